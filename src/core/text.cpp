@@ -1,0 +1,287 @@
+#include "core/text.h"
+
+#include <array>
+
+namespace quendal {
+namespace {
+
+// Length of the UTF-8 sequence that starts at text[i], or 0 when no valid sequence starts there.
+std::size_t sequenceLength(std::string_view text, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;
+    char32_t minimum = 0;
+    char32_t cp = 0;
+    if (lead < 0x80) {
+        return 1;
+    }
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        minimum = 0x80;
+        cp = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        minimum = 0x800;
+        cp = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        minimum = 0x10000;
+        cp = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size()) {
+        return 0;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto c = static_cast<unsigned char>(text[i + k]);
+        if ((c & 0xC0) != 0x80) {
+            return 0;
+        }
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        return 0;
+    }
+    return length;
+}
+
+// Steps over one character: a valid sequence, or a single byte.
+std::size_t characterLength(std::string_view text, std::size_t i) {
+    const std::size_t length = sequenceLength(text, i);
+    return length == 0 ? 1 : length;
+}
+
+// Decodes the character at text[i]; a byte that starts no valid sequence decodes as itself.
+char32_t decodeAt(std::string_view text, std::size_t i, std::size_t& length) {
+    length = sequenceLength(text, i);
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (length <= 1) {
+        length = 1;
+        return lead;
+    }
+    char32_t cp = lead & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
+    for (std::size_t k = 1; k < length; ++k) {
+        cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    }
+    return cp;
+}
+
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Windows-1252 0x80 to 0x9F; the five unassigned bytes keep their C1 code points.
+constexpr std::array<char32_t, 32> kWindows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char32_t lowerOf(char32_t cp) {
+    if (cp >= 'A' && cp <= 'Z') {
+        return cp + 32;
+    }
+    if (cp < 0xC0) {
+        return cp;
+    }
+    if (cp <= 0xDE) {
+        return cp == 0xD7 ? cp : cp + 32;
+    }
+    if (cp >= 0x100 && cp <= 0x17F) {
+        if (cp == 0x130) {
+            return 'i';
+        }
+        if (cp == 0x178) {
+            return 0xFF;
+        }
+        const bool oddUpper = (cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E);
+        const bool evenUpper = (cp <= 0x137 && cp != 0x131) || (cp >= 0x14A && cp <= 0x177);
+        if (oddUpper && cp % 2 == 1) {
+            return cp + 1;
+        }
+        if (evenUpper && cp % 2 == 0) {
+            return cp + 1;
+        }
+        return cp;
+    }
+    if (cp >= 0x391 && cp <= 0x3A9 && cp != 0x3A2) {
+        return cp + 32;
+    }
+    if (cp >= 0x410 && cp <= 0x42F) {
+        return cp + 32;
+    }
+    if (cp >= 0x400 && cp <= 0x40F) {
+        return cp + 80;
+    }
+    return cp;
+}
+
+char32_t upperOf(char32_t cp) {
+    if (cp >= 'a' && cp <= 'z') {
+        return cp - 32;
+    }
+    if (cp < 0xE0) {
+        return cp;
+    }
+    if (cp <= 0xFE) {
+        return cp == 0xF7 ? cp : cp - 32;
+    }
+    if (cp == 0xFF) {
+        return 0x178;
+    }
+    if (cp >= 0x100 && cp <= 0x17F) {
+        if (cp == 0x131) {
+            return 'I';
+        }
+        const bool evenLower = (cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E);
+        const bool oddLower = (cp <= 0x137 && cp != 0x131) || (cp >= 0x14A && cp <= 0x177);
+        if (evenLower && cp % 2 == 0) {
+            return cp - 1;
+        }
+        if (oddLower && cp % 2 == 1) {
+            return cp - 1;
+        }
+        return cp;
+    }
+    if (cp >= 0x3B1 && cp <= 0x3C9 && cp != 0x3C2) {
+        return cp - 32;
+    }
+    if (cp >= 0x430 && cp <= 0x44F) {
+        return cp - 32;
+    }
+    if (cp >= 0x450 && cp <= 0x45F) {
+        return cp - 80;
+    }
+    return cp;
+}
+
+template <typename Map> std::string mapCharacters(std::string_view text, Map map) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t length = 0;
+        const char32_t cp = decodeAt(text, i, length);
+        if (sequenceLength(text, i) == 0) {
+            out += text[i]; // a stray byte stays as it is
+        } else {
+            appendUtf8(out, map(cp));
+        }
+        i += length;
+    }
+    return out;
+}
+
+// The primary collation key of one lower-case character: its base letter(s) without accents.
+void appendBaseLetters(std::u32string& key, char32_t cp) {
+    static constexpr char kLatin1Base[] = "aaaaaa\0ceeeeiiii\0nooooo\0ouuuuy\0y"; // U+00E0 to U+00FF
+    if (cp == 0xDF) {
+        key += U"ss";
+    } else if (cp == 0xE6) {
+        key += U"ae";
+    } else if (cp == 0xFE) {
+        key += U"th";
+    } else if (cp == 0xF0) {
+        key += U'd';
+    } else if (cp == 0xF8) {
+        key += U'o';
+    } else if (cp >= 0xE0 && cp <= 0xFF && kLatin1Base[cp - 0xE0] != '\0') {
+        key += static_cast<char32_t>(kLatin1Base[cp - 0xE0]);
+    } else {
+        key += cp;
+    }
+}
+
+std::u32string collationKey(std::string_view text) {
+    std::u32string key;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t length = 0;
+        const char32_t cp = decodeAt(text, i, length);
+        appendBaseLetters(key, lowerOf(cp));
+        i += length;
+    }
+    return key;
+}
+
+int sign(int value) { return (value > 0) - (value < 0); }
+
+} // namespace
+
+std::size_t characterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); i += characterLength(text, i)) {
+        ++count;
+    }
+    return count;
+}
+
+std::string leftCharacters(std::string_view text, std::size_t n) {
+    std::size_t i = 0;
+    for (std::size_t count = 0; i < text.size() && count < n; ++count) {
+        i += characterLength(text, i);
+    }
+    return std::string(text.substr(0, i));
+}
+
+bool isValidUtf8(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t length = sequenceLength(bytes, i);
+        if (length == 0) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+std::string windows1252ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 4);
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            out += c;
+        } else if (byte < 0xA0) {
+            appendUtf8(out, kWindows1252High[byte - 0x80]);
+        } else {
+            appendUtf8(out, byte);
+        }
+    }
+    return out;
+}
+
+std::string decodeExternalText(std::string_view bytes) {
+    return isValidUtf8(bytes) ? std::string(bytes) : windows1252ToUtf8(bytes);
+}
+
+std::string foldCase(std::string_view text) { return mapCharacters(text, lowerOf); }
+
+std::string upperCase(std::string_view text) { return mapCharacters(text, upperOf); }
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) { return a == b || foldCase(a) == foldCase(b); }
+
+int compareText(std::string_view a, std::string_view b) {
+    const int primary = sign(collationKey(a).compare(collationKey(b)));
+    if (primary != 0) {
+        return primary;
+    }
+    const int folded = sign(foldCase(a).compare(foldCase(b)));
+    if (folded != 0) {
+        return folded;
+    }
+    return sign(a.compare(b));
+}
+
+} // namespace quendal

@@ -1,0 +1,32 @@
+#pragma once
+
+// Text helpers. Text inside the program is UTF-8; a length counts characters (a UTF-8 sequence is one
+// character, any other byte is one too).
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quendal {
+
+inline constexpr std::size_t kMaxTextLength = 255;
+
+std::size_t characterCount(std::string_view text);
+// The first n characters of a text.
+std::string leftCharacters(std::string_view text, std::size_t n);
+
+bool isValidUtf8(std::string_view bytes);
+std::string windows1252ToUtf8(std::string_view bytes);
+// Bytes from outside: kept when they are UTF-8, taken as Windows-1252 otherwise.
+std::string decodeExternalText(std::string_view bytes);
+
+// Case folding and upper case for Latin, Greek and Cyrillic letters (umlauts included).
+std::string foldCase(std::string_view text);
+std::string upperCase(std::string_view text);
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
+
+// The order of sorted lists: letters compare without regard to case and accents (Ä with A, ß as ss),
+// ties are broken by case and then by the bytes, so that the order is total. Negative, 0 or positive.
+int compareText(std::string_view a, std::string_view b);
+
+} // namespace quendal

@@ -1,0 +1,85 @@
+#include "platform/dialog_record.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace quendal::platform {
+
+std::string escapeDialogText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '\r':
+            out += "\\r";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string dialogAnswerName(DialogAnswer answer) {
+    switch (answer) {
+    case DialogAnswer::Ok:
+        return "OK";
+    case DialogAnswer::Yes:
+        return "Yes";
+    case DialogAnswer::No:
+        return "No";
+    }
+    return "OK";
+}
+
+std::string dialogRecordLine(std::string_view caption, std::string_view text, DialogAnswer answer) {
+    std::string line = escapeDialogText(caption);
+    line += '\t';
+    line += escapeDialogText(text);
+    line += '\t';
+    line += dialogAnswerName(answer);
+    line += '\n';
+    return line;
+}
+
+DialogAnswer automatedAnswer(DialogButtons buttons, std::string_view answerSetting) {
+    if (buttons == DialogButtons::Ok) {
+        return DialogAnswer::Ok;
+    }
+    return answerSetting == "no" ? DialogAnswer::No : DialogAnswer::Yes;
+}
+
+bool appendDialogRecord(const std::string& file, std::string_view caption, std::string_view text,
+                        DialogAnswer answer) {
+    const std::string line = dialogRecordLine(caption, text, answer);
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    std::size_t written = 0;
+    bool ok = true;
+    while (written < line.size()) {
+        const ssize_t n = ::write(fd, line.data() + written, line.size() - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return ::close(fd) == 0 && ok;
+}
+
+} // namespace quendal::platform

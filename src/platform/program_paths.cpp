@@ -1,0 +1,41 @@
+#include "platform/program_paths.h"
+
+#include <system_error>
+
+namespace quendal::platform {
+
+std::filesystem::path ProgramPaths::withExtension(std::string_view extension) const {
+    std::filesystem::path file = basePath;
+    file += extension;
+    return file;
+}
+
+std::filesystem::path ProgramPaths::inDirectory(std::string_view fileName) const { return directory / fileName; }
+
+ProgramPaths programPathsFor(const std::filesystem::path& executable,
+                             const std::optional<std::filesystem::path>& home) {
+    std::error_code error;
+    std::filesystem::path directory = home ? *home : executable.parent_path();
+    const std::filesystem::path absolute = std::filesystem::absolute(directory, error);
+    if (!error) {
+        directory = absolute.lexically_normal();
+    }
+    ProgramPaths paths;
+    paths.directory = directory;
+    paths.basePath = directory / executable.stem();
+    return paths;
+}
+
+std::filesystem::path runningExecutable() {
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path("quendal") : exe;
+}
+
+bool fileExists(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
+} // namespace quendal::platform

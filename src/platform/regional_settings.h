@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace quendal::platform {
+
+// The user's regional date and time conventions.
+struct RegionalSettings {
+    enum class DateOrder { DayMonthYear, MonthDayYear, YearMonthDay };
+
+    DateOrder dateOrder = DateOrder::DayMonthYear;
+    char dateSeparator = '.';
+    char timeSeparator = ':';
+    bool hourLeadingZero = true; // the long time format pads hours to two digits
+    bool twelveHourClock = false;
+    std::string amMarker;        // only on a 12-hour clock
+    std::string pmMarker;
+
+    static RegionalSettings german() { return {}; }
+};
+
+} // namespace quendal::platform

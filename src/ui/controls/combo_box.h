@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/controls/control.h"
+
+#include <functional>
+#include <vector>
+
+namespace quendal::ui {
+
+// A drop-down list without an edit part. Selecting by the program runs nothing; a choice of the user runs
+// the change handler.
+class ComboBox : public Control {
+public:
+    using Control::Control;
+
+    const std::vector<std::string>& items() const { return items_; }
+    int count() const { return static_cast<int>(items_.size()); }
+    void addItem(std::string text);
+    void clear();
+    int dropDownCount() const { return dropDownCount_; }
+    void setDropDownCount(int lines) { dropDownCount_ = lines; }
+
+    int itemIndex() const { return itemIndex_; }
+    // An index outside the items clears the selection.
+    void setItemIndex(int index);
+    // The text of the selected item, empty when none is selected.
+    std::string text() const;
+
+    void chooseByUser(int index);
+
+    std::function<void()> onChange;
+
+private:
+    std::vector<std::string> items_;
+    int itemIndex_ = -1;
+    int dropDownCount_ = 8;
+};
+
+} // namespace quendal::ui

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "ui/controls/control.h"
+#include "ui/controls/label.h"
+
+#include <functional>
+
+namespace quendal::ui {
+
+class Application;
+
+// The frame a window adds around its client area: the caption bar and the dialog frame.
+struct FrameMetrics {
+    int captionHeight = 18;
+    int frameThickness = 3;
+    friend bool operator==(const FrameMetrics&, const FrameMetrics&) = default;
+};
+
+inline constexpr int kKeyF1 = 112;
+
+// A top-level window. Its height is the outer height; the client area is the height less the caption bar
+// and twice the frame. Showing, hiding, resizing and closing run the form's event handlers at once, as
+// the platform reports them.
+class Form : public Container {
+public:
+    enum class WindowState { Normal, Minimized };
+    enum class Border {
+        Dialog,              // fixed dialog border with a system menu
+        DialogWithoutSystemMenu,
+    };
+
+    Form(Application& application, std::string name, int clientWidth, int clientHeight);
+
+    Application& application() const { return application_; }
+
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string caption) { assign(caption_, std::move(caption), Change::Text); }
+    Border border() const { return border_; }
+    void setBorder(Border border) { border_ = border; }
+    bool centred() const { return centred_; }
+    void setCentred(bool centred) { centred_ = centred; }
+
+    const FrameMetrics& frameMetrics() const { return frameMetrics_; }
+    // Keeps the client height: the outer height follows the new frame.
+    void setFrameMetrics(FrameMetrics metrics);
+    int clientWidth() const { return width(); }
+    int clientHeight() const;
+    int frameHeight() const { return frameMetrics_.captionHeight + 2 * frameMetrics_.frameThickness; }
+    // Sets the outer height; a change runs the resize handler.
+    void setHeight(int height) override;
+    void setClientHeight(int clientHeight) { setHeight(clientHeight + frameHeight()); }
+
+    // Makes the form visible and runs the show handler; nothing when it is visible already.
+    void show();
+    // Hides the form and runs the hide handler; nothing when it is hidden already.
+    void hide();
+    // Brings the form to the front and activates it.
+    void bringToFront() { notify(Change::Activate); }
+
+    WindowState windowState() const { return windowState_; }
+    // A change runs the resize handler, whether the program or the user minimised or restored the window.
+    void setWindowState(WindowState state);
+    bool minimized() const { return windowState_ == WindowState::Minimized; }
+
+    bool stayOnTop() const { return stayOnTop_; }
+    void setStayOnTop(bool stayOnTop) { assign(stayOnTop_, stayOnTop, Change::StayOnTop); }
+
+    // The close query runs first; when it grants the close the close handler runs and the form hides.
+    // Closing the application's main form ends the application. Returns whether the form closed.
+    bool close();
+
+    // A key released while the form is active; key codes are those of the original platform (F1 = 112).
+    void keyReleased(int key) {
+        if (onKeyUp) {
+            onKeyUp(key);
+        }
+    }
+
+    const TextMetrics* textMetrics() const { return textMetrics_; }
+    void setTextMetrics(const TextMetrics* metrics) { textMetrics_ = metrics; }
+
+    std::function<void()> onShow;
+    std::function<void()> onHide;
+    std::function<bool()> onCloseQuery; // true grants the close
+    std::function<void()> onClose;
+    std::function<void()> onResize;
+    std::function<void(int key)> onKeyUp;
+
+private:
+    void resized() {
+        if (onResize) {
+            onResize();
+        }
+    }
+
+    Application& application_;
+    std::string caption_;
+    FrameMetrics frameMetrics_;
+    const TextMetrics* textMetrics_ = nullptr;
+    Border border_ = Border::Dialog;
+    WindowState windowState_ = WindowState::Normal;
+    bool centred_ = false;
+    bool stayOnTop_ = false;
+};
+
+} // namespace quendal::ui

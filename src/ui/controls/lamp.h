@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/controls/control.h"
+
+namespace quendal::ui {
+
+// A small image showing one of the two lamp pictures, lit or dark (or none before its first picture).
+class Lamp : public Control {
+public:
+    enum class Picture { None, Lit, Dark };
+
+    Lamp(Container* parent, std::string name, Picture picture = Picture::None)
+        : Control(parent, std::move(name)), picture_(picture) {}
+
+    Picture picture() const { return picture_; }
+    void setPicture(Picture picture) { assign(picture_, picture, Change::Picture); }
+    // Takes the picture of another image, as the lamps take that of the hidden LEDon and LEDoff.
+    void assignPicture(const Lamp& source) { setPicture(source.picture()); }
+
+private:
+    Picture picture_;
+};
+
+} // namespace quendal::ui

@@ -1,0 +1,82 @@
+#include "ui/controls/list_box.h"
+
+#include "core/text.h"
+
+#include <algorithm>
+
+namespace quendal::ui {
+namespace {
+
+bool textLess(const std::string& a, const std::string& b) { return compareText(a, b) < 0; }
+
+} // namespace
+
+void ListBox::setSorted(bool sorted) {
+    sorted_ = sorted;
+    if (sorted_ && !std::is_sorted(items_.begin(), items_.end(), textLess)) {
+        sortItems();
+        notify(Change::Items);
+    }
+}
+
+void ListBox::sortItems() { std::stable_sort(items_.begin(), items_.end(), textLess); }
+
+void ListBox::setItems(std::vector<std::string> items) {
+    items_ = std::move(items);
+    if (sorted_) {
+        sortItems();
+    }
+    itemIndex_ = -1;
+    notify(Change::Items);
+}
+
+int ListBox::addItem(std::string text) {
+    auto position = items_.end();
+    if (sorted_) {
+        position = std::upper_bound(items_.begin(), items_.end(), text, textLess);
+    }
+    const auto index = static_cast<int>(position - items_.begin());
+    items_.insert(position, std::move(text));
+    if (itemIndex_ >= index) {
+        ++itemIndex_;
+    }
+    notify(Change::Items);
+    return index;
+}
+
+void ListBox::removeItem(int index) {
+    if (index < 0 || index >= count()) {
+        return;
+    }
+    items_.erase(items_.begin() + index);
+    if (itemIndex_ == index) {
+        itemIndex_ = -1;
+    } else if (itemIndex_ > index) {
+        --itemIndex_;
+    }
+    notify(Change::Items);
+}
+
+void ListBox::clear() { setItems({}); }
+
+void ListBox::setItemIndex(int index) {
+    if (index < 0 || index >= count()) {
+        index = -1;
+    }
+    assign(itemIndex_, index, Change::ItemIndex);
+}
+
+void ListBox::selectByUser(int index) {
+    setItemIndex(index);
+    if (onClick) {
+        onClick();
+    }
+}
+
+void ListBox::doubleClickByUser() {
+    if (onDoubleClick) {
+        onDoubleClick();
+    }
+}
+
+} // namespace quendal::ui

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/controls/control.h"
+
+#include <functional>
+#include <vector>
+
+namespace quendal::ui {
+
+// A list of texts with at most one selected item. A sorted list keeps its items in the order of
+// compareText and tells where an added item went. Selecting by the program runs no handler; a selection
+// or double click of the user runs the handlers.
+class ListBox : public Control {
+public:
+    using Control::Control;
+
+    bool sorted() const { return sorted_; }
+    void setSorted(bool sorted);
+    bool buttonFaceBackground() const { return buttonFaceBackground_; }
+    void setButtonFaceBackground(bool on) { buttonFaceBackground_ = on; }
+
+    const std::vector<std::string>& items() const { return items_; }
+    int count() const { return static_cast<int>(items_.size()); }
+    const std::string& item(int index) const { return items_.at(static_cast<std::size_t>(index)); }
+    // Replaces all items (sorted in when the list is sorted); the selection is cleared.
+    void setItems(std::vector<std::string> items);
+    // Adds one item and returns its position.
+    int addItem(std::string text);
+    void removeItem(int index);
+    void clear();
+
+    int itemIndex() const { return itemIndex_; }
+    // An index outside the items clears the selection.
+    void setItemIndex(int index);
+    void setFocus() { notify(Change::Focus); }
+
+    // The user's actions, forwarded by the renderer.
+    void selectByUser(int index);
+    void doubleClickByUser();
+
+    std::function<void()> onClick;
+    std::function<void()> onDoubleClick;
+
+private:
+    void sortItems();
+
+    std::vector<std::string> items_;
+    int itemIndex_ = -1;
+    bool sorted_ = false;
+    bool buttonFaceBackground_ = false;
+};
+
+} // namespace quendal::ui
