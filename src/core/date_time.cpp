@@ -36,7 +36,8 @@ CalendarDate civilFromDays(std::int64_t days) {
 // Splits a moment into whole days and milliseconds of the day, rounding to the millisecond first so that
 // 0.99999999 of a day becomes the next midnight instead of 23:59:59.999.
 void splitMoment(DateTime moment, std::int64_t& days, std::int64_t& milliseconds) {
-    const auto total = static_cast<std::int64_t>(std::llround(moment * static_cast<double>(kMillisecondsPerDay)));
+    const auto total =
+        static_cast<std::int64_t>(std::llround(moment * static_cast<double>(kMillisecondsPerDay)));
     days = total / kMillisecondsPerDay;
     milliseconds = total % kMillisecondsPerDay;
     if (milliseconds < 0) {
@@ -47,7 +48,9 @@ void splitMoment(DateTime moment, std::int64_t& days, std::int64_t& milliseconds
 
 } // namespace
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int daysInMonth(int year, int month) {
     static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -58,7 +61,8 @@ int daysInMonth(int year, int month) {
 }
 
 bool isValidDate(int year, int month, int day) {
-    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+           day <= daysInMonth(year, month);
 }
 
 DateTime encodeDate(int year, int month, int day) {
@@ -66,7 +70,8 @@ DateTime encodeDate(int year, int month, int day) {
 }
 
 DateTime encodeTime(int hour, int minute, int second, int millisecond) {
-    const std::int64_t ms = ((static_cast<std::int64_t>(hour) * 60 + minute) * 60 + second) * 1000 + millisecond;
+    const std::int64_t ms =
+        ((static_cast<std::int64_t>(hour) * 60 + minute) * 60 + second) * 1000 + millisecond;
     return static_cast<DateTime>(ms) / static_cast<double>(kMillisecondsPerDay);
 }
 

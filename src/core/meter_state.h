@@ -16,8 +16,8 @@ namespace quendal::core {
 struct MeterState {
     // Connection phase.
     bool online = false;
-    bool manualStart = false;        // set explicitly when the cost window is created
-    bool autoDetected = false;       // set explicitly when the tariff lists are filled
+    bool manualStart = false;  // set explicitly when the cost window is created
+    bool autoDetected = false; // set explicitly when the tariff lists are filled
     bool selectionPending = false;
     bool selectionCancelled = false; // meaningful only while selectionPending
     double startTime = 0;            // date-time
@@ -26,25 +26,25 @@ struct MeterState {
     double nextUnitTime = 0;         // date-time
 
     // Amounts (Pfennig) and extremes.
-    std::int16_t pfPerUnit = 0;       // from the tariff library, never changed afterwards
-    std::int32_t currentAmount = 0;   // "Values", "Current"
-    std::int32_t totalAmount = 0;     // "Values", "Total"
-    std::string sinceText;            // "Values", "Since"; today's date "dd.mm.yy" when empty
-    std::int32_t mostExpensive = 0;   // "Values", "MostExp"
-    double longestDuration = 0;       // days; "Values", "Longest"
-    std::string currencyDesc;         // at most 7 characters
+    std::int16_t pfPerUnit = 0;     // from the tariff library, never changed afterwards
+    std::int32_t currentAmount = 0; // "Values", "Current"
+    std::int32_t totalAmount = 0;   // "Values", "Total"
+    std::string sinceText;          // "Values", "Since"; today's date "dd.mm.yy" when empty
+    std::int32_t mostExpensive = 0; // "Values", "MostExp"
+    double longestDuration = 0;     // days; "Values", "Longest"
+    std::string currencyDesc;       // at most 7 characters
 
     // Tariff selection, date and minute tracking.
     std::int16_t zoneIndex = 0;
     std::int16_t timeIndex = 0;
     std::int16_t dayIndex = 0;
-    std::int16_t selNo = -1;          // "Values", "SelNo"; -1 = none
-    std::int16_t selArea = -1;        // "Values", "SelArea"; -1 = none
+    std::int16_t selNo = -1;   // "Values", "SelNo"; -1 = none
+    std::int16_t selArea = -1; // "Values", "SelArea"; -1 = none
     std::string targetText;
-    double lastDate = 0;              // date only; 0 makes the first tick a date change
+    double lastDate = 0; // date only; 0 makes the first tick a date change
     std::uint16_t tickHour = 0;
     std::uint16_t tickMinute = 0;
-    std::int16_t lastMinute = 256;    // set explicitly when the cost window is created
+    std::int16_t lastMinute = 256; // set explicitly when the cost window is created
     std::int16_t shownCountdownSecond = 0;
 
     // Port and modem lines.
@@ -60,8 +60,8 @@ struct MeterState {
 
     // Files and library.
     tariff::TariffLibrary* tariffLibrary = nullptr; // the loaded library, null while none is loaded
-    std::string logFileName;          // "Options", "LogFile"; read only
-    std::string wavFileName;          // "Options", "WavFile"; read only
+    std::string logFileName;                        // "Options", "LogFile"; read only
+    std::string wavFileName;                        // "Options", "WavFile"; read only
 };
 
 } // namespace quendal::core

@@ -172,13 +172,20 @@ template <typename Map> std::string mapCharacters(std::string_view text, Map map
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        std::size_t length = 0;
-        const char32_t cp = decodeAt(text, i, length);
-        if (sequenceLength(text, i) == 0) {
-            out += text[i]; // a stray byte stays as it is
-        } else {
-            appendUtf8(out, map(cp));
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            out += static_cast<char>(map(byte));
+            ++i;
+            continue;
         }
+        const std::size_t length = sequenceLength(text, i);
+        if (length == 0) {
+            out += text[i]; // a stray byte stays as it is
+            ++i;
+            continue;
+        }
+        std::size_t decoded = 0;
+        appendUtf8(out, map(decodeAt(text, i, decoded)));
         i += length;
     }
     return out;
@@ -215,7 +222,9 @@ std::u32string collationKey(std::string_view text) {
     return key;
 }
 
-int sign(int value) { return (value > 0) - (value < 0); }
+int sign(int value) {
+    return (value > 0) - (value < 0);
+}
 
 } // namespace
 
@@ -266,11 +275,17 @@ std::string decodeExternalText(std::string_view bytes) {
     return isValidUtf8(bytes) ? std::string(bytes) : windows1252ToUtf8(bytes);
 }
 
-std::string foldCase(std::string_view text) { return mapCharacters(text, lowerOf); }
+std::string foldCase(std::string_view text) {
+    return mapCharacters(text, lowerOf);
+}
 
-std::string upperCase(std::string_view text) { return mapCharacters(text, upperOf); }
+std::string upperCase(std::string_view text) {
+    return mapCharacters(text, upperOf);
+}
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b) { return a == b || foldCase(a) == foldCase(b); }
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    return a == b || foldCase(a) == foldCase(b);
+}
 
 int compareText(std::string_view a, std::string_view b) {
     const int primary = sign(collationKey(a).compare(collationKey(b)));

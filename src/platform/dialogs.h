@@ -12,7 +12,7 @@ enum class DialogAnswer { Ok, Yes, No };
 // Message boxes. The real service shows a modal box whose event loop keeps delivering ticks; the scripted
 // one in the tests records each box and answers from a script.
 class DialogService {
-public:
+  public:
     virtual ~DialogService() = default;
     virtual DialogAnswer message(std::string_view text, std::string_view caption, DialogIcon icon,
                                  DialogButtons buttons) = 0;

@@ -10,7 +10,9 @@ std::filesystem::path ProgramPaths::withExtension(std::string_view extension) co
     return file;
 }
 
-std::filesystem::path ProgramPaths::inDirectory(std::string_view fileName) const { return directory / fileName; }
+std::filesystem::path ProgramPaths::inDirectory(std::string_view fileName) const {
+    return directory / fileName;
+}
 
 ProgramPaths programPathsFor(const std::filesystem::path& executable,
                              const std::optional<std::filesystem::path>& home) {

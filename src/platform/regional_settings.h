@@ -13,7 +13,7 @@ struct RegionalSettings {
     char timeSeparator = ':';
     bool hourLeadingZero = true; // the long time format pads hours to two digits
     bool twelveHourClock = false;
-    std::string amMarker;        // only on a 12-hour clock
+    std::string amMarker; // only on a 12-hour clock
     std::string pmMarker;
 
     static RegionalSettings german() { return {}; }

@@ -9,7 +9,7 @@ namespace quendal::platform {
 namespace {
 
 class SharedObject final : public Module {
-public:
+  public:
     explicit SharedObject(void* handle) : handle_(handle) {}
     SharedObject(const SharedObject&) = delete;
     SharedObject& operator=(const SharedObject&) = delete;
@@ -17,13 +17,13 @@ public:
 
     void* symbol(const char* name) override { return ::dlsym(handle_, name); }
 
-private:
+  private:
     void* handle_;
 };
 
 // Closes a descriptor on every path out of load().
 class Descriptor {
-public:
+  public:
     explicit Descriptor(int fd) : fd_(fd) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -34,7 +34,7 @@ public:
     }
     int get() const { return fd_; }
 
-private:
+  private:
     int fd_;
 };
 

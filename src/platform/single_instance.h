@@ -7,7 +7,7 @@ namespace quendal::platform {
 // One running instance per program directory. The first start becomes the primary instance and answers
 // the requests of later starts; a later start asks it to raise its cost window.
 class SingleInstance {
-public:
+  public:
     enum class RaiseResult { Raised, Hidden, NotFound };
 
     virtual ~SingleInstance() = default;

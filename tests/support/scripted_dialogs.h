@@ -12,7 +12,7 @@ namespace quendal::testing {
 // Records every message box and answers from a script: queued answers first, then OK for an OK box and
 // the default answer (Yes unless set) for a Yes/No box.
 class ScriptedDialogs final : public platform::DialogService {
-public:
+  public:
     struct Shown {
         std::string text;
         std::string caption;
@@ -32,7 +32,7 @@ public:
     const std::vector<Shown>& shown() const { return shown_; }
     std::vector<std::string> captions() const;
 
-private:
+  private:
     std::deque<platform::DialogAnswer> queued_;
     platform::DialogAnswer defaultAnswer_ = platform::DialogAnswer::Yes;
     std::vector<Shown> shown_;

@@ -13,8 +13,9 @@ TEST(DateTime, EncodesDaysFromTheEpochOf30December1899) {
 }
 
 TEST(DateTime, DecodesWhatItEncodes) {
-    for (const CalendarDate date : {CalendarDate{1996, 2, 29}, CalendarDate{1996, 7, 1}, CalendarDate{2000, 3, 1},
-                                    CalendarDate{2026, 12, 31}, CalendarDate{1899, 12, 30}}) {
+    for (const CalendarDate date :
+         {CalendarDate{1996, 2, 29}, CalendarDate{1996, 7, 1}, CalendarDate{2000, 3, 1},
+          CalendarDate{2026, 12, 31}, CalendarDate{1899, 12, 30}}) {
         EXPECT_EQ(decodeDate(encodeDate(date.year, date.month, date.day) + 0.75), date);
     }
 }

@@ -1,8 +1,7 @@
 #include "core/text.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace quendal {
@@ -11,8 +10,8 @@ namespace {
 TEST(Text, CountsUtf8SequencesAndStrayBytesAsOneCharacterEach) {
     EXPECT_EQ(characterCount(""), 0u);
     EXPECT_EQ(characterCount("Gebühren"), 8u);
-    EXPECT_EQ(characterCount("\xFC\xE4"), 2u);          // two Windows-1252 bytes
-    EXPECT_EQ(characterCount("\xE2\x82"), 2u);          // a cut sequence
+    EXPECT_EQ(characterCount("\xFC\xE4"), 2u); // two Windows-1252 bytes
+    EXPECT_EQ(characterCount("\xE2\x82"), 2u); // a cut sequence
     EXPECT_EQ(leftCharacters("Gebühren", 4), "Gebü");
     EXPECT_EQ(leftCharacters("ab", 5), "ab");
 }
@@ -20,7 +19,7 @@ TEST(Text, CountsUtf8SequencesAndStrayBytesAsOneCharacterEach) {
 TEST(Text, TakesBytesThatAreNotUtf8AsWindows1252) {
     EXPECT_EQ(decodeExternalText("M\xFCller \x80"), "Müller €");
     EXPECT_EQ(decodeExternalText("Müller"), "Müller");
-    EXPECT_FALSE(isValidUtf8("\xC0\xAF")); // overlong
+    EXPECT_FALSE(isValidUtf8("\xC0\xAF"));     // overlong
     EXPECT_FALSE(isValidUtf8("\xED\xA0\x80")); // surrogate
 }
 
@@ -35,7 +34,8 @@ TEST(Text, FoldsAndRaisesCaseOfUmlauts) {
 TEST(Text, SortsWithoutRegardToCaseAndAccents) {
     std::vector<std::string> names = {"zeta", "Ärzte", "apotheke", "Büro", "Mailbox", "bank", "0815", "Arzt"};
     std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) { return compareText(a, b) < 0; });
-    EXPECT_EQ(names, (std::vector<std::string>{"0815", "apotheke", "Arzt", "Ärzte", "bank", "Büro", "Mailbox", "zeta"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"0815", "apotheke", "Arzt", "Ärzte", "bank", "Büro", "Mailbox",
+                                               "zeta"}));
     EXPECT_NE(compareText("abc", "ABC"), 0);
     EXPECT_EQ(compareText("abc", "abc"), 0);
 }

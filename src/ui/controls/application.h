@@ -12,7 +12,7 @@ class Form;
 // The application as the windows see it: its title, help file, hint colour, main form, and the request
 // to end it.
 class Application : public Control {
-public:
+  public:
     Application() : Control(nullptr, "Application") {}
 
     const std::string& title() const { return title_; }
@@ -39,7 +39,7 @@ public:
         }
     }
 
-private:
+  private:
     std::string title_;
     std::filesystem::path helpFile_;
     Form* mainForm_ = nullptr;

@@ -8,7 +8,7 @@ namespace quendal::ui {
 
 // A push button; a picture button shows a glyph instead of a caption.
 class Button : public Control {
-public:
+  public:
     enum class Glyph { None, ArrowUp, ArrowDown };
 
     using Control::Control;
@@ -32,7 +32,7 @@ public:
 
     std::function<void()> onClick;
 
-private:
+  private:
     std::string caption_;
     Font font_;
     Glyph glyph_ = Glyph::None;

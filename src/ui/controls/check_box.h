@@ -9,7 +9,7 @@ namespace quendal::ui {
 // A check box. Every change of its state runs the click handler, also a change made by the program;
 // setting the state it already has runs nothing.
 class CheckBox : public Control {
-public:
+  public:
     using Control::Control;
 
     const std::string& caption() const { return caption_; }
@@ -23,7 +23,7 @@ public:
 
     std::function<void()> onClick;
 
-private:
+  private:
     std::string caption_;
     bool checked_ = false;
 };

@@ -10,7 +10,7 @@ namespace quendal::ui {
 // A drop-down list without an edit part. Selecting by the program runs nothing; a choice of the user runs
 // the change handler.
 class ComboBox : public Control {
-public:
+  public:
     using Control::Control;
 
     const std::vector<std::string>& items() const { return items_; }
@@ -30,7 +30,7 @@ public:
 
     std::function<void()> onChange;
 
-private:
+  private:
     std::vector<std::string> items_;
     int itemIndex_ = -1;
     int dropDownCount_ = 8;

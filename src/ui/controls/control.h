@@ -16,27 +16,27 @@ class Form;
 
 // What changed in a control, so that the renderer updates just that.
 enum class Change {
-    Text,        // text or caption
+    Text, // text or caption
     Enabled,
     Visible,
-    Geometry,    // left, top, width or height
+    Geometry, // left, top, width or height
     Hint,
     Alignment,
     Font,
     Checked,
     Items,
     ItemIndex,
-    Range,       // minimum or maximum of a gauge
+    Range, // minimum or maximum of a gauge
     Progress,
     Picture,
     PageIndex,
-    Focus,       // the control asks for the input focus
+    Focus, // the control asks for the input focus
     WindowState,
     StayOnTop,
-    Activate,    // the form asks to be brought to the front
+    Activate, // the form asks to be brought to the front
     AutoPopup,
     Interval,
-    Running,     // a timer was started or stopped
+    Running, // a timer was started or stopped
 };
 
 enum class Alignment { Left, Right, Center };
@@ -48,13 +48,13 @@ struct Font {
 };
 
 class ControlObserver {
-public:
+  public:
     virtual ~ControlObserver() = default;
     virtual void controlChanged(Control& control, Change change) = 0;
 };
 
 class Control {
-public:
+  public:
     // A control belongs to its parent container for its whole life; a form has no parent.
     Control(Container* parent, std::string name);
     virtual ~Control() = default;
@@ -87,7 +87,7 @@ public:
     void setObserver(ControlObserver* observer) { observer_ = observer; }
     ControlObserver* observer() const { return observer_; }
 
-protected:
+  protected:
     void notify(Change change);
     // Stores a new value and tells the observer; a value equal to the present one changes nothing.
     template <typename T, typename U> bool assign(T& field, U&& value, Change change) {
@@ -99,7 +99,7 @@ protected:
         return true;
     }
 
-private:
+  private:
     Container* parent_;
     std::string name_;
     ControlObserver* observer_ = nullptr;
@@ -114,11 +114,11 @@ private:
 
 // A control that holds others, in the order they were created.
 class Container : public Control {
-public:
+  public:
     using Control::Control;
     const std::vector<Control*>& children() const { return children_; }
 
-private:
+  private:
     friend class Control;
     std::vector<Control*> children_;
 };

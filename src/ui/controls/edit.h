@@ -11,7 +11,7 @@ namespace quendal::ui {
 // types; an edit mask (in the form "00;1; ": the mask, whether literals are kept, the blank character)
 // restricts the input of the user.
 class Edit : public Control {
-public:
+  public:
     using Control::Control;
 
     const std::string& text() const { return text_; }
@@ -26,7 +26,7 @@ public:
 
     std::function<void()> onChange;
 
-private:
+  private:
     std::string text_;
     std::string editMask_;
     int maxLength_ = 0; // 0 = no limit

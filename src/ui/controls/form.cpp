@@ -18,7 +18,9 @@ void Form::setFrameMetrics(FrameMetrics metrics) {
     Control::setHeight(client + frameHeight());
 }
 
-int Form::clientHeight() const { return height() - frameHeight(); }
+int Form::clientHeight() const {
+    return height() - frameHeight();
+}
 
 void Form::setHeight(int height) {
     if (height != this->height()) {

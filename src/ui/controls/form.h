@@ -22,10 +22,10 @@ inline constexpr int kKeyF1 = 112;
 // and twice the frame. Showing, hiding, resizing and closing run the form's event handlers at once, as
 // the platform reports them.
 class Form : public Container {
-public:
+  public:
     enum class WindowState { Normal, Minimized };
     enum class Border {
-        Dialog,              // fixed dialog border with a system menu
+        Dialog, // fixed dialog border with a system menu
         DialogWithoutSystemMenu,
     };
 
@@ -69,7 +69,7 @@ public:
     // Closing the application's main form ends the application. Returns whether the form closed.
     bool close();
 
-    // A key released while the form is active; key codes are those of the original platform (F1 = 112).
+    // A key released while the form is active; key codes are Windows virtual-key codes (F1 = 112).
     void keyReleased(int key) {
         if (onKeyUp) {
             onKeyUp(key);
@@ -86,7 +86,7 @@ public:
     std::function<void()> onResize;
     std::function<void(int key)> onKeyUp;
 
-private:
+  private:
     void resized() {
         if (onResize) {
             onResize();

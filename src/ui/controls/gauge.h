@@ -7,7 +7,7 @@ namespace quendal::ui {
 // A horizontal bar. It takes a progress only within its minimum and maximum, both included; a lower
 // maximum pulls a larger progress down to it.
 class Gauge : public Control {
-public:
+  public:
     using Control::Control;
 
     int minimum() const { return minimum_; }
@@ -20,7 +20,7 @@ public:
         }
     }
 
-private:
+  private:
     int minimum_ = 0;
     int maximum_ = 100;
     int progress_ = 0;

@@ -1,7 +1,7 @@
 #include "ui/controls/label.h"
 
-#include "ui/controls/form.h"
 #include "core/text.h"
+#include "ui/controls/form.h"
 
 namespace quendal::ui {
 
@@ -25,7 +25,8 @@ void Label::setAutoSize(bool autoSize) {
 void Label::fitWidth() {
     const Form* owner = form();
     static const FixedTextMetrics fallback;
-    const TextMetrics& metrics = owner != nullptr && owner->textMetrics() != nullptr ? *owner->textMetrics() : fallback;
+    const TextMetrics& metrics =
+        owner != nullptr && owner->textMetrics() != nullptr ? *owner->textMetrics() : fallback;
     setWidth(metrics.textWidth(text_, font_));
 }
 

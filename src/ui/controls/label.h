@@ -6,24 +6,24 @@ namespace quendal::ui {
 
 // Measures the width of a text in a font, in pixels; the renderer provides the toolkit's metrics.
 class TextMetrics {
-public:
+  public:
     virtual ~TextMetrics() = default;
     virtual int textWidth(std::string_view text, const Font& font) const = 0;
 };
 
 // A fixed width per character, for the model without a renderer and for the tests.
 class FixedTextMetrics final : public TextMetrics {
-public:
+  public:
     explicit FixedTextMetrics(int pixelsPerCharacter = 7) : pixelsPerCharacter_(pixelsPerCharacter) {}
     int textWidth(std::string_view text, const Font& font) const override;
 
-private:
+  private:
     int pixelsPerCharacter_;
 };
 
 // A one-line text. With automatic sizing on, its width follows the width of its text.
 class Label : public Control {
-public:
+  public:
     using Control::Control;
 
     const std::string& text() const { return text_; }
@@ -39,7 +39,7 @@ public:
     // Turning automatic sizing on fits the width to the text at once.
     void setAutoSize(bool autoSize);
 
-private:
+  private:
     void fitWidth();
 
     std::string text_;

@@ -6,7 +6,7 @@ namespace quendal::ui {
 
 // A small image showing one of the two lamp pictures, lit or dark (or none before its first picture).
 class Lamp : public Control {
-public:
+  public:
     enum class Picture { None, Lit, Dark };
 
     Lamp(Container* parent, std::string name, Picture picture = Picture::None)
@@ -17,7 +17,7 @@ public:
     // Takes the picture of another image, as the lamps take that of the hidden LEDon and LEDoff.
     void assignPicture(const Lamp& source) { setPicture(source.picture()); }
 
-private:
+  private:
     Picture picture_;
 };
 

@@ -7,7 +7,9 @@
 namespace quendal::ui {
 namespace {
 
-bool textLess(const std::string& a, const std::string& b) { return compareText(a, b) < 0; }
+bool textLess(const std::string& a, const std::string& b) {
+    return compareText(a, b) < 0;
+}
 
 } // namespace
 
@@ -19,7 +21,9 @@ void ListBox::setSorted(bool sorted) {
     }
 }
 
-void ListBox::sortItems() { std::stable_sort(items_.begin(), items_.end(), textLess); }
+void ListBox::sortItems() {
+    std::stable_sort(items_.begin(), items_.end(), textLess);
+}
 
 void ListBox::setItems(std::vector<std::string> items) {
     items_ = std::move(items);
@@ -57,7 +61,9 @@ void ListBox::removeItem(int index) {
     notify(Change::Items);
 }
 
-void ListBox::clear() { setItems({}); }
+void ListBox::clear() {
+    setItems({});
+}
 
 void ListBox::setItemIndex(int index) {
     if (index < 0 || index >= count()) {

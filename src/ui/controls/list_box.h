@@ -11,7 +11,7 @@ namespace quendal::ui {
 // compareText and tells where an added item went. Selecting by the program runs no handler; a selection
 // or double click of the user runs the handlers.
 class ListBox : public Control {
-public:
+  public:
     using Control::Control;
 
     bool sorted() const { return sorted_; }
@@ -41,7 +41,7 @@ public:
     std::function<void()> onClick;
     std::function<void()> onDoubleClick;
 
-private:
+  private:
     void sortItems();
 
     std::vector<std::string> items_;

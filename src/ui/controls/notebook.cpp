@@ -19,7 +19,9 @@ void Notebook::setPageIndex(int index) {
     assign(pageIndex_, index, Change::PageIndex);
 }
 
-std::string Notebook::activePageCaption() const { return pageIndex_ >= 0 ? page(pageIndex_).caption() : ""; }
+std::string Notebook::activePageCaption() const {
+    return pageIndex_ >= 0 ? page(pageIndex_).caption() : "";
+}
 
 bool Notebook::openPage(std::string_view caption) {
     for (int i = 0; i < pageCount(); ++i) {

@@ -8,17 +8,17 @@
 namespace quendal::ui {
 
 class NotebookPage : public Container {
-public:
+  public:
     NotebookPage(Container* notebook, std::string caption);
     const std::string& caption() const { return caption_; }
 
-private:
+  private:
     std::string caption_;
 };
 
 // A tabbed notebook with one row of tabs; the open page is chosen by index (-1: none).
 class Notebook : public Container {
-public:
+  public:
     Notebook(Container* parent, std::string name, const std::vector<std::string>& captions);
 
     int pageCount() const { return static_cast<int>(pages_.size()); }
@@ -32,7 +32,7 @@ public:
     // Opens the page with this caption; a caption that names no page changes nothing (false).
     bool openPage(std::string_view caption);
 
-private:
+  private:
     std::vector<std::unique_ptr<NotebookPage>> pages_;
     int pageIndex_ = 0;
 };

@@ -6,32 +6,32 @@ namespace quendal::ui {
 
 // A panel with a lowered bevel; it may carry a caption (a small status panel) and a hint.
 class Panel : public Container {
-public:
+  public:
     using Container::Container;
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption) { assign(caption_, std::move(caption), Change::Text); }
     Alignment alignment() const { return alignment_; }
     void setAlignment(Alignment alignment) { assign(alignment_, alignment, Change::Alignment); }
 
-private:
+  private:
     std::string caption_;
     Alignment alignment_ = Alignment::Center;
 };
 
 // A framed group of controls with a caption.
 class GroupBox : public Container {
-public:
+  public:
     using Container::Container;
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption) { assign(caption_, std::move(caption), Change::Text); }
 
-private:
+  private:
     std::string caption_;
 };
 
 // A sunken frame that holds other controls (the frame around the selection countdown).
 class Bevel : public Container {
-public:
+  public:
     using Container::Container;
 };
 

@@ -8,7 +8,7 @@ namespace quendal::ui {
 
 // One entry of a popup menu, or a separator.
 class MenuItem : public Control {
-public:
+  public:
     MenuItem(Container* menu, std::string name, std::string caption, bool separator = false)
         : Control(menu, std::move(name)), caption_(std::move(caption)), separator_(separator) {}
 
@@ -24,19 +24,19 @@ public:
 
     std::function<void()> onClick;
 
-private:
+  private:
     std::string caption_;
     bool separator_;
 };
 
 // A popup menu; while its automatic popup is off a right click does not open it.
 class PopupMenu : public Container {
-public:
+  public:
     using Container::Container;
     bool autoPopup() const { return autoPopup_; }
     void setAutoPopup(bool on) { assign(autoPopup_, on, Change::AutoPopup); }
 
-private:
+  private:
     bool autoPopup_ = true;
 };
 

@@ -10,7 +10,7 @@ namespace quendal::ui {
 // A group of radio buttons. A change of the selected index to a button runs the click handler, also when
 // the program makes it; clearing the selection (index -1) runs nothing.
 class RadioGroup : public Control {
-public:
+  public:
     using Control::Control;
 
     const std::string& caption() const { return caption_; }
@@ -26,7 +26,7 @@ public:
 
     std::function<void()> onClick;
 
-private:
+  private:
     std::string caption_;
     std::vector<std::string> items_;
     int columns_ = 1;

@@ -9,7 +9,7 @@ namespace quendal::ui {
 // A periodic timer. Enabling it, or changing the interval while it runs, starts a full interval anew.
 // The renderer drives it from the toolkit's timer; tests fire it by hand.
 class Timer : public Control {
-public:
+  public:
     Timer(Container* parent, std::string name, int interval, bool enabled)
         : Control(parent, std::move(name)), interval_(interval), running_(enabled) {}
 
@@ -29,7 +29,7 @@ public:
 
     std::function<void()> onTimer;
 
-private:
+  private:
     int interval_;
     bool running_;
 };

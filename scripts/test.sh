@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds Quendal and runs all its tests: ./scripts/test.sh [default|asan|release]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+preset="${1:-default}"
+./scripts/setup.sh
+cmake --preset "$preset"
+cmake --build --preset "$preset" -j "$(nproc)"
+ctest --preset "$preset" -j "$(nproc)"

@@ -1,0 +1,20 @@
+#include "port/port_detection.h"
+
+namespace quendal::port {
+
+void detectPorts(core::MeterState& meter, const PortHardware& hardware) {
+    bool found = false;
+    for (int n = 1; n <= 4; ++n) {
+        const bool present = hardware.biosWord(n) != 0;
+        meter.comPresent[static_cast<std::size_t>(n - 1)] = present;
+        if (present) {
+            meter.maxComPort = static_cast<std::int16_t>(n);
+            if (!found) {
+                meter.minComPort = static_cast<std::int16_t>(n);
+                found = true;
+            }
+        }
+    }
+}
+
+} // namespace quendal::port

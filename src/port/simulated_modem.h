@@ -1,0 +1,39 @@
+#pragma once
+
+// Simulated modems on COM1 to COM4 (--simulate). Port n reads its state from the file COM<n>.SIM in the
+// program directory at every access: whitespace-separated fields present=0|1 (default 1), msr=HH, mcr=HH,
+// lsr=HH (hexadecimal bytes, default 00) and open=0|1 (a communication program holds the port, default 0).
+// A missing file or field takes the default; unknown fields are ignored.
+
+#include "port/port_hardware.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+namespace quendal::port {
+
+struct SimulatedPortState {
+    bool present = true;
+    std::uint8_t msr = 0;
+    std::uint8_t mcr = 0;
+    std::uint8_t lsr = 0;
+    bool open = false;
+};
+
+SimulatedPortState parseSimulatedPort(std::string_view content);
+
+class SimulatedModems final : public PortHardware {
+  public:
+    explicit SimulatedModems(std::filesystem::path programDirectory)
+        : directory_(std::move(programDirectory)) {}
+
+    // 0x3F8, 0x2F8, 0x3E8 and 0x2E8 for COM1 to COM4, 0 for a port whose file says present=0.
+    std::uint16_t biosWord(int port) const override;
+    SimulatedPortState state(int port) const;
+
+  private:
+    std::filesystem::path directory_;
+};
+
+} // namespace quendal::port

@@ -1,0 +1,83 @@
+#include "qt/qt_dialog_service.h"
+
+#include "platform/dialog_record.h"
+#include "qt/qt_text.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace quendal::qt {
+
+namespace {
+
+QMessageBox::Icon boxIcon(platform::DialogIcon icon) {
+    switch (icon) {
+    case platform::DialogIcon::Stop:
+        return QMessageBox::Critical;
+    case platform::DialogIcon::Exclamation:
+    case platform::DialogIcon::Warning:
+        return QMessageBox::Warning;
+    case platform::DialogIcon::Question:
+        return QMessageBox::Question;
+    case platform::DialogIcon::Information:
+        return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The texts break their lines with CR LF.
+QString boxText(std::string_view text) {
+    QString result = toQString(text);
+    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return result;
+}
+
+std::string environmentValue(const char* name) {
+    const char* value = std::getenv(name); // NOLINT(concurrency-mt-unsafe): read once at start-up
+    return value != nullptr ? std::string(value) : std::string();
+}
+
+} // namespace
+
+QtDialogService::QtDialogService(std::string recordFile, std::string answerSetting)
+    : recordFile_(std::move(recordFile)), answerSetting_(std::move(answerSetting)) {}
+
+QtDialogService QtDialogService::fromEnvironment() {
+    return {environmentValue("QUENDAL_DIALOGS"), environmentValue("QUENDAL_ANSWER")};
+}
+
+platform::DialogAnswer QtDialogService::message(std::string_view text, std::string_view caption,
+                                                platform::DialogIcon icon, platform::DialogButtons buttons) {
+    if (!recordFile_.empty()) {
+        const platform::DialogAnswer answer = platform::automatedAnswer(buttons, answerSetting_);
+        if (!platform::appendDialogRecord(recordFile_, caption, text, answer)) {
+            qWarning("Quendal: cannot append to the dialog record %s", recordFile_.c_str());
+        }
+        return answer;
+    }
+
+    QMessageBox box(boxIcon(icon), toQString(caption), boxText(text), QMessageBox::NoButton);
+    box.setTextFormat(Qt::PlainText);
+    if (buttons == platform::DialogButtons::Ok) {
+        QPushButton* ok = box.addButton(QMessageBox::Ok);
+        ok->setText(QStringLiteral("OK"));
+        box.setDefaultButton(ok);
+        box.setEscapeButton(ok);
+        box.exec();
+        return platform::DialogAnswer::Ok;
+    }
+    QPushButton* yes = box.addButton(QMessageBox::Yes);
+    yes->setText(QStringLiteral("&Ja"));
+    QPushButton* no = box.addButton(QMessageBox::No);
+    no->setText(QStringLiteral("&Nein"));
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes ? platform::DialogAnswer::Yes : platform::DialogAnswer::No;
+}
+
+} // namespace quendal::qt

@@ -1,0 +1,191 @@
+#include "qt/qt_single_instance.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace quendal::qt {
+
+namespace {
+
+const QByteArray raiseRequest = QByteArrayLiteral("raise");
+const QByteArray raisedAnswer = QByteArrayLiteral("raised\n");
+const QByteArray hiddenAnswer = QByteArrayLiteral("hidden\n");
+
+constexpr int askTimeoutMs = 2000;
+// A client that sends no complete request in this time, or more than this many bytes without a line
+// break, is dropped.
+constexpr int idleClientTimeoutMs = 5000;
+constexpr qint64 maxLineLength = 64;
+
+std::filesystem::path canonicalDirectory(const std::filesystem::path& directory) {
+    std::error_code error;
+    std::filesystem::path canonical = std::filesystem::canonical(directory, error);
+    if (error) {
+        canonical = std::filesystem::absolute(directory, error).lexically_normal();
+    }
+    return canonical;
+}
+
+bool isDirectory(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+// A directory of this user that nobody else can enter, created when missing.
+QString privateTemporaryDirectory() {
+    const QByteArray path = QByteArrayLiteral("/tmp/quendal-") + QByteArray::number(::getuid());
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+        return {};
+    }
+    struct stat status {};
+    if (::lstat(path.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::getuid() ||
+        (status.st_mode & 0077) != 0) {
+        return {};
+    }
+    return QString::fromLocal8Bit(path);
+}
+
+} // namespace
+
+QtSingleInstance::QtSingleInstance(const std::filesystem::path& programDirectory,
+                                   const QString& runtimeDirectory)
+    : QtSingleInstance(basePath(programDirectory, runtimeDirectory)) {}
+
+QtSingleInstance::QtSingleInstance(const Base& base)
+    : lockFilePath_(base.path.isEmpty() ? QString() : base.path + QStringLiteral(".lock")),
+      serverPath_(base.path.isEmpty() ? QString() : base.path + QStringLiteral(".socket")),
+      lock_(lockFilePath_) {
+    // Only the process id decides whether a lock is stale, never the lock's age: the primary instance
+    // holds its lock for as long as it runs.
+    lock_.setStaleLockTime(0);
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
+    QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this] { acceptConnections(); });
+}
+
+QtSingleInstance::Base QtSingleInstance::basePath(const std::filesystem::path& programDirectory,
+                                                  const QString& runtimeDirectory) {
+    const QString directory = runtimeDirectory.isEmpty() ? defaultRuntimeDirectory() : runtimeDirectory;
+    if (directory.isEmpty()) {
+        return {};
+    }
+    return {directory + QLatin1Char('/') + instanceName(programDirectory)};
+}
+
+QtSingleInstance::~QtSingleInstance() {
+    server_.close();
+    if (claimed_) {
+        lock_.unlock();
+    }
+}
+
+QString QtSingleInstance::instanceName(const std::filesystem::path& programDirectory) {
+    const std::string path = canonicalDirectory(programDirectory).string();
+    const QByteArray digest =
+        QCryptographicHash::hash(QByteArray::fromStdString(path), QCryptographicHash::Sha256)
+            .toHex()
+            .left(16);
+    return QStringLiteral("quendal-") + QString::fromLatin1(digest);
+}
+
+QString QtSingleInstance::defaultRuntimeDirectory() {
+    QString xdg = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (isDirectory(xdg)) {
+        return xdg;
+    }
+    QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (isDirectory(runtime)) {
+        return runtime;
+    }
+    return privateTemporaryDirectory();
+}
+
+bool QtSingleInstance::claim() {
+    if (claimed_) {
+        return true;
+    }
+    if (lockFilePath_.isEmpty()) {
+        // Without a safe runtime directory there is nothing to guard with: run unguarded.
+        qWarning("Quendal: no runtime directory for the single-instance lock");
+        return true;
+    }
+    if (!lock_.tryLock(0)) {
+        if (lock_.error() == QLockFile::LockFailedError) {
+            return false;
+        }
+        qWarning("Quendal: cannot create the lock file %s", qPrintable(lockFilePath_));
+        return true;
+    }
+    claimed_ = true;
+    // The lock is ours, so a socket under our name is a leftover of a crashed instance.
+    QLocalServer::removeServer(serverPath_);
+    if (!server_.listen(serverPath_)) {
+        qWarning("Quendal: cannot listen on %s: %s", qPrintable(serverPath_),
+                 qPrintable(server_.errorString()));
+    }
+    return true;
+}
+
+void QtSingleInstance::setRaiseHandler(std::function<bool()> handler) {
+    raiseHandler_ = std::move(handler);
+}
+
+void QtSingleInstance::acceptConnections() {
+    while (QLocalSocket* socket = server_.nextPendingConnection()) {
+        QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
+            while (socket->canReadLine()) {
+                const QByteArray request = socket->readLine(maxLineLength + 1).trimmed();
+                if (request == raiseRequest) {
+                    const bool raised = raiseHandler_ && raiseHandler_();
+                    socket->write(raised ? raisedAnswer : hiddenAnswer);
+                }
+            }
+            if (socket->bytesAvailable() > maxLineLength) {
+                socket->abort();
+            }
+        });
+        auto* idle = new QTimer(socket);
+        idle->setSingleShot(true);
+        QObject::connect(idle, &QTimer::timeout, socket, &QLocalSocket::abort);
+        idle->start(idleClientTimeoutMs);
+    }
+}
+
+platform::SingleInstance::RaiseResult QtSingleInstance::askPrimaryToRaise() {
+    if (serverPath_.isEmpty()) {
+        return RaiseResult::NotFound;
+    }
+    const QDeadlineTimer deadline(askTimeoutMs);
+    QLocalSocket socket;
+    socket.connectToServer(serverPath_);
+    if (!socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
+        return RaiseResult::NotFound;
+    }
+    socket.write(raiseRequest + '\n');
+    while (!socket.canReadLine() && socket.bytesAvailable() <= maxLineLength) {
+        if (deadline.hasExpired() || !socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
+            return RaiseResult::NotFound;
+        }
+    }
+    const QByteArray answer = socket.readLine(maxLineLength + 1);
+    socket.abort();
+    if (answer == raisedAnswer) {
+        return RaiseResult::Raised;
+    }
+    if (answer == hiddenAnswer) {
+        return RaiseResult::Hidden;
+    }
+    return RaiseResult::NotFound;
+}
+
+} // namespace quendal::qt

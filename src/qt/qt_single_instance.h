@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/single_instance.h"
+
+#include <filesystem>
+#include <functional>
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QString>
+
+namespace quendal::qt {
+
+// One instance per program directory: a lock file and a local socket in the user's runtime directory,
+// both named from the program directory's canonical path. The primary instance answers the request line
+// "raise" with "raised" or "hidden"; later starts ask it through the socket. A lock or socket left by a
+// crashed instance never blocks a start: the lock counts as stale when its process is gone, and the
+// holder of the lock removes any socket left under its name.
+class QtSingleInstance final : public platform::SingleInstance {
+  public:
+    // An empty runtime directory means defaultRuntimeDirectory().
+    explicit QtSingleInstance(const std::filesystem::path& programDirectory,
+                              const QString& runtimeDirectory = {});
+    ~QtSingleInstance() override;
+    QtSingleInstance(const QtSingleInstance&) = delete;
+    QtSingleInstance& operator=(const QtSingleInstance&) = delete;
+
+    bool claim() override;
+    RaiseResult askPrimaryToRaise() override;
+    void setRaiseHandler(std::function<bool()> handler) override;
+
+    QString lockFilePath() const { return lockFilePath_; }
+    QString serverPath() const { return serverPath_; }
+
+    // "quendal-" and the first 16 hexadecimal digits of the SHA-256 of the directory's canonical path.
+    static QString instanceName(const std::filesystem::path& programDirectory);
+
+    // $XDG_RUNTIME_DIR, else Qt's runtime location, else /tmp/quendal-<uid> (created with mode 0700);
+    // empty when none of them is a safe directory.
+    static QString defaultRuntimeDirectory();
+
+  private:
+    // base: the runtime directory and the instance name, without extension; empty without a directory.
+    struct Base {
+        QString path;
+    };
+    explicit QtSingleInstance(const Base& base);
+    static Base basePath(const std::filesystem::path& programDirectory, const QString& runtimeDirectory);
+    void acceptConnections();
+
+    QString lockFilePath_;
+    QString serverPath_;
+    QLockFile lock_;
+    QLocalServer server_;
+    std::function<bool()> raiseHandler_;
+    bool claimed_ = false;
+};
+
+} // namespace quendal::qt

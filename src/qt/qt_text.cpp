@@ -1,0 +1,13 @@
+#include "qt/qt_text.h"
+
+namespace quendal::qt {
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string toStdString(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+} // namespace quendal::qt

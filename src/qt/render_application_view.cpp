@@ -1,0 +1,62 @@
+#include "qt/render_application_view.h"
+
+#include "qt/qt_text.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QThread>
+#include <QToolTip>
+
+namespace quendal::qt {
+
+ApplicationView::ApplicationView(ui::Application& application)
+    : application_(application), defaultToolTipPalette_(QToolTip::palette()) {
+    application_.setObserver(this);
+    applyTitle();
+    applyHintColor();
+}
+
+ApplicationView::~ApplicationView() {
+    if (application_.observer() == this) {
+        application_.setObserver(nullptr);
+    }
+}
+
+void ApplicationView::applyTitle() {
+    if (!application_.title().empty()) {
+        QGuiApplication::setApplicationDisplayName(toQString(application_.title()));
+    }
+}
+
+void ApplicationView::applyHintColor() {
+    const std::uint32_t rgb = application_.hintColor();
+    if (rgb == 0) {
+        QToolTip::setPalette(defaultToolTipPalette_);
+        return;
+    }
+    QPalette palette = defaultToolTipPalette_;
+    palette.setColor(QPalette::All, QPalette::ToolTipBase, QColor::fromRgb(static_cast<QRgb>(rgb)));
+    QToolTip::setPalette(palette);
+}
+
+void ApplicationView::controlChanged(ui::Control& /*control*/, ui::Change change) {
+    switch (change) {
+    case ui::Change::Text:
+        applyTitle();
+        break;
+    case ui::Change::Hint:
+        applyHintColor();
+        break;
+    case ui::Change::Running:
+        // Outside an event loop there is nothing to leave (the program checks for the end before it
+        // enters the loop), and an exit then would make every later event loop return at once.
+        if (application_.terminated() && QThread::currentThread()->loopLevel() > 0) {
+            QCoreApplication::exit(0);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace quendal::qt

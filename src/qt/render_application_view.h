@@ -1,0 +1,29 @@
+#pragma once
+
+// Mirrors the application: its title is the application's display name, its hint colour the
+// background of the tooltips, and its end leaves the event loop.
+
+#include "ui/controls/application.h"
+
+#include <QPalette>
+
+namespace quendal::qt {
+
+class ApplicationView final : public ui::ControlObserver {
+  public:
+    explicit ApplicationView(ui::Application& application);
+    ~ApplicationView() override;
+    ApplicationView(const ApplicationView&) = delete;
+    ApplicationView& operator=(const ApplicationView&) = delete;
+
+    void controlChanged(ui::Control& control, ui::Change change) override;
+
+  private:
+    void applyTitle();
+    void applyHintColor();
+
+    ui::Application& application_;
+    QPalette defaultToolTipPalette_;
+};
+
+} // namespace quendal::qt

@@ -1,0 +1,240 @@
+#include "qt/render_form_view.h"
+
+#include "qt/qt_text.h"
+#include "qt/render_fonts.h"
+#include "qt/render_key_codes.h"
+#include "qt/render_menu_views.h"
+
+#include <algorithm>
+
+#include <QChildEvent>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScreen>
+#include <QWindow>
+
+namespace quendal::qt {
+namespace {
+
+Qt::WindowFlags windowFlagsFor(const ui::Form& form) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (form.border() == ui::Form::Border::Dialog) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    if (form.stayOnTop()) {
+        flags |= Qt::WindowStaysOnTopHint;
+    }
+    return flags;
+}
+
+} // namespace
+
+FormView::FormView(ui::Form& form) : FormView(form, std::make_unique<FormWindow>(windowFlagsFor(form))) {}
+
+FormView::FormView(ui::Form& form, std::unique_ptr<FormWindow> window)
+    : ControlView(form, window.get()), form_(form), window_(std::move(window)) {
+    window_->setAttribute(Qt::WA_QuitOnClose, false);
+    window_->setFont(controlFont(ui::Font{}));
+    window_->setListener(this);
+}
+
+FormView::~FormView() {
+    closing_ = true;
+    window_->setListener(nullptr);
+    window_.reset();
+}
+
+void FormView::watch(QWidget* widget) {
+    widget->installEventFilter(this);
+    for (QWidget* child : widget->findChildren<QWidget*>()) {
+        child->installEventFilter(this);
+    }
+}
+
+bool FormView::inWindow(QObject* object) const {
+    return object->isWidgetType() && static_cast<QWidget*>(object)->window() == window_.get();
+}
+
+bool FormView::eventFilter(QObject* watched, QEvent* event) {
+    if (closing_) {
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        if (QObject* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType()) {
+            watch(static_cast<QWidget*>(child));
+        }
+        break;
+    case QEvent::KeyPress:
+        lastKey_ = KeyRecord{};
+        break;
+    case QEvent::KeyRelease:
+        if (inWindow(watched)) {
+            keyReleased(watched, static_cast<QKeyEvent*>(event));
+        }
+        break;
+    case QEvent::ContextMenu:
+        if (inWindow(watched)) {
+            return contextMenu(static_cast<QContextMenuEvent*>(event));
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool FormView::handedOn(QObject* receiver, const QKeyEvent* event) const {
+    return event == lastKey_.event && event->key() == lastKey_.key &&
+           event->modifiers() == lastKey_.modifiers && event->timestamp() == lastKey_.timestamp &&
+           lastKey_.receiver != nullptr &&
+           static_cast<QWidget*>(receiver)->isAncestorOf(static_cast<QWidget*>(lastKey_.receiver.data()));
+}
+
+void FormView::keyReleased(QObject* receiver, const QKeyEvent* event) {
+    if (event->isAutoRepeat() || handedOn(receiver, event)) {
+        return;
+    }
+    lastKey_ = KeyRecord{event, event->key(), event->modifiers(), event->timestamp(), receiver};
+    if (const int code = virtualKeyCode(event->key()); code != 0) {
+        form_.keyReleased(code);
+    }
+}
+
+bool FormView::contextMenu(QContextMenuEvent* event) {
+    if (popup_ == nullptr) {
+        return false;
+    }
+    // The form's menu stands for every control: no control opens a menu of its own.
+    event->accept();
+    if (popup_->menuModel().autoPopup()) {
+        popup_->menu()->popup(event->globalPos());
+    }
+    return true;
+}
+
+bool FormView::windowCloseRequested() {
+    if (form_.border() == ui::Form::Border::DialogWithoutSystemMenu) {
+        return false; // such a form is left through its buttons only
+    }
+    return form_.close();
+}
+
+void FormView::windowStateChanged() {
+    form_.setWindowState(window_->isMinimized() ? ui::Form::WindowState::Minimized
+                                                : ui::Form::WindowState::Normal);
+}
+
+void FormView::windowMoved() {
+    const QPoint position = window_->pos();
+    forwardingMove_ = true;
+    form_.setLeft(position.x());
+    form_.setTop(position.y());
+    forwardingMove_ = false;
+}
+
+void FormView::apply(ui::Change change) {
+    switch (change) {
+    case ui::Change::Text:
+        window_->setWindowTitle(toQString(form_.caption()));
+        break;
+    case ui::Change::Enabled:
+        window_->setEnabled(form_.enabled());
+        break;
+    case ui::Change::Geometry:
+        applyGeometry();
+        break;
+    case ui::Change::Visible:
+        applyVisible();
+        break;
+    case ui::Change::WindowState:
+        applyWindowState();
+        break;
+    case ui::Change::StayOnTop:
+        applyStayOnTop();
+        break;
+    case ui::Change::Activate:
+        window_->raise();
+        window_->activateWindow();
+        break;
+    default:
+        break;
+    }
+}
+
+void FormView::applyGeometry() {
+    const QSize size(form_.clientWidth(), std::max(0, form_.clientHeight()));
+    if (window_->minimumSize() != size || window_->maximumSize() != size) {
+        window_->setFixedSize(size);
+    }
+    // While the window's own move is being told to the form, the form's halfway position is no target.
+    const QPoint position(form_.left(), form_.top());
+    if (!forwardingMove_ && window_->pos() != position) {
+        window_->move(position);
+    }
+}
+
+void FormView::centreOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const int outerWidth = form_.clientWidth() + 2 * form_.frameMetrics().frameThickness;
+    const int outerHeight = form_.height();
+    window_->move(area.x() + (area.width() - outerWidth) / 2, area.y() + (area.height() - outerHeight) / 2);
+}
+
+void FormView::applyVisible() {
+    if (!form_.visible()) {
+        window_->hide();
+        return;
+    }
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        if (form_.centred()) {
+            centreOnScreen();
+        }
+    }
+    if (form_.minimized()) {
+        window_->showMinimized();
+    } else {
+        window_->show();
+    }
+}
+
+void FormView::applyWindowState() {
+    const bool minimized = form_.minimized();
+    if (minimized == window_->isMinimized()) {
+        return;
+    }
+    if (!window_->isVisible()) {
+        // A hidden window takes the state and shows it when it is shown.
+        window_->setWindowState(minimized ? window_->windowState() | Qt::WindowMinimized
+                                          : window_->windowState() & ~Qt::WindowMinimized);
+    } else if (minimized) {
+        window_->showMinimized();
+    } else {
+        window_->showNormal();
+    }
+}
+
+void FormView::applyStayOnTop() {
+    const bool onTop = form_.stayOnTop();
+    if (QWindow* handle = window_->windowHandle(); handle != nullptr) {
+        // Changes the window manager's state without hiding, re-creating or activating the window.
+        // QWidget::windowFlags() does not follow; the form holds the choice.
+        Qt::WindowFlags flags = handle->flags();
+        flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+        if (flags != handle->flags()) {
+            handle->setFlags(flags);
+        }
+    } else if (window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop) {
+        // Before the window exists the hint is one of the widget's flags.
+        window_->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    }
+}
+
+} // namespace quendal::qt

@@ -1,0 +1,74 @@
+#pragma once
+
+// The view of a form: its top-level window. Besides mirroring the form it watches every widget of the
+// window, so that the form sees each key release before its controls do and a right click anywhere
+// opens the form's popup menu.
+
+#include "qt/render_control_view.h"
+#include "qt/widget_form_window.h"
+#include "ui/controls/form.h"
+
+#include <memory>
+
+#include <QPointer>
+
+class QContextMenuEvent;
+class QKeyEvent;
+
+namespace quendal::qt {
+
+class PopupMenuView;
+
+class FormView final : public ControlView, public FormWindowListener {
+  public:
+    explicit FormView(ui::Form& form);
+    // Deletes the window with all its widgets; the views of the controls must be gone before.
+    ~FormView() override;
+
+    FormWindow* window() const { return window_.get(); }
+    // The menu a right click opens; nullptr for a form without one.
+    void setPopupMenu(PopupMenuView* menu) { popup_ = menu; }
+    // Watches this widget and every widget below it, also those added later.
+    void watch(QWidget* widget);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    bool windowCloseRequested() override;
+    void windowStateChanged() override;
+    void windowMoved() override;
+
+  protected:
+    void apply(ui::Change change) override;
+
+  private:
+    FormView(ui::Form& form, std::unique_ptr<FormWindow> window);
+    bool inWindow(QObject* object) const;
+    void applyGeometry();
+    void applyVisible();
+    void applyWindowState();
+    void applyStayOnTop();
+    void centreOnScreen();
+    void keyReleased(QObject* receiver, const QKeyEvent* event);
+    bool contextMenu(QContextMenuEvent* event);
+
+    ui::Form& form_;
+    std::unique_ptr<FormWindow> window_;
+    PopupMenuView* popup_ = nullptr;
+    bool shownBefore_ = false;
+    bool forwardingMove_ = false;
+    bool closing_ = false; // the window is being deleted: the filter does nothing
+    // A key release that a control ignores travels on to its parents, as the same event object: it
+    // reaches the form once. A later release may be made at the same address, so the key and the time
+    // of the event count as well, and any key press ends the record.
+    struct KeyRecord {
+        const QEvent* event = nullptr;
+        int key = 0;
+        Qt::KeyboardModifiers modifiers;
+        quint64 timestamp = 0;
+        QPointer<QObject> receiver;
+    };
+    bool handedOn(QObject* receiver, const QKeyEvent* event) const;
+    KeyRecord lastKey_;
+};
+
+} // namespace quendal::qt

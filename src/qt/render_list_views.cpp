@@ -1,0 +1,129 @@
+#include "qt/render_list_views.h"
+
+#include "qt/qt_text.h"
+#include "qt/widget_list_box.h"
+
+#include <algorithm>
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+namespace quendal::qt {
+
+ListBoxView::ListBoxView(ui::ListBox& list, QWidget* parent)
+    : ControlView(list, new ListBoxWidget(parent)), list_(list) {
+    if (list_.buttonFaceBackground()) {
+        QPalette palette = box()->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+        box()->setPalette(palette);
+    }
+    connect(box(), &ListBoxWidget::userSelected, this, [this](int row) {
+        list_.selectByUser(row);
+        showIndex();
+    });
+    connect(box(), &ListBoxWidget::userDoubleClicked, this, [this] { list_.doubleClickByUser(); });
+}
+
+ListBoxWidget* ListBoxView::box() const {
+    return static_cast<ListBoxWidget*>(widget());
+}
+
+void ListBoxView::showItems() {
+    // Items come one at a time (a phone book is loaded entry by entry): only the rows between the
+    // common beginning and the common end of the old and the new list are replaced.
+    const std::vector<std::string>& items = list_.items();
+    const auto oldCount = shown_.size();
+    const auto newCount = items.size();
+    std::size_t prefix = 0;
+    while (prefix < oldCount && prefix < newCount && shown_[prefix] == items[prefix]) {
+        ++prefix;
+    }
+    std::size_t suffix = 0;
+    while (suffix < oldCount - prefix && suffix < newCount - prefix &&
+           shown_[oldCount - 1 - suffix] == items[newCount - 1 - suffix]) {
+        ++suffix;
+    }
+    const QSignalBlocker blocker(box());
+    for (std::size_t i = oldCount - suffix; i > prefix; --i) {
+        delete box()->takeItem(static_cast<int>(i - 1));
+    }
+    for (std::size_t i = prefix; i < newCount - suffix; ++i) {
+        box()->insertItem(static_cast<int>(i), toQString(items[i]));
+    }
+    shown_ = items;
+}
+
+void ListBoxView::showIndex() {
+    const int index = list_.itemIndex();
+    const QSignalBlocker blocker(box());
+    if (box()->currentRow() != index) {
+        box()->setCurrentRow(index);
+    }
+    if (index < 0) {
+        box()->clearSelection();
+    } else if (QListWidgetItem* item = box()->item(index); item != nullptr && !item->isSelected()) {
+        item->setSelected(true);
+    }
+}
+
+void ListBoxView::apply(ui::Change change) {
+    switch (change) {
+    case ui::Change::Items:
+        showItems();
+        showIndex();
+        break;
+    case ui::Change::ItemIndex:
+        showIndex();
+        break;
+    case ui::Change::Focus:
+        box()->setFocus();
+        break;
+    default:
+        ControlView::apply(change);
+        break;
+    }
+}
+
+ComboBoxView::ComboBoxView(ui::ComboBox& combo, QWidget* parent)
+    : ControlView(combo, new QComboBox(parent)), model_(combo) {
+    this->combo()->setEditable(false);
+    this->combo()->setMaxVisibleItems(std::max(1, model_.dropDownCount()));
+    connect(this->combo(), &QComboBox::activated, this, [this](int index) {
+        model_.chooseByUser(index);
+        showIndex();
+    });
+}
+
+QComboBox* ComboBoxView::combo() const {
+    return static_cast<QComboBox*>(widget());
+}
+
+void ComboBoxView::showItems() {
+    const QSignalBlocker blocker(combo());
+    combo()->clear();
+    for (const std::string& item : model_.items()) {
+        combo()->addItem(toQString(item));
+    }
+}
+
+void ComboBoxView::showIndex() {
+    const QSignalBlocker blocker(combo());
+    combo()->setCurrentIndex(model_.itemIndex());
+}
+
+void ComboBoxView::apply(ui::Change change) {
+    switch (change) {
+    case ui::Change::Items:
+        showItems();
+        showIndex();
+        break;
+    case ui::Change::ItemIndex:
+        showIndex();
+        break;
+    default:
+        ControlView::apply(change);
+        break;
+    }
+}
+
+} // namespace quendal::qt

@@ -1,0 +1,43 @@
+#pragma once
+
+// Views of the one-line texts: labels and edit fields.
+
+#include "qt/render_control_view.h"
+#include "ui/controls/edit.h"
+#include "ui/controls/label.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace quendal::qt {
+
+// A plain-text label without word wrap and without a background of its own, so that a transparent
+// label lies over another one.
+class LabelView final : public ControlView {
+  public:
+    LabelView(ui::Label& label, QWidget* parent);
+
+  protected:
+    void apply(ui::Change change) override;
+
+  private:
+    QLabel* text() const;
+    ui::Label& label_;
+};
+
+// A line edit. Each edit of the user goes to the model, and the field then shows the model's text (an
+// upper-case field the upper-cased text), the cursor staying where it was.
+class EditView final : public ControlView {
+  public:
+    EditView(ui::Edit& edit, QWidget* parent);
+
+  protected:
+    void apply(ui::Change change) override;
+
+  private:
+    QLineEdit* line() const;
+    void userEdited(const QString& text);
+    ui::Edit& edit_;
+};
+
+} // namespace quendal::qt

@@ -1,0 +1,27 @@
+#pragma once
+
+// The view of a timer: a QTimer whose timeouts fire the model's timer.
+
+#include "qt/render_control_view.h"
+#include "ui/controls/timer.h"
+
+class QTimer;
+
+namespace quendal::qt {
+
+class TimerView final : public ControlView {
+  public:
+    // The QTimer belongs to `owner`, the widget of the timer's form or container.
+    TimerView(ui::Timer& timer, QObject* owner);
+
+    QObject* object() const override;
+
+  protected:
+    void apply(ui::Change change) override;
+
+  private:
+    ui::Timer& timer_;
+    QTimer* qtimer_;
+};
+
+} // namespace quendal::qt

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <csignal>
+
+#include <QObject>
+
+class QSocketNotifier;
+
+namespace quendal::qt {
+
+// SIGTERM, SIGINT, SIGHUP and the end of the desktop session, delivered on the UI thread. The signal
+// handlers only write the signal number into a pipe; the event loop reads it and emits
+// terminationRequested. Only the first request is reported: the program is closing from then on.
+// One object at a time; the destructor puts the previous handlers back.
+class TerminationSignals final : public QObject {
+    Q_OBJECT
+  public:
+    explicit TerminationSignals(QObject* parent = nullptr);
+    ~TerminationSignals() override;
+    TerminationSignals(const TerminationSignals&) = delete;
+    TerminationSignals& operator=(const TerminationSignals&) = delete;
+
+  signals:
+    // The signal's number, or 0 for the end of the desktop session.
+    void terminationRequested(int signalNumber);
+
+  private:
+    void readPipe();
+    void request(int signalNumber);
+
+    static constexpr std::array<int, 3> handledSignals{SIGTERM, SIGINT, SIGHUP};
+
+    std::array<int, 2> pipe_{-1, -1};
+    std::array<struct sigaction, handledSignals.size()> previous_{};
+    QSocketNotifier* notifier_ = nullptr;
+    bool requested_ = false;
+};
+
+} // namespace quendal::qt

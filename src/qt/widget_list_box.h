@@ -1,0 +1,32 @@
+#pragma once
+
+// A list widget that tells apart the user's selecting an item from the program's: userSelected comes
+// for every change of the current row by mouse or keyboard, and for a click on the row that is current
+// already; userDoubleClicked for a double click anywhere in the list. Changes the program makes with
+// the signals blocked emit nothing. Taking the focus selects nothing (Qt's item views would make the
+// first row current), and only the left button selects.
+
+#include <QListWidget>
+
+namespace quendal::qt {
+
+class ListBoxWidget final : public QListWidget {
+    Q_OBJECT
+  public:
+    explicit ListBoxWidget(QWidget* parent = nullptr);
+
+  signals:
+    void userSelected(int row);
+    void userDoubleClicked();
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    bool pressing_ = false;
+    bool selectedDuringPress_ = false;
+};
+
+} // namespace quendal::qt

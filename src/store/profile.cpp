@@ -1,0 +1,75 @@
+#include "store/profile.h"
+
+#include "store/profile_cache.h"
+#include "store/profile_file.h"
+#include "store/profile_format.h"
+
+namespace quendal::profile {
+
+using detail::Document;
+using detail::FileState;
+
+WriteError::WriteError(const std::filesystem::path& file)
+    : std::runtime_error("Kann nicht nach " + file.string() + " schreiben") {}
+
+std::string readString(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                       std::string_view defaultValue) {
+    FileState state{};
+    const Document* document = detail::currentDocument(file, state);
+    if (document == nullptr) {
+        return std::string(defaultValue);
+    }
+    const detail::Section* found = document->findSection(section);
+    if (found == nullptr) {
+        return std::string(defaultValue);
+    }
+    const detail::KeyLine* line = document->findKey(*found, key);
+    if (line == nullptr) {
+        return std::string(defaultValue);
+    }
+    return detail::readValue(*document, *line);
+}
+
+std::vector<std::string> keyNames(const std::filesystem::path& file, std::string_view section) {
+    FileState state{};
+    const Document* document = detail::currentDocument(file, state);
+    if (document == nullptr) {
+        return {};
+    }
+    const detail::Section* found = document->findSection(section);
+    if (found == nullptr) {
+        return {};
+    }
+    std::vector<std::string> names;
+    names.reserve(found->keys.size());
+    for (const detail::KeyLine& line : found->keys) {
+        names.push_back(line.name);
+    }
+    return names;
+}
+
+void writeString(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                 std::string_view value) {
+    const std::string sectionName = detail::normalizeName(section);
+    const std::string keyName = detail::normalizeName(key);
+    const std::string text = detail::sanitizeValue(value);
+
+    FileState state{};
+    const Document* document = detail::currentDocument(file, state);
+    if (state == FileState::NotRegular || state == FileState::Unreadable) {
+        throw WriteError(file); // never replace a file whose old content could not be read
+    }
+    const Document empty;
+    std::optional<std::string> content =
+        detail::applyWrite(document != nullptr ? *document : empty, sectionName, keyName, text);
+    if (!content) {
+        return; // nothing changes: the file stays untouched
+    }
+    if (detail::replaceFile(file, *content)) {
+        detail::forget(file);
+        throw WriteError(file);
+    }
+    detail::rememberWrite(file, std::move(*content));
+}
+
+} // namespace quendal::profile

@@ -1,0 +1,231 @@
+#include "store/profile_cache.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace quendal::profile::detail {
+namespace {
+
+constexpr std::size_t kMaxCachedFiles = 8;
+
+bool operator==(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+bool operator<(const timespec& a, const timespec& b) {
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+// What tells one state of a file from another without reading it.
+struct Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const Identity& other) const {
+        return device == other.device && inode == other.inode && size == other.size &&
+               modified == other.modified && changed == other.changed;
+    }
+};
+
+Identity identityOf(const struct stat& status) {
+    return {status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+}
+
+// The clock that the kernel stamps files with (a tick of a few milliseconds).
+timespec fileClockNow() {
+    timespec now{};
+#ifdef CLOCK_REALTIME_COARSE
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+#else
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    now.tv_sec -= 1; // without the kernel's clock, take every stamp of the last second as racy
+#endif
+    return now;
+}
+
+// A copy read at readStart of a file whose change time is not older than readStart may miss a change
+// made within the same tick of the file clock: that change would leave the stat as it was. Such a copy
+// is compared with the file's bytes at every access until a read finds the change time in the past
+// ("racy", as git calls it). The change time (not the modification time, which anyone may set to any
+// value) is always the kernel's clock at the last change; one far ahead of the clock (after the clock
+// was set back) cannot come again from a change made now, so the test looks two seconds ahead only.
+bool isRacy(const Identity& identity, const timespec& readStart) {
+    timespec horizon = readStart;
+    horizon.tv_sec += 2;
+    return !(identity.changed < readStart) && identity.changed < horizon;
+}
+
+struct Entry {
+    std::string path;
+    Identity identity;
+    bool racy = false;
+    std::uint64_t lastUse = 0;
+    Document document;
+};
+
+struct Cache {
+    std::vector<Entry> entries;
+    std::uint64_t uses = 0;
+
+    Entry* find(const std::string& path) {
+        for (Entry& entry : entries) {
+            if (entry.path == path) {
+                entry.lastUse = ++uses;
+                return &entry;
+            }
+        }
+        return nullptr;
+    }
+
+    Entry& add(const std::string& path) {
+        if (entries.size() >= kMaxCachedFiles) {
+            entries.erase(
+                std::min_element(entries.begin(), entries.end(),
+                                 [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; }));
+        }
+        Entry& entry = entries.emplace_back();
+        entry.path = path;
+        entry.lastUse = ++uses;
+        return entry;
+    }
+
+    void drop(const std::string& path) {
+        std::erase_if(entries, [&](const Entry& entry) { return entry.path == path; });
+    }
+};
+
+Cache& cache() {
+    static Cache instance;
+    return instance;
+}
+
+FileState stateOfError(int error) {
+    return error == ENOENT || error == ENOTDIR ? FileState::Missing : FileState::Unreadable;
+}
+
+bool readAll(int fd, std::string& content, std::size_t sizeHint) {
+    content.clear();
+    content.reserve(sizeHint);
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        if (n == 0) {
+            return true;
+        }
+        content.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+} // namespace
+
+const Document* currentDocument(const std::filesystem::path& file, FileState& state) {
+    Cache& files = cache();
+    const std::string& path = file.native();
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        state = stateOfError(errno);
+        files.drop(path);
+        return nullptr;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        state = FileState::NotRegular;
+        files.drop(path);
+        return nullptr;
+    }
+    Entry* entry = files.find(path);
+    if (entry != nullptr && !entry->racy && entry->identity == identityOf(status)) {
+        state = FileState::Present;
+        return &entry->document;
+    }
+
+    const timespec readStart = fileClockNow();
+    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (fd.get() < 0) {
+        state = stateOfError(errno);
+        files.drop(path);
+        return nullptr;
+    }
+    struct stat opened {};
+    if (::fstat(fd.get(), &opened) != 0) {
+        state = FileState::Unreadable;
+        files.drop(path);
+        return nullptr;
+    }
+    if (!S_ISREG(opened.st_mode)) {
+        state = FileState::NotRegular;
+        files.drop(path);
+        return nullptr;
+    }
+    std::string content;
+    if (!readAll(fd.get(), content, static_cast<std::size_t>(std::max<off_t>(opened.st_size, 0)))) {
+        state = FileState::Unreadable;
+        files.drop(path);
+        return nullptr;
+    }
+
+    const Identity identity = identityOf(opened);
+    state = FileState::Present;
+    if (entry == nullptr) {
+        entry = &files.add(path);
+    }
+    entry->identity = identity;
+    entry->racy = isRacy(identity, readStart);
+    if (entry->document.content != content) { // a racy copy that still matches keeps its index
+        entry->document = parse(std::move(content));
+    }
+    return &entry->document;
+}
+
+void rememberWrite(const std::filesystem::path& file, std::string content) {
+    Cache& files = cache();
+    const std::string& path = file.native();
+    const timespec readStart = fileClockNow();
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        files.drop(path);
+        return;
+    }
+    Entry* entry = files.find(path);
+    if (entry == nullptr) {
+        entry = &files.add(path);
+    }
+    entry->identity = identityOf(status);
+    entry->racy = isRacy(entry->identity, readStart);
+    entry->document = parse(std::move(content));
+}
+
+void forget(const std::filesystem::path& file) {
+    cache().drop(file.native());
+}
+
+} // namespace quendal::profile::detail

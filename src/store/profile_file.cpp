@@ -1,0 +1,184 @@
+#include "store/profile_file.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quendal::profile::detail {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kMaxSymbolicLinks = 40;
+constexpr std::size_t kMaxTemporaryPrefix = 64; // bytes of the file's name in the temporary file's name
+
+std::error_code errorOf(int code) {
+    return {code, std::system_category()};
+}
+std::error_code lastError() {
+    return errorOf(errno);
+}
+
+bool hasNoWritePermission(const struct stat& status) {
+    return (status.st_mode & 0222) == 0;
+}
+
+// The file that a write to file changes: file itself, or the end of its chain of symbolic links.
+std::error_code resolveTarget(const fs::path& file, fs::path& target) {
+    fs::path current = file;
+    for (int depth = 0; depth <= kMaxSymbolicLinks; ++depth) {
+        struct stat status {};
+        if (::lstat(current.c_str(), &status) != 0) {
+            if (errno == ENOENT) {
+                target = current; // to be created (a dangling link creates its target)
+                return {};
+            }
+            return lastError();
+        }
+        if (!S_ISLNK(status.st_mode)) {
+            target = current;
+            return {};
+        }
+        std::string link(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 255) + 1, '\0');
+        for (;;) {
+            const ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
+            if (n < 0) {
+                return lastError();
+            }
+            if (static_cast<std::size_t>(n) < link.size()) {
+                link.resize(static_cast<std::size_t>(n));
+                break;
+            }
+            link.resize(link.size() * 2); // the link changed meanwhile and grew
+        }
+        const fs::path next(link);
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    return errorOf(ELOOP);
+}
+
+mode_t currentUmask() {
+    const mode_t mask = ::umask(0); // single-threaded: nobody creates a file in between
+    ::umask(mask);
+    return mask;
+}
+
+std::error_code writeAll(int fd, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t n = ::write(fd, content.data(), content.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return lastError();
+        }
+        if (n == 0) {
+            return errorOf(EIO);
+        }
+        content.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return {};
+}
+
+std::error_code syncDirectory(const fs::path& directory) {
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return lastError();
+    }
+    std::error_code error;
+    if (::fsync(fd) != 0 && errno != EINVAL) { // EINVAL: the file system cannot sync a directory
+        error = lastError();
+    }
+    ::close(fd);
+    return error;
+}
+
+} // namespace
+
+std::error_code replaceFile(const fs::path& file, std::string_view content) {
+    if (file.empty()) {
+        return errorOf(ENOENT);
+    }
+    fs::path target;
+    if (const std::error_code error = resolveTarget(file, target)) {
+        return error;
+    }
+
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT) {
+        return lastError();
+    }
+    if (exists) {
+        if (!S_ISREG(old.st_mode)) {
+            return errorOf(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+        }
+        if (hasNoWritePermission(old)) {
+            return errorOf(EACCES); // refused also for root, who may write anything
+        }
+        if (::access(target.c_str(), W_OK) != 0) {
+            return lastError();
+        }
+    }
+
+    fs::path directory = target.parent_path();
+    if (directory.empty()) {
+        directory = ".";
+    }
+    struct stat directoryStatus {};
+    if (::stat(directory.c_str(), &directoryStatus) != 0) {
+        return lastError();
+    }
+    if (!S_ISDIR(directoryStatus.st_mode)) {
+        return errorOf(ENOTDIR);
+    }
+    if (hasNoWritePermission(directoryStatus)) {
+        return errorOf(EACCES);
+    }
+    if (::access(directory.c_str(), W_OK | X_OK) != 0) {
+        return lastError();
+    }
+
+    const std::string name = target.filename().native().substr(0, kMaxTemporaryPrefix);
+    std::string temporary = (directory / ("." + name + ".XXXXXX")).native();
+    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return lastError();
+    }
+    const auto fail = [&](std::error_code error) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        ::unlink(temporary.c_str());
+        return error;
+    };
+
+    // The owner first: a change of owner may clear the set-user-ID and set-group-ID bits.
+    if (exists && ::fchown(fd, old.st_uid, old.st_gid) != 0 && errno != EPERM) {
+        return fail(lastError());
+    }
+    const mode_t mode = exists ? (old.st_mode & 07777) : (0666 & ~currentUmask());
+    if (::fchmod(fd, mode) != 0) {
+        return fail(lastError());
+    }
+    if (const std::error_code error = writeAll(fd, content)) {
+        return fail(error);
+    }
+    if (::fsync(fd) != 0) {
+        return fail(lastError());
+    }
+    const int closing = fd;
+    fd = -1;
+    if (::close(closing) != 0) {
+        return fail(lastError());
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        return fail(lastError());
+    }
+    return syncDirectory(directory);
+}
+
+} // namespace quendal::profile::detail

@@ -1,0 +1,41 @@
+#pragma once
+
+// Typed access to the settings file quendal.INI: every read has a default and never fails; every write goes
+// to the file at once (profile::WriteError when the file cannot be written).
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quendal::store {
+
+// A signed 32-bit integer in decimal, or hexadecimal after "0x", "0X" or "$"; nothing when the text is
+// no such integer.
+std::optional<std::int32_t> parseInteger(std::string_view text);
+
+class SettingsFile {
+  public:
+    explicit SettingsFile(std::filesystem::path file) : file_(std::move(file)) {}
+    const std::filesystem::path& path() const { return file_; }
+
+    std::string readText(std::string_view section, std::string_view key, std::string_view defaultValue) const;
+    // A text that is no integer gives the default.
+    std::int32_t readInteger(std::string_view section, std::string_view key, std::int32_t defaultValue) const;
+    // Any integer other than 0 counts as set.
+    bool readFlag(std::string_view section, std::string_view key, bool defaultValue) const;
+    // A value equal to the default is returned unbounded; any other is brought into low..high (when high is
+    // below low the result is high).
+    std::int32_t readBoundedInteger(std::string_view section, std::string_view key, std::int32_t defaultValue,
+                                    std::int16_t low, std::int16_t high) const;
+
+    void writeText(std::string_view section, std::string_view key, std::string_view value) const;
+    void writeInteger(std::string_view section, std::string_view key, std::int32_t value) const;
+    void writeFlag(std::string_view section, std::string_view key, bool value) const;
+
+  private:
+    std::filesystem::path file_;
+};
+
+} // namespace quendal::store

@@ -1,0 +1,112 @@
+#include "store/program_files.h"
+#include "store/settings_keys.h"
+#include "store/settings_persistence.h"
+#include "store/time_text.h"
+
+namespace quendal::store {
+namespace {
+
+std::int32_t readAmount(const SettingsFile& file, std::string_view key) {
+    return parseInteger(file.readText("Values", key, "0")).value_or(0);
+}
+
+void loadWindowSection(const SettingsContext& c) {
+    c.settings.AlwaysOnTop.setChecked(c.file.readFlag("Window", "AlwaysOnTop", true));
+    c.settings.HideIfPossible.setChecked(c.file.readFlag("Window", "HideIfPos", false));
+    c.settings.Register.openPage(c.file.readText("Window", "ActivePage", "Optionen"));
+}
+
+void loadSensorsSection(const SettingsContext& c) {
+    const auto boxes = sensorCheckBoxes(c.settings);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        boxes[i]->setChecked(c.file.readFlag("Sensors", kSensorKeys[i].key, kSensorKeys[i].defaultShown));
+    }
+}
+
+void loadOptionSwitches(const SettingsContext& c) {
+    c.settings.Editorpathedit.setText(c.file.readText("Options", "Editor", ""));
+    c.settings.CarrierDetectAuto.setChecked(c.file.readFlag("Options", "CD-AutoDetect", false));
+    c.settings.WAVonImpuls.setChecked(c.file.readFlag("Options", "Signal", true));
+    c.settings.FeierTagCheck.setChecked(c.file.readFlag("Options", "FestivalsDetect", true));
+}
+
+void loadValuesSection(const SettingsContext& c) {
+    core::MeterState& m = c.meter;
+    m.currentAmount = readAmount(c.file, "Current");
+    m.totalAmount = readAmount(c.file, "Total");
+    if (m.totalAmount == 0) {
+        c.settings.ResetAllButton.setEnabled(false);
+    }
+    m.sinceText = c.file.readText("Values", "Since", "");
+    m.mostExpensive = readAmount(c.file, "MostExp");
+    m.longestDuration = parseTime(c.file.readText("Values", "Longest", "00:00:00"), c.regional).value_or(0.0);
+    if (m.mostExpensive == 0 && m.longestDuration == 0) {
+        c.settings.ResetExtremButton.setEnabled(false);
+    }
+    m.selNo = static_cast<std::int16_t>(c.file.readInteger("Values", "SelNo", -1));
+    m.selArea = static_cast<std::int16_t>(c.file.readInteger("Values", "SelArea", -1));
+}
+
+void loadFileNames(const SettingsContext& c) {
+    c.meter.logFileName = c.file.readText("Options", "LogFile", "");
+    if (c.meter.logFileName.empty()) {
+        c.meter.logFileName = defaultLogPath(c.paths).string();
+    }
+    c.meter.wavFileName = c.file.readText("Options", "WavFile", "");
+    if (c.meter.wavFileName.empty()) {
+        c.meter.wavFileName = defaultSoundPath(c.paths).string();
+    }
+}
+
+void placeCostWindow(const SettingsContext& c) {
+    const auto highestTop = static_cast<std::int16_t>(c.metrics.screenHeight - c.cost.height());
+    const auto highestLeft = static_cast<std::int16_t>(c.metrics.screenWidth - c.cost.width());
+    c.cost.setTop(c.file.readBoundedInteger("Window", "Top", 100, 0, highestTop));
+    c.cost.setLeft(c.file.readBoundedInteger("Window", "Left", 100, 0, highestLeft));
+}
+
+void chooseStoredPort(const SettingsContext& c) {
+    const std::int32_t port =
+        c.file.readBoundedInteger("Options", "COM-Port", 0, c.meter.minComPort, c.meter.maxComPort);
+    c.settings.ComSelectBox.setItemIndex(port - 1);
+}
+
+void loadTimings(const SettingsContext& c) {
+    c.settings.CDDelay.setText(std::to_string(c.file.readBoundedInteger("Options", "CD-Delay", 11, 0, 99)));
+    c.meter.waitForTime =
+        static_cast<std::int16_t>(c.file.readBoundedInteger("Options", "WaitForTime", 50, 1, 99));
+    c.cost.Timer.setInterval(c.file.readBoundedInteger("Options", "Interval", 200, 50, 1000));
+}
+
+// The tariff area of the next connection: the stored area of the phone book entry chosen last, else the
+// area chosen last, else the first.
+void chooseZone(const SettingsContext& c) {
+    core::MeterState& m = c.meter;
+    if (m.selNo >= 0 && m.selNo < c.settings.NrListBox.count()) {
+        m.zoneIndex = static_cast<std::int16_t>(
+            c.file.readBoundedInteger("Fonebook", c.settings.NrListBox.item(m.selNo), 0, 0, 15));
+    } else if (m.selArea >= 0) {
+        m.zoneIndex = m.selArea;
+    } else {
+        m.zoneIndex = 0;
+    }
+}
+
+} // namespace
+
+void loadSettings(const SettingsContext& context, DateTime today) {
+    loadWindowSection(context);
+    loadSensorsSection(context);
+    loadOptionSwitches(context);
+    loadValuesSection(context);
+    loadFileNames(context);
+    if (context.meter.sinceText.empty()) {
+        context.meter.sinceText = formatDateDdMmYy(today);
+    }
+    placeCostWindow(context);
+    chooseStoredPort(context);
+    loadTimings(context);
+    chooseZone(context);
+}
+
+} // namespace quendal::store

@@ -1,0 +1,35 @@
+#pragma once
+
+// Loading and saving the options, totals and extremes of the settings file. Between the two the options
+// live in the controls of the settings dialog and the running values in the meter state.
+
+#include "core/date_time.h"
+#include "core/meter_state.h"
+#include "platform/program_paths.h"
+#include "platform/regional_settings.h"
+#include "platform/system_metrics.h"
+#include "store/settings_file.h"
+#include "ui/cost_window.h"
+#include "ui/settings_dialog.h"
+
+namespace quendal::store {
+
+struct SettingsContext {
+    const SettingsFile& file;
+    core::MeterState& meter;
+    ui::CostWindow& cost;
+    ui::SettingsDialog& settings;
+    const platform::ProgramPaths& paths;
+    const platform::RegionalSettings& regional;
+    const platform::SystemMetrics& metrics;
+};
+
+// Reads the settings file once at start-up into the controls and the meter state. Setting a control runs
+// its handler as a change by the user would. Reads never fail: every key has a default.
+void loadSettings(const SettingsContext& context, DateTime today);
+
+// Writes every persisted value, each at once. Throws profile::WriteError at the first value that cannot be
+// written; the values written before it stay in the file.
+void saveSettings(const SettingsContext& context);
+
+} // namespace quendal::store

@@ -1,0 +1,91 @@
+#include "tariff/tariff_library.h"
+
+#include "core/text.h"
+
+namespace quendal::tariff {
+namespace {
+
+template <typename Function> bool lookUp(platform::Module& module, const char* name, Function& slot) {
+    slot = reinterpret_cast<Function>(module.symbol(name));
+    return slot != nullptr;
+}
+
+bool lookUpEntryPoints(platform::Module& module, EntryPoints& entries) {
+    // In the order of the library's interface; every one must be there.
+    return lookUp(module, "GetVersionInfo", entries.GetVersionInfo) &&
+           lookUp(module, "GetAreaDesc", entries.GetAreaDesc) &&
+           lookUp(module, "GetAreasCount", entries.GetAreasCount) &&
+           lookUp(module, "GetTimeDesc", entries.GetTimeDesc) &&
+           lookUp(module, "GetDuration", entries.GetDuration) &&
+           lookUp(module, "GetCurrentTime", entries.GetCurrentTime) &&
+           lookUp(module, "GetCurrentDay", entries.GetCurrentDay) &&
+           lookUp(module, "GetPfPerUnit", entries.GetPfPerUnit) &&
+           lookUp(module, "GetCurrencyDesc", entries.GetCurrencyDesc) &&
+           lookUp(module, "GetDayDesc", entries.GetDayDesc);
+}
+
+} // namespace
+
+std::string copyLibraryText(const char* text) {
+    if (text == nullptr) {
+        return {};
+    }
+    return leftCharacters(decodeExternalText(text), kMaxTextLength);
+}
+
+bool TariffLibrary::load(platform::ModuleLoader& loader, const std::filesystem::path& file) {
+    release();
+    std::unique_ptr<platform::Module> module = loader.load(file);
+    EntryPoints entries;
+    if (module == nullptr || !lookUpEntryPoints(*module, entries)) {
+        return false;
+    }
+    module_ = std::move(module);
+    entries_ = entries;
+    return true;
+}
+
+void TariffLibrary::release() {
+    entries_ = EntryPoints{};
+    module_.reset();
+}
+
+std::string TariffLibrary::versionInfo() const {
+    return loaded() ? copyLibraryText(entries_.GetVersionInfo()) : std::string();
+}
+
+std::string TariffLibrary::areaDesc(std::int16_t area) const {
+    return loaded() ? copyLibraryText(entries_.GetAreaDesc(area)) : std::string();
+}
+
+std::int16_t TariffLibrary::areasCount() const {
+    return loaded() ? entries_.GetAreasCount() : std::int16_t{0};
+}
+
+std::string TariffLibrary::timeDesc(std::int16_t tariffTime) const {
+    return loaded() ? copyLibraryText(entries_.GetTimeDesc(tariffTime)) : std::string();
+}
+
+std::int16_t TariffLibrary::duration(std::int16_t area, std::int16_t tariffTime) const {
+    return loaded() ? entries_.GetDuration(area, tariffTime) : std::int16_t{0};
+}
+
+std::int16_t TariffLibrary::currentTime(std::int16_t tariffDay, std::int16_t hour,
+                                        std::int16_t minute) const {
+    return loaded() ? entries_.GetCurrentTime(tariffDay, hour, minute) : std::int16_t{0};
+}
+
+std::int16_t TariffLibrary::currentDay(std::int16_t day, std::int16_t month, std::int16_t year,
+                                       std::int16_t dayOfWeek, bool holiday) const {
+    return loaded() ? entries_.GetCurrentDay(day, month, year, dayOfWeek, holiday) : std::int16_t{0};
+}
+
+std::int16_t TariffLibrary::pfPerUnit() const {
+    return loaded() ? entries_.GetPfPerUnit() : std::int16_t{0};
+}
+
+std::string TariffLibrary::currencyDesc() const {
+    return loaded() ? copyLibraryText(entries_.GetCurrencyDesc()) : std::string();
+}
+
+} // namespace quendal::tariff

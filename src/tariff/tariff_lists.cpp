@@ -1,0 +1,32 @@
+#include "tariff/tariff_lists.h"
+
+#include "core/text.h"
+
+namespace quendal::tariff {
+namespace {
+
+constexpr std::size_t kCurrencyLength = 7;
+
+void darkenLamps(ui::CostWindow& cost) {
+    for (ui::Lamp* lamp :
+         {&cost.DTR, &cost.DSR, &cost.CTS, &cost.RTS, &cost.CD, &cost.RI, &cost.SD, &cost.RD}) {
+        lamp->assignPicture(cost.LEDoff);
+    }
+}
+
+} // namespace
+
+void fillTariffLists(const TariffLibrary& library, core::MeterState& meter, ui::CostWindow& cost,
+                     ui::SettingsDialog& settings) {
+    darkenLamps(cost);
+    meter.autoDetected = false;
+    settings.TarifInfoLabel.setText(library.versionInfo());
+    meter.currencyDesc = leftCharacters(library.currencyDesc(), kCurrencyLength);
+    const std::int16_t areas = library.areasCount();
+    for (std::int16_t area = 0; area < areas; ++area) {
+        settings.NewZoneBox.addItem(library.areaDesc(area));
+    }
+    meter.pfPerUnit = library.pfPerUnit();
+}
+
+} // namespace quendal::tariff

@@ -1,0 +1,115 @@
+#include "ui/cost_window.h"
+
+#include <array>
+
+namespace quendal::ui {
+namespace {
+
+constexpr int kPanelHeight = 18;
+constexpr int kStartPanelHeight = 25;
+constexpr int kLampPanelHeight = 67;
+constexpr int kLabelHeight = 16;
+// Labels sit inside the panel's lowered bevel with one more pixel of margin.
+constexpr int kInset = 2;
+constexpr int kInnerWidth = CostWindow::kClientWidth - 2 * kInset; // 109
+constexpr int kCaptionWidth = 52;                                  // "Einzel:", "Gesamt:", "Restzeit:"
+constexpr int kValueLeft = kInset + kCaptionWidth;
+constexpr int kValueWidth = CostWindow::kClientWidth - kInset - kValueLeft;
+constexpr int kOnlineTimeLeft = 56; // the right half of Panel5
+
+void placeLabel(Label& label, int left, int width, std::string text, Alignment alignment) {
+    label.setBounds(left, 1, width, kLabelHeight);
+    label.setText(std::move(text));
+    label.setAlignment(alignment);
+}
+
+} // namespace
+
+CostWindow::CostWindow(Application& application)
+    : Form(application, "QNMainform", kClientWidth, kInitialClientHeight) {
+    setCaption("Quendal");
+    setBorder(Border::Dialog);
+    layOutPanels();
+    layOutLamps();
+
+    LEDon.setBounds(0, 0, 15, 10);
+    LEDon.setVisible(false);
+    LEDoff.setBounds(0, 0, 15, 10);
+    LEDoff.setVisible(false);
+
+    mStartStop.setEnabled(false);
+}
+
+void CostWindow::layOutPanels() {
+    const std::array<Panel*, 9> column = {&Panel0, &Panel1, &Panel2, &Panel3, &Panel4,
+                                          &Panel5, &Panel6, &Panel7, &Panel8};
+    int top = 0;
+    for (Panel* panel : column) {
+        const int height = panel == &Panel0 ? kStartPanelHeight : kPanelHeight;
+        panel->setBounds(0, top, kClientWidth, height);
+        top += height;
+    }
+    Panel9.setBounds(0, top, 57, kLampPanelHeight);
+    Panel9a.setBounds(57, top, 56, kLampPanelHeight);
+
+    Panel1.setHint("Einzelkosten der aktuellen Verbindung");
+    Panel2.setHint("Gesamtkosten aller Verbindungen");
+    Panel4.setHint("Verbleibende Zeit bis zur nächsten Einheit");
+    Panel5.setHint("Verbindungsstatus/-dauer");
+    Panel6.setHint("Aktuell gültige Tarifzeit");
+    Panel7.setHint("Aktuell gültiger Tarifbereich");
+    Panel8.setHint("Ziel der aktuellen Verbindung");
+
+    StartStopButton.setBounds(1, 1, kClientWidth - 2, kStartPanelHeight - 2);
+    StartStopButton.setCaption("S&tarten");
+    StartStopButton.setFont(Font{.pixelSize = 13, .bold = true});
+    StartStopButton.setTabStop(false);
+    StartStopButton.setEnabled(false);
+
+    placeLabel(Label1, kInset, kCaptionWidth, "Einzel:", Alignment::Left);
+    placeLabel(Einkostenlabel, kValueLeft, kValueWidth, "", Alignment::Right);
+    placeLabel(Label2, kInset, kCaptionWidth, "Gesamt:", Alignment::Left);
+    placeLabel(Gesamtkostenlabel, kValueLeft, kValueWidth, "", Alignment::Right);
+    placeLabel(SinceLabel, kInset, kInnerWidth, "", Alignment::Center);
+    placeLabel(Label3, kInset, kCaptionWidth, "Restzeit:", Alignment::Left);
+    Label3.setEnabled(false);
+    placeLabel(RestZeitLabel, kValueLeft, kValueWidth, "", Alignment::Right);
+    placeLabel(CarrierLabel, kInset, kInnerWidth, "Offline", Alignment::Center);
+    placeLabel(Onlinetimelabel, kOnlineTimeLeft, kClientWidth - kInset - kOnlineTimeLeft, "",
+               Alignment::Right);
+    Onlinetimelabel.setTransparent(true);
+    placeLabel(Tariflabel, kInset, kInnerWidth, "", Alignment::Center);
+    placeLabel(ZonenLabel, kInset, kInnerWidth, "", Alignment::Center);
+    placeLabel(Targetlabel, kInset, kInnerWidth, "", Alignment::Center);
+    Targetlabel.setEnabled(false);
+}
+
+void CostWindow::layOutLamps() {
+    struct Row {
+        Lamp& lamp;
+        Label& label;
+        const char* text;
+        const char* hint;
+    };
+    const std::array<Row, 8> rows = {{
+        {DTR, DTRLabel, "DTR", "Data Terminal Ready"},
+        {DSR, DSRLabel, "DSR", "Data Set Ready"},
+        {CTS, CTSLabel, "CTS", "Clear To Send"},
+        {RTS, RTSLabel, "RTS", "Request To Send"},
+        {CD, CDLabel, "DCD", "Data Carrier Detect"},
+        {RI, RILabel, "RI", "Ring Indicator"},
+        {SD, SDLabel, "TxD", "Transmit Data"},
+        {RD, RDLabel, "RxD", "Receive Data"},
+    }};
+    constexpr int kRowHeight = 16;
+    constexpr int kFirstRowTop = 2;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int rowTop = kFirstRowTop + static_cast<int>(i % 4) * kRowHeight;
+        rows[i].lamp.setBounds(6, rowTop + 3, 15, 10);
+        rows[i].label.setBounds(25, rowTop, 28, kLabelHeight);
+        rows[i].label.setText(rows[i].text);
+        rows[i].label.setHint(rows[i].hint);
+    }
+}
+
+} // namespace quendal::ui

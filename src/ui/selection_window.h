@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/controls/button.h"
+#include "ui/controls/form.h"
+#include "ui/controls/gauge.h"
+#include "ui/controls/list_box.h"
+#include "ui/controls/panel.h"
+
+namespace quendal::ui {
+
+// The destination selection window shown at the start of every connection: the phone book on the left,
+// the tariff areas upper right, OK and Cancel below them, and the countdown bar across the bottom. It has
+// no caption of its own; the destination description writes it.
+class SelectionWindow : public Form {
+  public:
+    static constexpr int kClientWidth = 351;
+    static constexpr int kClientHeight = 228;
+
+    explicit SelectionWindow(Application& application);
+
+    ui::GroupBox Rufnummer{this, "Rufnummer"};
+    ui::ListBox NrListBox{&Rufnummer, "NrListBox"};
+    ui::GroupBox Tarifbereichframe{this, "Tarifbereichframe"};
+    ui::ListBox Tarifbereichbox{&Tarifbereichframe, "Tarifbereichbox"};
+    ui::Button OKButton{this, "OKButton"}; // its caption comes from the countdown
+    ui::Button Cancelbutton{this, "Cancelbutton"};
+    ui::Bevel Bevel1{this, "Bevel1"};
+    ui::Gauge TimeLeftGauge{&Bevel1, "TimeLeftGauge"};
+};
+
+} // namespace quendal::ui

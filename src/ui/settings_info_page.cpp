@@ -1,0 +1,20 @@
+// The page "Info" of the settings dialog: the program's version and the tariff library's version text.
+
+#include "ui/settings_dialog.h"
+
+namespace quendal::ui {
+
+void SettingsDialog::layOutInfoPage() {
+    constexpr int kLeft = 8;
+    constexpr int kWidth = kPageWidth - 2 * kLeft;
+
+    Label12.setText("Quendal Version 1.10");
+    Label12.setAlignment(Alignment::Center);
+    Label12.setBounds(kLeft, 40, kWidth, 16);
+
+    TarifInfoBx.setBounds(kLeft, 80, kWidth, 64);
+    TarifInfoLabel.setAlignment(Alignment::Center);
+    TarifInfoLabel.setBounds(8, 24, kWidth - 16, 16);
+}
+
+} // namespace quendal::ui

@@ -1,0 +1,117 @@
+#include "program_runner.h"
+
+#include <csignal>
+#include <spawn.h>
+#include <sstream>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+
+namespace quendal::testing {
+namespace {
+
+constexpr auto kPollInterval = std::chrono::milliseconds(20);
+
+} // namespace
+
+ProgramRunner::ProgramRunner() = default;
+
+ProgramRunner::~ProgramRunner() {
+    for (const pid_t pid : running_) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+}
+
+void ProgramRunner::installTariff(const std::string& fixture) {
+    const std::filesystem::path source =
+        fixture.empty() ? std::filesystem::path(QUENDAL_PROGRAM_DIR) / "TARIF.DLL"
+                        : std::filesystem::path(QUENDAL_FIXTURE_DIR) / fixture / "TARIF.DLL";
+    std::filesystem::copy_file(source, home() / "TARIF.DLL",
+                               std::filesystem::copy_options::overwrite_existing);
+    ::chmod((home() / "TARIF.DLL").c_str(), 0755);
+}
+
+pid_t ProgramRunner::start(const std::vector<std::string>& arguments,
+                           const std::map<std::string, std::string>& env) {
+    std::map<std::string, std::string> variables;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        const std::size_t equals = text.find('=');
+        variables[text.substr(0, equals)] = equals == std::string::npos ? "" : text.substr(equals + 1);
+    }
+    variables["QT_QPA_PLATFORM"] = "offscreen";
+    variables["XDG_RUNTIME_DIR"] = runtime_.path().string();
+    variables["QUENDAL_DIALOGS"] = (records_ / "dialogs.log").string();
+    variables.erase("QUENDAL_ANSWER");
+    for (const auto& [name, value] : env) {
+        variables[name] = value;
+    }
+
+    std::vector<std::string> argv = {QUENDAL_EXECUTABLE, "--home", home().string()};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argp;
+    for (std::string& argument : argv) {
+        argp.push_back(argument.data());
+    }
+    argp.push_back(nullptr);
+    std::vector<std::string> envStrings;
+    for (const auto& [name, value] : variables) {
+        envStrings.push_back(name + "=" + value);
+    }
+    std::vector<char*> envp;
+    for (std::string& entry : envStrings) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, argp[0], nullptr, nullptr, argp.data(), envp.data()) != 0) {
+        throw std::runtime_error("cannot start the program");
+    }
+    running_.push_back(pid);
+    return pid;
+}
+
+std::optional<int> ProgramRunner::waitForExit(pid_t pid, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (true) {
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid) {
+            std::erase(running_, pid);
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+}
+
+bool ProgramRunner::waitUntilServing(std::chrono::milliseconds timeout) const {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(runtime_.path(), error)) {
+            if (entry.is_socket(error)) {
+                return true;
+            }
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    return false;
+}
+
+std::vector<std::string> ProgramRunner::dialogs() const {
+    std::istringstream in(readFile(records_ / "dialogs.log"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+} // namespace quendal::testing

@@ -1,0 +1,47 @@
+#pragma once
+
+// Runs the real program in a program directory of its own, on the offscreen platform, with message boxes
+// answered automatically and recorded, and a runtime directory of its own for the single-instance socket.
+
+#include "support/temp_dir.h"
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace quendal::testing {
+
+class ProgramRunner {
+  public:
+    ProgramRunner();
+    ~ProgramRunner();
+    ProgramRunner(const ProgramRunner&) = delete;
+    ProgramRunner& operator=(const ProgramRunner&) = delete;
+
+    // Copies a tariff library into the program directory: the sample one, or a test fixture by name.
+    void installTariff(const std::string& fixture = "");
+
+    // Starts the program with --home and the given further arguments; returns its process id.
+    pid_t start(const std::vector<std::string>& arguments = {},
+                const std::map<std::string, std::string>& env = {});
+    // The exit status of a program that has ended within the timeout, nothing when it still runs.
+    std::optional<int> waitForExit(pid_t pid, std::chrono::milliseconds timeout);
+    // Waits until a started program serves its single-instance socket.
+    bool waitUntilServing(std::chrono::milliseconds timeout) const;
+
+    // The message boxes shown so far, one record line each.
+    std::vector<std::string> dialogs() const;
+
+    const std::filesystem::path& home() const { return home_.path(); }
+
+  private:
+    TempDir home_;
+    TempDir runtime_;
+    TempDir records_;
+    std::vector<pid_t> running_;
+};
+
+} // namespace quendal::testing

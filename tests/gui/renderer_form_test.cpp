@@ -1,0 +1,312 @@
+// The window of a form: caption, size, position, showing and hiding, closing, window state, stay-on-top,
+// key releases, the popup menu and the measuring of labels sized to their text.
+
+#include "qt/form_renderer.h"
+#include "qt/render_fonts.h"
+#include "ui/controls/application.h"
+#include "ui/controls/button.h"
+#include "ui/controls/form.h"
+#include "ui/controls/label.h"
+#include "ui/controls/panel.h"
+#include "ui/controls/popup_menu.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+namespace quendal::qt {
+namespace {
+
+class RendererFormTest : public ::testing::Test {
+  protected:
+    RendererFormTest() {
+        form.setCaption("Testfenster");
+        form.setLeft(40);
+        form.setTop(30);
+        panel.setBounds(0, 0, 120, 18);
+        label.setBounds(2, 1, 60, 16);
+        label.setText("Gesamt:");
+        button.setBounds(0, 20, 120, 25);
+        button.setCaption("S&tarten");
+        form.onKeyUp = [this](int key) {
+            keys.push_back(key);
+        };
+    }
+    ~RendererFormTest() override {
+        if (menuWidget() != nullptr) {
+            menuWidget()->hide();
+        }
+    }
+
+    QWidget* render() {
+        renderer = std::make_unique<FormRenderer>(application);
+        return renderer->render(form);
+    }
+    QMenu* menuWidget() const { return renderer ? qobject_cast<QMenu*>(renderer->widgetFor(menu)) : nullptr; }
+    void rightClick(QWidget* widget) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3), widget->mapToGlobal(QPoint(3, 3)));
+        QApplication::sendEvent(widget, &event);
+    }
+
+    ui::Application application;
+    ui::Form form{application, "TestForm", 120, 80};
+    ui::Panel panel{&form, "Panel1"};
+    ui::Label label{&panel, "Label1"};
+    ui::Button button{&form, "Button1"};
+    ui::PopupMenu menu{&form, "PopupMenu"};
+    ui::MenuItem item{&menu, "mItem", "&Eintrag"};
+    std::vector<int> keys;
+    std::unique_ptr<FormRenderer> renderer; // last: destroyed before the controls
+};
+
+TEST_F(RendererFormTest, WindowTakesCaptionClientSizeAndPositionAndStaysHidden) {
+    QWidget* window = render();
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Testfenster");
+    EXPECT_EQ(window->minimumSize(), QSize(120, 80));
+    EXPECT_EQ(window->maximumSize(), QSize(120, 80));
+    EXPECT_EQ(window->pos(), QPoint(40, 30));
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(renderer->widgetFor(label)->parentWidget(), renderer->widgetFor(panel));
+    EXPECT_EQ(renderer->widgetFor(label)->geometry(), QRect(2, 1, 60, 16));
+
+    form.setCaption("COM 2: OFFLINE");
+    form.setClientHeight(43);
+    EXPECT_EQ(window->windowTitle(), "COM 2: OFFLINE");
+    EXPECT_EQ(window->maximumSize(), QSize(120, 43));
+    form.setLeft(300);
+    EXPECT_EQ(window->pos(), QPoint(300, 30));
+}
+
+TEST_F(RendererFormTest, DialogWithoutSystemMenuHasNoCloseButtonAndIgnoresClose) {
+    form.setBorder(ui::Form::Border::DialogWithoutSystemMenu);
+    QWidget* window = render();
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+    bool asked = false;
+    form.onCloseQuery = [&] {
+        return asked = true;
+    };
+    form.show();
+    EXPECT_FALSE(window->close());
+    EXPECT_FALSE(asked);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(form.visible());
+}
+
+TEST_F(RendererFormTest, VisibleShowsAndHidesTheWindow) {
+    QWidget* window = render();
+    int shows = 0;
+    form.onShow = [&] {
+        ++shows;
+    };
+    form.show();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(shows, 1);
+    form.hide();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(RendererFormTest, CloseRefusedByCloseQueryKeepsTheWindow) {
+    QWidget* window = render();
+    form.show();
+    bool grant = false;
+    int closes = 0;
+    form.onCloseQuery = [&] {
+        return grant;
+    };
+    form.onClose = [&] {
+        ++closes;
+    };
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(form.visible());
+    EXPECT_EQ(closes, 0);
+    EXPECT_FALSE(application.terminated());
+
+    grant = true;
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(form.visible());
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(application.terminated()); // the first form is the main form
+}
+
+TEST_F(RendererFormTest, ActivateBringsTheWindowToTheFront) {
+    ui::Form other{application, "Other", 50, 50};
+    QWidget* window = render();
+    QWidget* otherWindow = renderer->render(other);
+    form.show();
+    other.show();
+    otherWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(otherWindow));
+    form.bringToFront();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+TEST_F(RendererFormTest, WindowStateFollowsTheModelAndTheUser) {
+    QWidget* window = render();
+    int resizes = 0;
+    form.onResize = [&] {
+        ++resizes;
+    };
+    form.show();
+    form.setWindowState(ui::Form::WindowState::Minimized);
+    EXPECT_TRUE(window->isMinimized());
+    EXPECT_EQ(resizes, 1);
+    window->showNormal(); // the user restores the window
+    EXPECT_EQ(form.windowState(), ui::Form::WindowState::Normal);
+    EXPECT_EQ(resizes, 2);
+    window->setWindowState(Qt::WindowMinimized); // the user minimises it
+    EXPECT_TRUE(form.minimized());
+    EXPECT_EQ(resizes, 3);
+}
+
+TEST_F(RendererFormTest, MinimisedWhileHiddenShowsMinimised) {
+    QWidget* window = render();
+    form.setWindowState(ui::Form::WindowState::Minimized);
+    EXPECT_FALSE(window->isVisible());
+    form.show();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isMinimized());
+}
+
+TEST_F(RendererFormTest, UserMoveReachesTheForm) {
+    QWidget* window = render();
+    form.show();
+    window->move(210, 120);
+    EXPECT_EQ(form.left(), 210);
+    EXPECT_EQ(form.top(), 120);
+    EXPECT_EQ(window->pos(), QPoint(210, 120)); // not pulled back to a halfway position
+}
+
+TEST_F(RendererFormTest, CentredFormIsCentredOnThePrimaryScreenAtFirstShow) {
+    form.setCentred(true);
+    QWidget* window = render();
+    form.show();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint expected(area.x() + (area.width() - 120 - 2 * form.frameMetrics().frameThickness) / 2,
+                          area.y() + (area.height() - form.height()) / 2);
+    EXPECT_EQ(window->pos(), expected);
+    EXPECT_EQ(QPoint(form.left(), form.top()), expected);
+}
+
+TEST_F(RendererFormTest, StayOnTopIsAWidgetFlagBeforeTheFirstShowAndAWindowFlagAfter) {
+    form.setStayOnTop(true);
+    QWidget* window = render();
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    form.show();
+    ASSERT_NE(window->windowHandle(), nullptr);
+    EXPECT_TRUE(window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+
+    form.setStayOnTop(false);
+    EXPECT_FALSE(window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(window->isVisible());
+    form.setStayOnTop(true);
+    EXPECT_TRUE(window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    // Hiding and showing again keeps the choice.
+    form.hide();
+    form.show();
+    EXPECT_TRUE(window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST_F(RendererFormTest, StayOnTopChosenBeforeTheFirstShowTakesEffect) {
+    QWidget* window = render();
+    form.setStayOnTop(true);
+    form.show();
+    ASSERT_NE(window->windowHandle(), nullptr);
+    EXPECT_TRUE(window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(window->pos(), QPoint(40, 30));
+    EXPECT_EQ(window->maximumSize(), QSize(120, 80));
+}
+
+TEST_F(RendererFormTest, KeyReleasesReachTheFormOnceWithVirtualKeyCodes) {
+    QWidget* window = render();
+    form.show();
+    auto* push = renderer->widgetFor(button);
+    QTest::keyClick(push, Qt::Key_F1); // a button ignores it: it travels on to the window
+    QTest::keyRelease(renderer->widgetFor(label), Qt::Key_A);
+    QTest::keyRelease(window, Qt::Key_7);
+    QTest::keyRelease(window, Qt::Key_F1, Qt::NoModifier);
+    QTest::keyRelease(window, Qt::Key_Adiaeresis); // no code: not passed on
+    EXPECT_EQ(keys, (std::vector<int>{112, 65, 55, 112}));
+}
+
+TEST_F(RendererFormTest, KeyReleaseReachesTheFormBeforeTheControl) {
+    render();
+    form.show();
+    auto* push = qobject_cast<QPushButton*>(renderer->widgetFor(button));
+    int clicks = 0;
+    button.onClick = [&] {
+        ++clicks;
+        EXPECT_EQ(keys, (std::vector<int>{32})); // the form has seen the space bar's release
+    };
+    push->setFocus();
+    QTest::keyClick(push, Qt::Key_Space);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(keys, (std::vector<int>{32}));
+}
+
+TEST_F(RendererFormTest, RightClickOpensThePopupMenuOnlyWhileAutoPopupIsOn) {
+    QWidget* window = render();
+    form.show();
+    rightClick(renderer->widgetFor(label));
+    ASSERT_TRUE(menuWidget()->isVisible());
+    menuWidget()->hide();
+
+    menu.setAutoPopup(false);
+    rightClick(renderer->widgetFor(label));
+    rightClick(window);
+    EXPECT_FALSE(menuWidget()->isVisible());
+
+    menu.setAutoPopup(true);
+    rightClick(renderer->widgetFor(button));
+    EXPECT_TRUE(menuWidget()->isVisible());
+}
+
+TEST_F(RendererFormTest, LabelSizedToItsTextGetsTheWidthQtMeasures) {
+    label.setAutoSize(true); // measured by the model's stand-in metrics until rendered
+    render();
+    auto* text = qobject_cast<QLabel*>(renderer->widgetFor(label));
+    EXPECT_EQ(label.width(), QFontMetrics(text->font()).horizontalAdvance("Gesamt:"));
+    EXPECT_EQ(text->font(), controlFont(label.font()));
+    label.setText("Verbindungziel: Ortszone");
+    EXPECT_EQ(label.width(), QFontMetrics(text->font()).horizontalAdvance("Verbindungziel: Ortszone"));
+    EXPECT_EQ(text->width(), label.width());
+    label.setFont(ui::Font{13, true});
+    label.setText("Fett");
+    EXPECT_EQ(label.width(), QFontMetrics(text->font()).horizontalAdvance("Fett"));
+}
+
+TEST_F(RendererFormTest, DestroyingTheRendererDetachesFromTheModel) {
+    render();
+    EXPECT_NE(form.observer(), nullptr);
+    EXPECT_NE(label.observer(), nullptr);
+    EXPECT_NE(application.observer(), nullptr);
+    EXPECT_NE(form.textMetrics(), nullptr);
+    renderer.reset();
+    EXPECT_EQ(form.observer(), nullptr);
+    EXPECT_EQ(label.observer(), nullptr);
+    EXPECT_EQ(item.observer(), nullptr);
+    EXPECT_EQ(application.observer(), nullptr);
+    EXPECT_EQ(form.textMetrics(), nullptr);
+    label.setText("danach"); // no renderer to tell
+    form.show();
+}
+
+} // namespace
+} // namespace quendal::qt

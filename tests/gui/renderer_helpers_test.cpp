@@ -1,0 +1,63 @@
+// The renderer's small translations: key codes and edit masks.
+
+#include "qt/render_edit_mask.h"
+#include "qt/render_key_codes.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace quendal::qt {
+namespace {
+
+TEST(RendererKeyCodes, MapsQtKeysToVirtualKeys) {
+    const struct {
+        int qtKey;
+        int code;
+    } cases[] = {
+        {Qt::Key_F1, 112},    {Qt::Key_F5, 116},       {Qt::Key_F12, 123},   {Qt::Key_A, 65},
+        {Qt::Key_Z, 90},      {Qt::Key_0, 48},         {Qt::Key_9, 57},      {Qt::Key_Escape, 27},
+        {Qt::Key_Return, 13}, {Qt::Key_Enter, 13},     {Qt::Key_Space, 32},  {Qt::Key_Down, 40},
+        {Qt::Key_F13, 0},     {Qt::Key_Adiaeresis, 0}, {Qt::Key_unknown, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(virtualKeyCode(c.qtKey), c.code) << "Qt key 0x" << std::hex << c.qtKey;
+    }
+}
+
+TEST(RendererEditMask, TranslatesModelMasks) {
+    const struct {
+        const char* model;
+        const char* qt;
+    } cases[] = {
+        {"", ""},
+        {"00;1; ", "00; "},
+        {"99;0;_", "00;_"},
+        {"00", "00;_"},
+        {"00:00;1;_", "00:00;_"},
+        {"LL-0;1; ", "aa-0; "},
+        {"\\A0;1; ", "\\A0; "},
+        {"!>L<>l;1;*", ">a!a;*"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(inputMaskFor(c.model).toStdString(), c.qt) << "mask \"" << c.model << '"';
+    }
+}
+
+// The two-digit mask takes one digit as well as two, and no third and no letter.
+TEST(RendererEditMask, TwoDigitFieldTakesOneOrTwoDigits) {
+    QLineEdit edit;
+    edit.setInputMask(inputMaskFor("00;1; "));
+    QTest::keyClicks(&edit, "7");
+    EXPECT_EQ(edit.text(), "7");
+    edit.clear();
+    QTest::keyClicks(&edit, "1x23");
+    EXPECT_EQ(edit.text(), "12");
+    edit.setText("5");
+    EXPECT_EQ(edit.text(), "5");
+    EXPECT_EQ(edit.displayText(), "5 ");
+}
+
+} // namespace
+} // namespace quendal::qt

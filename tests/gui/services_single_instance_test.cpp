@@ -1,0 +1,275 @@
+// One instance per program directory: claiming, asking the primary instance, and what a crashed instance
+// leaves behind.
+
+#include "qt/qt_single_instance.h"
+#include "support/temp_dir.h"
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QSysInfo>
+#include <QTest>
+#include <QThread>
+
+namespace quendal::qt {
+namespace {
+
+using RaiseResult = platform::SingleInstance::RaiseResult;
+
+// Runs work on another thread while this thread's event loop serves the primary instance.
+template <typename Work> auto onAnotherThread(Work work) {
+    std::optional<decltype(work())> result;
+    std::atomic<bool> done = false;
+    const std::unique_ptr<QThread> thread(QThread::create([&] {
+        result = work();
+        done = true;
+    }));
+    thread->start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 10000));
+    thread->wait();
+    return *result;
+}
+
+RaiseResult askFromAnotherThread(QtSingleInstance& asker) {
+    return onAnotherThread([&asker] { return asker.askPrimaryToRaise(); });
+}
+
+// A process id that no process has: a child that has ended and been reaped.
+pid_t deadProcessId() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+class ServicesSingleInstance : public ::testing::Test {
+  protected:
+    std::unique_ptr<QtSingleInstance> instance(const testing::TempDir& programDirectory) {
+        return std::make_unique<QtSingleInstance>(programDirectory.path(),
+                                                  QString::fromStdString(runtime_.path().string()));
+    }
+
+    testing::TempDir runtime_;
+    testing::TempDir program_;
+    testing::TempDir otherProgram_;
+};
+
+TEST_F(ServicesSingleInstance, OneClaimPerProgramDirectory) {
+    const auto first = instance(program_);
+    const auto second = instance(program_);
+    const auto other = instance(otherProgram_);
+
+    EXPECT_TRUE(first->claim());
+    EXPECT_FALSE(second->claim());
+    EXPECT_TRUE(other->claim());
+    EXPECT_NE(first->serverPath(), other->serverPath());
+}
+
+TEST_F(ServicesSingleInstance, TheSameDirectoryByAnotherPathIsTheSameInstance) {
+    const std::filesystem::path link = otherProgram_ / "link";
+    std::filesystem::create_directory_symlink(program_.path(), link);
+    EXPECT_EQ(QtSingleInstance::instanceName(program_.path()), QtSingleInstance::instanceName(link));
+    EXPECT_EQ(QtSingleInstance::instanceName(program_.path()),
+              QtSingleInstance::instanceName(program_.path() / "." / ""));
+    EXPECT_TRUE(QtSingleInstance::instanceName(program_.path())
+                    .contains(QRegularExpression("^quendal-[0-9a-f]{16}$")));
+}
+
+TEST_F(ServicesSingleInstance, PrimaryAnswersFromItsRaiseHandler) {
+    const auto primary = instance(program_);
+    ASSERT_TRUE(primary->claim());
+    const auto later = instance(program_);
+    ASSERT_FALSE(later->claim());
+
+    EXPECT_EQ(askFromAnotherThread(*later), RaiseResult::Hidden) << "no handler yet";
+
+    int calls = 0;
+    bool visible = true;
+    primary->setRaiseHandler([&] {
+        ++calls;
+        return visible;
+    });
+    EXPECT_EQ(askFromAnotherThread(*later), RaiseResult::Raised);
+    visible = false;
+    EXPECT_EQ(askFromAnotherThread(*later), RaiseResult::Hidden);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(ServicesSingleInstance, NobodyServingIsNotFound) {
+    const auto lonely = instance(program_);
+    EXPECT_EQ(lonely->askPrimaryToRaise(), RaiseResult::NotFound);
+}
+
+TEST_F(ServicesSingleInstance, ServerIgnoresUnknownRequests) {
+    const auto primary = instance(program_);
+    ASSERT_TRUE(primary->claim());
+    primary->setRaiseHandler([] { return true; });
+
+    const QString path = primary->serverPath();
+    const QByteArray answer = onAnotherThread([path] {
+        QLocalSocket socket;
+        socket.connectToServer(path);
+        if (!socket.waitForConnected(5000)) {
+            return QByteArray("no connection");
+        }
+        socket.write("hello\nraise\n");
+        while (!socket.canReadLine() && socket.waitForReadyRead(5000)) {
+        }
+        return socket.readAll();
+    });
+    EXPECT_EQ(answer, "raised\n");
+}
+
+// A server under the primary's name that is not a Quendal instance.
+class ForeignServer {
+  public:
+    ForeignServer(const QString& path, QByteArray answer) : answer_(std::move(answer)) {
+        QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this] {
+            QLocalSocket* socket = server_.nextPendingConnection();
+            QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
+                socket->readAll();
+                if (answer_.isEmpty()) {
+                    socket->disconnectFromServer();
+                } else {
+                    socket->write(answer_);
+                }
+            });
+        });
+        EXPECT_TRUE(server_.listen(path));
+    }
+
+  private:
+    QByteArray answer_;
+    QLocalServer server_;
+};
+
+TEST_F(ServicesSingleInstance, AnyOtherAnswerIsNotFound) {
+    const auto later = instance(program_);
+    for (const QByteArray& answer : {QByteArray("yes\n"), QByteArray("raisedhidden\n"), QByteArray()}) {
+        SCOPED_TRACE(answer.toStdString());
+        const ForeignServer server(later->serverPath(), answer);
+        EXPECT_EQ(askFromAnotherThread(*later), RaiseResult::NotFound);
+    }
+}
+
+// Writes a lock file as QLockFile writes it: process id, program name, host name.
+void writeLockFile(const QString& path, qint64 pid, const QString& program) {
+    std::ofstream out(path.toStdString(), std::ios::trunc);
+    out << pid << '\n' << program.toStdString() << '\n' << QSysInfo::machineHostName().toStdString() << '\n';
+}
+
+TEST_F(ServicesSingleInstance, LockOfADeadProcessDoesNotBlock) {
+    const auto starting = instance(program_);
+    writeLockFile(starting->lockFilePath(), deadProcessId(), QStringLiteral("quendal"));
+
+    EXPECT_TRUE(starting->claim());
+    const auto later = instance(program_);
+    EXPECT_FALSE(later->claim());
+    EXPECT_EQ(askFromAnotherThread(*later), RaiseResult::Hidden);
+}
+
+TEST_F(ServicesSingleInstance, LockOfALiveProcessBlocksHoweverOld) {
+    const auto starting = instance(program_);
+    writeLockFile(starting->lockFilePath(), QCoreApplication::applicationPid(),
+                  QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    std::filesystem::last_write_time(starting->lockFilePath().toStdString(),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
+
+    EXPECT_FALSE(starting->claim());
+}
+
+TEST_F(ServicesSingleInstance, SocketLeftByACrashDoesNotBlock) {
+    const auto starting = instance(program_);
+    // A bound socket nobody listens on any more, as a killed instance leaves it.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = starting->serverPath().toStdString();
+    ASSERT_LT(path.size(), sizeof(address.sun_path));
+    path.copy(static_cast<char*>(address.sun_path), path.size());
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ::close(fd);
+    ASSERT_TRUE(QFileInfo::exists(starting->serverPath()));
+
+    EXPECT_TRUE(starting->claim());
+    starting->setRaiseHandler([] { return true; });
+    const auto later = instance(program_);
+    EXPECT_EQ(askFromAnotherThread(*later), RaiseResult::Raised);
+}
+
+TEST_F(ServicesSingleInstance, EndOfThePrimaryReleasesLockAndSocket) {
+    auto primary = instance(program_);
+    ASSERT_TRUE(primary->claim());
+    const QString lock = primary->lockFilePath();
+    const QString socket = primary->serverPath();
+    primary.reset();
+
+    EXPECT_FALSE(QFileInfo::exists(lock));
+    EXPECT_FALSE(QFileInfo::exists(socket));
+    EXPECT_TRUE(instance(program_)->claim());
+}
+
+// The flags of the descriptor this process holds on a file; nullopt when it holds none.
+std::optional<unsigned long> descriptorFlags(const QString& file) {
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::Files | QDir::System)) {
+        if (QFileInfo(fds.filePath(fd)).symLinkTarget() != file) {
+            continue;
+        }
+        std::ifstream info("/proc/self/fdinfo/" + fd.toStdString());
+        std::string key;
+        std::string value;
+        while (info >> key >> value) {
+            if (key == "flags:") {
+                return std::stoul(value, nullptr, 8);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_F(ServicesSingleInstance, LockFileIsClosedOnExec) {
+    const auto primary = instance(program_);
+    ASSERT_TRUE(primary->claim());
+    const std::optional<unsigned long> flags = descriptorFlags(primary->lockFilePath());
+    ASSERT_TRUE(flags.has_value()) << "the lock file is held open";
+    EXPECT_NE(*flags & 02000000UL, 0UL) << "O_CLOEXEC";
+}
+
+TEST(ServicesSingleInstanceDirectory, RuntimeDirectoryFromXdgWhenItExists) {
+    testing::TempDir runtime;
+    const QByteArray previous = qgetenv("XDG_RUNTIME_DIR");
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.path().string()));
+    EXPECT_EQ(QtSingleInstance::defaultRuntimeDirectory(), QString::fromStdString(runtime.path().string()));
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString((runtime / "missing").string()));
+    const QString fallback = QtSingleInstance::defaultRuntimeDirectory();
+    EXPECT_FALSE(fallback.isEmpty());
+    EXPECT_TRUE(QFileInfo(fallback).isDir());
+
+    if (wasSet) {
+        qputenv("XDG_RUNTIME_DIR", previous);
+    } else {
+        qunsetenv("XDG_RUNTIME_DIR");
+    }
+}
+
+} // namespace
+} // namespace quendal::qt

@@ -1,0 +1,26 @@
+#include "support/program_fixture.h"
+
+namespace quendal::testing {
+
+ProgramTest::ProgramTest() {
+    modules.onLoad = [this] {
+        events.push_back("load TARIF.DLL");
+    };
+    dialogs.whileShown = [this] {
+        events.push_back("message");
+    };
+}
+
+core::Program& ProgramTest::program() {
+    if (program_ == nullptr) {
+        platform::ProgramPaths paths{home.path(), home / "quendal"};
+        program_ = std::make_unique<core::Program>(
+            core::PlatformServices{clock, dialogs, modules, instance, ports, paths, metrics,
+                                   platform::RegionalSettings::german(), [this](ui::Form& form) {
+                                       events.push_back("window " + form.name());
+                                   }});
+    }
+    return *program_;
+}
+
+} // namespace quendal::testing

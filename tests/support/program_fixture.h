@@ -1,0 +1,42 @@
+#pragma once
+
+// A program with fake platform services in a temporary program directory, for the tests of start-up,
+// shutdown and everything wired by the composition root.
+
+#include "core/program.h"
+#include "platform/clock.h"
+#include "support/fake_platform.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quendal::testing {
+
+class ProgramTest : public ::testing::Test {
+  protected:
+    ProgramTest();
+
+    // Builds the program; call after setting up the fakes.
+    core::Program& program();
+    // Ends the program built so far, so that the next program() builds a fresh one.
+    void resetProgram() { program_.reset(); }
+    std::filesystem::path iniPath() const { return home / "quendal.INI"; }
+
+    TempDir home;
+    platform::ManualClock clock{encodeDate(1996, 12, 19) + encodeTime(14, 3, 0)};
+    ScriptedDialogs dialogs;
+    FakeModuleLoader modules;
+    FakeSingleInstance instance;
+    FakePorts ports;
+    platform::SystemMetrics metrics;
+    std::vector<std::string> events; // what happened, in order: created windows, library loads, boxes
+
+  private:
+    std::unique_ptr<core::Program> program_;
+};
+
+} // namespace quendal::testing
