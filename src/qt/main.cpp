@@ -8,6 +8,7 @@
 #include "platform/program_paths.h"
 #include "port/linux_serial_ports.h"
 #include "port/simulated_modem.h"
+#include "qt/app_icon.h"
 #include "qt/form_renderer.h"
 #include "qt/qt_dialog_service.h"
 #include "qt/qt_regional_settings.h"
@@ -38,6 +39,7 @@ int run(int argc, char** argv, const quendal::platform::CommandLine& line) {
     using namespace quendal;
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false); // the cost window's close ends the program
+    QApplication::setWindowIcon(qt::applicationIcon());
 
     const platform::ProgramPaths paths = platform::programPathsFor(platform::runningExecutable(), line.home);
     platform::SystemClock clock;

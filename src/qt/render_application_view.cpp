@@ -1,7 +1,5 @@
 #include "qt/render_application_view.h"
 
-#include "qt/qt_text.h"
-
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QThread>
@@ -12,19 +10,12 @@ namespace quendal::qt {
 ApplicationView::ApplicationView(ui::Application& application)
     : application_(application), defaultToolTipPalette_(QToolTip::palette()) {
     application_.setObserver(this);
-    applyTitle();
     applyHintColor();
 }
 
 ApplicationView::~ApplicationView() {
     if (application_.observer() == this) {
         application_.setObserver(nullptr);
-    }
-}
-
-void ApplicationView::applyTitle() {
-    if (!application_.title().empty()) {
-        QGuiApplication::setApplicationDisplayName(toQString(application_.title()));
     }
 }
 
@@ -42,7 +33,9 @@ void ApplicationView::applyHintColor() {
 void ApplicationView::controlChanged(ui::Control& /*control*/, ui::Change change) {
     switch (change) {
     case ui::Change::Text:
-        applyTitle();
+        // The title is the program's own name; Qt's application name stays the executable's, which
+        // the single-instance lock relies on, and no display name is set, so that every window's
+        // caption stands exactly as the program sets it.
         break;
     case ui::Change::Hint:
         applyHintColor();

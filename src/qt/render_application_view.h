@@ -1,7 +1,7 @@
 #pragma once
 
-// Mirrors the application: its title is the application's display name, its hint colour the
-// background of the tooltips, and its end leaves the event loop.
+// Mirrors the application: its hint colour is the background of the tooltips, and its end leaves the
+// event loop.
 
 #include "ui/controls/application.h"
 
@@ -19,7 +19,6 @@ class ApplicationView final : public ui::ControlObserver {
     void controlChanged(ui::Control& control, ui::Change change) override;
 
   private:
-    void applyTitle();
     void applyHintColor();
 
     ui::Application& application_;

@@ -8,10 +8,11 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QStyle>
 
 namespace quendal::qt {
 
@@ -26,22 +27,36 @@ QPushButton* ButtonView::push() const {
     return static_cast<QPushButton*>(widget());
 }
 
+namespace {
+
+// A plain triangle pointing up or down in the button's text colour; the style's arrow icons differ from
+// style to style and can be hard to read at this size.
+QIcon arrowIcon(bool up, int side, const QColor& colour) {
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    const qreal top = side * 0.25;
+    const qreal bottom = side * 0.75;
+    const QPolygonF triangle = up ? QPolygonF{{side / 2.0, top}, {side * 0.9, bottom}, {side * 0.1, bottom}}
+                                  : QPolygonF{{side * 0.1, top}, {side * 0.9, top}, {side / 2.0, bottom}};
+    painter.drawPolygon(triangle);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
 void ButtonView::applyGlyph() {
-    QStyle::StandardPixmap pixmap = QStyle::SP_ArrowUp;
-    switch (button_.glyph()) {
-    case ui::Button::Glyph::None:
+    if (button_.glyph() == ui::Button::Glyph::None) {
         push()->setIcon(QIcon());
         return;
-    case ui::Button::Glyph::ArrowUp:
-        pixmap = QStyle::SP_ArrowUp;
-        break;
-    case ui::Button::Glyph::ArrowDown:
-        pixmap = QStyle::SP_ArrowDown;
-        break;
     }
-    push()->setIcon(push()->style()->standardIcon(pixmap, nullptr, push()));
     // The arrow fills the button but for a small margin.
     const int side = std::max(6, std::min(button_.width(), button_.height()) - 6);
+    push()->setIcon(arrowIcon(button_.glyph() == ui::Button::Glyph::ArrowUp, side,
+                              push()->palette().color(QPalette::ButtonText)));
     push()->setIconSize(QSize(side, side));
 }
 

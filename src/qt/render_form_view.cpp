@@ -171,8 +171,9 @@ void FormView::applyGeometry() {
     }
     // While the window's own move is being told to the form, the form's halfway position is no target.
     const QPoint position(form_.left(), form_.top());
-    if (!forwardingMove_ && window_->pos() != position) {
+    if (!forwardingMove_ && (!placed_ || window_->pos() != position)) {
         window_->move(position);
+        placed_ = true;
     }
 }
 

@@ -55,6 +55,7 @@ class FormView final : public ControlView, public FormWindowListener {
     std::unique_ptr<FormWindow> window_;
     PopupMenuView* popup_ = nullptr;
     bool shownBefore_ = false;
+    bool placed_ = false; // moved once: the window manager takes the position as chosen
     bool forwardingMove_ = false;
     bool closing_ = false; // the window is being deleted: the filter does nothing
     // A key release that a control ignores travels on to its parents, as the same event object: it

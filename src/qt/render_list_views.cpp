@@ -29,9 +29,23 @@ ListBoxWidget* ListBoxView::box() const {
 }
 
 void ListBoxView::showItems() {
-    // Items come one at a time (a phone book is loaded entry by entry): only the rows between the
-    // common beginning and the common end of the old and the new list are replaced.
     const std::vector<std::string>& items = list_.items();
+    const ui::ListBox::ItemsEdit& edit = list_.lastItemsEdit();
+    const QSignalBlocker blocker(box());
+    // A phone book is loaded entry by entry: one inserted or removed row is the common case.
+    if (edit.kind == ui::ListBox::ItemsEdit::Kind::Inserted && shown_.size() + 1 == items.size()) {
+        const auto at = static_cast<std::size_t>(edit.index);
+        box()->insertItem(edit.index, toQString(items[at]));
+        shown_.insert(shown_.begin() + edit.index, items[at]);
+        return;
+    }
+    if (edit.kind == ui::ListBox::ItemsEdit::Kind::Removed && shown_.size() == items.size() + 1) {
+        delete box()->takeItem(edit.index);
+        shown_.erase(shown_.begin() + edit.index);
+        return;
+    }
+    // Otherwise only the rows between the common beginning and the common end of the old and the new
+    // list are replaced.
     const auto oldCount = shown_.size();
     const auto newCount = items.size();
     std::size_t prefix = 0;
@@ -43,14 +57,16 @@ void ListBoxView::showItems() {
            shown_[oldCount - 1 - suffix] == items[newCount - 1 - suffix]) {
         ++suffix;
     }
-    const QSignalBlocker blocker(box());
     for (std::size_t i = oldCount - suffix; i > prefix; --i) {
         delete box()->takeItem(static_cast<int>(i - 1));
     }
     for (std::size_t i = prefix; i < newCount - suffix; ++i) {
         box()->insertItem(static_cast<int>(i), toQString(items[i]));
     }
-    shown_ = items;
+    const auto first = static_cast<std::ptrdiff_t>(prefix);
+    shown_.erase(shown_.begin() + first, shown_.begin() + static_cast<std::ptrdiff_t>(oldCount - suffix));
+    shown_.insert(shown_.begin() + first, items.begin() + first,
+                  items.begin() + static_cast<std::ptrdiff_t>(newCount - suffix));
 }
 
 void ListBoxView::showIndex() {

@@ -12,8 +12,10 @@ constexpr int kLabelHeight = 16;
 // Labels sit inside the panel's lowered bevel with one more pixel of margin.
 constexpr int kInset = 2;
 constexpr int kInnerWidth = CostWindow::kClientWidth - 2 * kInset; // 109
-constexpr int kCaptionWidth = 52;                                  // "Einzel:", "Gesamt:", "Restzeit:"
-constexpr int kValueLeft = kInset + kCaptionWidth;
+// "Einzel:", "Gesamt:", "Restzeit:" are left-aligned and the values right-aligned, and labels draw no
+// background: a caption may reach into the value's room, so that a wide font does not cut its colon.
+constexpr int kCaptionWidth = 60;
+constexpr int kValueLeft = kInset + 52;
 constexpr int kValueWidth = CostWindow::kClientWidth - kInset - kValueLeft;
 constexpr int kOnlineTimeLeft = 56; // the right half of Panel5
 

@@ -29,9 +29,12 @@ void SettingsDialog::layOutPhoneBookPage() {
     DelNrButton.setEnabled(false);
     NrCountPanel.setBounds(kRightColumnLeft, kTop + 104 - kFieldHeight, kRightColumnWidth, kFieldHeight);
 
-    // The edit row: the entry text on the left, its tariff area on the right, each with its button below.
-    constexpr int kEditWidth = (kInnerRight - kInnerLeft - kColumnGap) / 2; // 145
-    constexpr int kAreaLeft = kInnerRight - kEditWidth;
+    // The edit row: the entry text (at most 20 characters) on the left, its tariff area on the right,
+    // each with its button below. The caption of the area reaches to the group's edge.
+    constexpr int kEditWidth = 130;
+    constexpr int kAreaLeft = kInnerLeft + kEditWidth + kColumnGap; // 150
+    constexpr int kAreaWidth = kInnerRight - kAreaLeft;             // 161
+    constexpr int kAreaCaptionWidth = kGroupWidth - 4 - kAreaLeft;  // 169
     EditNrFrame.setCaption("Bearbeiten/Hinzufügen");
     EditNrFrame.setBounds(kGroupLeft, 152, kGroupWidth, 102);
     Label6.setText("Verzeichniseintrag:");
@@ -39,14 +42,14 @@ void SettingsDialog::layOutPhoneBookPage() {
     NewNrEdit.setBounds(kInnerLeft, kTop + 18, kEditWidth, kFieldHeight);
     NewNrEdit.setMaxLength(20);
     Label11.setText("Zugehöriger Tarifbereich:");
-    Label11.setBounds(kAreaLeft, kTop, kEditWidth, kLabelHeight);
-    NewZoneBox.setBounds(kAreaLeft, kTop + 18, kEditWidth, kFieldHeight);
+    Label11.setBounds(kAreaLeft, kTop, kAreaCaptionWidth, kLabelHeight);
+    NewZoneBox.setBounds(kAreaLeft, kTop + 18, kAreaWidth, kFieldHeight);
     NewZoneBox.setDropDownCount(4);
     AddNrButton.setCaption("&Hinzufügen");
     AddNrButton.setBounds(kInnerLeft, kTop + 47, kEditWidth, kButtonHeight);
     AddNrButton.setEnabled(false);
     EditNrButton.setCaption("&Übernehmen");
-    EditNrButton.setBounds(kAreaLeft, kTop + 47, kEditWidth, kButtonHeight);
+    EditNrButton.setBounds(kAreaLeft, kTop + 47, kAreaWidth, kButtonHeight);
     EditNrButton.setEnabled(false);
 
     // "Auswahl-Fenster 5,0 Sek. anzeigen" with the two step buttons side by side.

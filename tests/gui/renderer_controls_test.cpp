@@ -140,7 +140,7 @@ TEST_F(RendererControlsTest, CommonPropertiesAreMirrored) {
     }
 }
 
-TEST_F(RendererControlsTest, LabelShowsPlainTextWithItsAlignmentFontAndTransparency) {
+TEST_F(RendererControlsTest, LabelShowsPlainTextWithItsAlignmentAndFont) {
     auto* text = widget<QLabel>(label);
     label.setText("Müller & Söhne <b>");
     label.setAlignment(ui::Alignment::Right);

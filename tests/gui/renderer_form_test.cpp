@@ -28,7 +28,7 @@ namespace quendal::qt {
 namespace {
 
 class RendererFormTest : public ::testing::Test {
-  protected:
+  public:
     RendererFormTest() {
         form.setCaption("Testfenster");
         form.setLeft(40);
@@ -48,6 +48,7 @@ class RendererFormTest : public ::testing::Test {
         }
     }
 
+  protected:
     QWidget* render() {
         renderer = std::make_unique<FormRenderer>(application);
         return renderer->render(form);

@@ -99,14 +99,16 @@ TEST(RendererTimer, IntervalChangeWhileRunningStartsAFullInterval) {
     EXPECT_GT(qtimer->remainingTime(), 59000);
 }
 
-TEST(RendererApplication, TitleHintColourAndEnd) {
+TEST(RendererApplication, TitleLeavesCaptionsAloneHintColourAndEnd) {
     ui::Application application;
     const QPalette before = QToolTip::palette();
     {
         FormRenderer renderer(application);
         EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed());
+        const QString name = QCoreApplication::applicationName();
         application.setTitle("Quendal");
-        EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Quendal");
+        EXPECT_EQ(QCoreApplication::applicationName(), name);       // the single-instance lock relies on it
+        EXPECT_EQ(QGuiApplication::applicationDisplayName(), name); // no suffix on the captions
         application.setHintColor(0xFFFFE1);
         EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), QColor(0xFF, 0xFF, 0xE1));
         application.setHintColor(0);
@@ -114,21 +116,28 @@ TEST(RendererApplication, TitleHintColourAndEnd) {
 
         // The end of the application leaves the event loop with status 0. (The application's own loop:
         // it alone is left clean for the event loops of later tests.)
-        QTimer::singleShot(0, [&] { application.terminate(); });
+        QTimer end;
+        end.setSingleShot(true);
+        QObject::connect(&end, &QTimer::timeout, [&] { application.terminate(); });
+        end.start(0);
         QTimer fallback; // only if the end never comes
         fallback.setSingleShot(true);
         QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(1); });
         fallback.start(5000);
         EXPECT_EQ(QCoreApplication::exec(), 0);
     }
+    EXPECT_EQ(application.observer(), nullptr);
+
     // Ended outside an event loop, nothing is left to exit.
     ui::Application other;
     FormRenderer renderer(other);
     other.terminate();
     QEventLoop loop;
-    QTimer::singleShot(0, &loop, [&] { loop.exit(7); });
+    QTimer later;
+    later.setSingleShot(true);
+    QObject::connect(&later, &QTimer::timeout, [&] { loop.exit(7); });
+    later.start(0);
     EXPECT_EQ(loop.exec(), 7);
-    EXPECT_EQ(application.observer(), nullptr);
 }
 
 } // namespace

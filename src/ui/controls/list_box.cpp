@@ -17,6 +17,7 @@ void ListBox::setSorted(bool sorted) {
     sorted_ = sorted;
     if (sorted_ && !std::is_sorted(items_.begin(), items_.end(), textLess)) {
         sortItems();
+        lastItemsEdit_ = {};
         notify(Change::Items);
     }
 }
@@ -31,6 +32,7 @@ void ListBox::setItems(std::vector<std::string> items) {
         sortItems();
     }
     itemIndex_ = -1;
+    lastItemsEdit_ = {};
     notify(Change::Items);
 }
 
@@ -44,6 +46,7 @@ int ListBox::addItem(std::string text) {
     if (itemIndex_ >= index) {
         ++itemIndex_;
     }
+    lastItemsEdit_ = {ItemsEdit::Kind::Inserted, index};
     notify(Change::Items);
     return index;
 }
@@ -58,6 +61,7 @@ void ListBox::removeItem(int index) {
     } else if (itemIndex_ > index) {
         --itemIndex_;
     }
+    lastItemsEdit_ = {ItemsEdit::Kind::Removed, index};
     notify(Change::Items);
 }
 

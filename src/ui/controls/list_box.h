@@ -12,6 +12,13 @@ namespace quendal::ui {
 // or double click of the user runs the handlers.
 class ListBox : public Control {
   public:
+    // What the last change of the items was, so that a renderer need not compare the whole list.
+    struct ItemsEdit {
+        enum class Kind { Reset, Inserted, Removed };
+        Kind kind = Kind::Reset;
+        int index = -1;
+    };
+
     using Control::Control;
 
     bool sorted() const { return sorted_; }
@@ -29,6 +36,8 @@ class ListBox : public Control {
     void removeItem(int index);
     void clear();
 
+    const ItemsEdit& lastItemsEdit() const { return lastItemsEdit_; }
+
     int itemIndex() const { return itemIndex_; }
     // An index outside the items clears the selection.
     void setItemIndex(int index);
@@ -45,6 +54,7 @@ class ListBox : public Control {
     void sortItems();
 
     std::vector<std::string> items_;
+    ItemsEdit lastItemsEdit_;
     int itemIndex_ = -1;
     bool sorted_ = false;
     bool buttonFaceBackground_ = false;

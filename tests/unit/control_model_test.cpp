@@ -1,0 +1,211 @@
+#include "ui/controls/application.h"
+#include "ui/controls/check_box.h"
+#include "ui/controls/combo_box.h"
+#include "ui/controls/edit.h"
+#include "ui/controls/form.h"
+#include "ui/controls/gauge.h"
+#include "ui/controls/label.h"
+#include "ui/controls/list_box.h"
+#include "ui/controls/notebook.h"
+#include "ui/controls/radio_group.h"
+#include "ui/controls/timer.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace quendal::ui {
+namespace {
+
+// Records what the renderer would be told.
+struct Recorder final : ControlObserver {
+    void controlChanged(Control& control, Change change) override {
+        changes.emplace_back(control.name(), change);
+    }
+    std::vector<std::pair<std::string, Change>> changes;
+};
+
+class ControlModel : public ::testing::Test {
+  protected:
+    Application application;
+    Form form{application, "Testform", 200, 100};
+    int clicks = 0;
+    std::function<void()> count = [this] {
+        ++clicks;
+    };
+};
+
+TEST_F(ControlModel, CheckBoxRunsItsHandlerOnEveryChangeAndOnlyThen) {
+    CheckBox box(&form, "Box");
+    box.onClick = count;
+    Recorder recorder;
+    box.setObserver(&recorder);
+    box.setChecked(true);
+    box.setChecked(true);
+    box.setChecked(false);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(recorder.changes.size(), 2u);
+}
+
+TEST_F(ControlModel, RadioGroupRunsItsHandlerOnlyForAButton) {
+    RadioGroup group(&form, "Group");
+    group.setItems({" 1", " 2", " 3", " 4"});
+    group.onClick = count;
+    group.setItemIndex(2);
+    group.setItemIndex(2);
+    group.setItemIndex(-1);
+    group.setItemIndex(7); // no such button: cleared, already clear
+    EXPECT_EQ(group.itemIndex(), -1);
+    EXPECT_EQ(clicks, 1);
+    group.setItemIndex(0);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ControlModel, SortedListBoxTellsWhereAnItemWentAndKeepsItsSelection) {
+    ListBox list(&form, "List");
+    list.setSorted(true);
+    list.onClick = count;
+    EXPECT_EQ(list.addItem("Mailbox"), 0);
+    EXPECT_EQ(list.addItem("Büro"), 0);
+    list.setItemIndex(1); // Mailbox; the program's selection runs nothing
+    EXPECT_EQ(list.addItem("arzt"), 0);
+    EXPECT_EQ(list.lastItemsEdit().kind, ListBox::ItemsEdit::Kind::Inserted);
+    EXPECT_EQ(list.item(list.itemIndex()), "Mailbox");
+    EXPECT_EQ(list.addItem("Zentrale"), 3);
+    list.removeItem(0);
+    EXPECT_EQ(list.lastItemsEdit().index, 0);
+    EXPECT_EQ(list.item(list.itemIndex()), "Mailbox");
+    list.removeItem(list.itemIndex());
+    EXPECT_EQ(list.itemIndex(), -1);
+    EXPECT_EQ(clicks, 0);
+    list.selectByUser(0);
+    EXPECT_EQ(clicks, 1);
+    list.setItems({"z", "A", "m"});
+    EXPECT_EQ(list.items(), (std::vector<std::string>{"A", "m", "z"}));
+    EXPECT_EQ(list.itemIndex(), -1);
+    list.setItemIndex(3);
+    EXPECT_EQ(list.itemIndex(), -1);
+}
+
+TEST_F(ControlModel, ComboBoxChoiceOfTheUserRunsTheChangeHandler) {
+    ComboBox combo(&form, "Combo");
+    combo.addItem("City");
+    combo.addItem("Fern");
+    combo.onChange = count;
+    combo.setItemIndex(1);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(combo.text(), "Fern");
+    combo.chooseByUser(0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(combo.text(), "City");
+}
+
+TEST_F(ControlModel, EditRunsItsHandlerOnEveryChangeOfTheTextAlsoByTheProgram) {
+    Edit edit(&form, "Edit");
+    edit.setUpperCase(true);
+    edit.onChange = count;
+    edit.setText("c:\\editor ä");
+    EXPECT_EQ(edit.text(), "C:\\EDITOR Ä");
+    edit.setText("C:\\EDITOR Ä");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlModel, GaugeTakesOnlyProgressWithinItsRange) {
+    Gauge gauge(&form, "Gauge");
+    gauge.setMaximum(50);
+    gauge.setProgress(27);
+    gauge.setProgress(51);
+    gauge.setProgress(-1);
+    EXPECT_EQ(gauge.progress(), 27);
+    gauge.setProgress(50);
+    gauge.setMaximum(10);
+    EXPECT_EQ(gauge.progress(), 10);
+    gauge.setMaximum(-5);
+    EXPECT_EQ(gauge.maximum(), 10);
+}
+
+TEST_F(ControlModel, LabelSizedToItsTextFollowsEveryNewText) {
+    const FixedTextMetrics metrics(6);
+    form.setTextMetrics(&metrics);
+    Label label(&form, "Label");
+    label.setText("Mailbox");
+    label.setAutoSize(true);
+    EXPECT_EQ(label.width(), 42);
+    label.setText("Ma...");
+    EXPECT_EQ(label.width(), 30);
+    label.setAutoSize(false);
+    label.setWidth(109);
+    label.setText("x");
+    EXPECT_EQ(label.width(), 109);
+}
+
+TEST_F(ControlModel, NotebookOpensPagesByCaption) {
+    Notebook book(&form, "Register", {"Ansicht", "Gebühren", "Optionen"});
+    EXPECT_TRUE(book.openPage("Gebühren"));
+    EXPECT_EQ(book.pageIndex(), 1);
+    EXPECT_FALSE(book.openPage("Nirgends"));
+    EXPECT_EQ(book.activePageCaption(), "Gebühren");
+    book.setPageIndex(-1);
+    EXPECT_EQ(book.activePageCaption(), "");
+    book.setPageIndex(3);
+    EXPECT_EQ(book.pageIndex(), -1);
+}
+
+TEST_F(ControlModel, TimerFiresOnlyWhileRunning) {
+    Timer timer(&form, "Timer", 1000, true);
+    timer.onTimer = count;
+    timer.fire();
+    timer.stop();
+    timer.fire();
+    timer.start();
+    timer.fire();
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ControlModel, FormRunsItsHandlersAsThePlatformWould) {
+    std::vector<std::string> events;
+    form.onShow = [&] {
+        events.push_back("show");
+    };
+    form.onHide = [&] {
+        events.push_back("hide");
+    };
+    form.onResize = [&] {
+        events.push_back("resize");
+    };
+    int queries = 0;
+    form.onCloseQuery = [&] {
+        events.push_back("query");
+        return ++queries == 2; // refuses the first close, grants the second
+    };
+    form.onClose = [&] {
+        events.push_back("close");
+    };
+    form.setFrameMetrics({20, 3});
+    EXPECT_EQ(form.clientHeight(), 100);
+    EXPECT_EQ(form.height(), 126);
+
+    form.show();
+    form.show();
+    form.setHeight(130);
+    form.setHeight(130);
+    form.setWindowState(Form::WindowState::Minimized);
+    EXPECT_FALSE(form.close()); // refused
+    EXPECT_TRUE(form.visible());
+    EXPECT_FALSE(application.terminated());
+    EXPECT_TRUE(form.close());
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"show", "resize", "resize", "query", "query", "close", "hide"}));
+    EXPECT_FALSE(form.visible());
+    EXPECT_TRUE(application.terminated()); // the first form is the main form
+}
+
+TEST_F(ControlModel, ClosingAFormThatIsNotTheMainFormOnlyHidesIt) {
+    Form dialog(application, "Dialog", 100, 100);
+    dialog.show();
+    EXPECT_TRUE(dialog.close());
+    EXPECT_FALSE(dialog.visible());
+    EXPECT_FALSE(application.terminated());
+}
+
+} // namespace
+} // namespace quendal::ui
