@@ -157,6 +157,7 @@ TEST_F(RendererFormTest, ActivateBringsTheWindowToTheFront) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(otherWindow));
     form.bringToFront();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    renderer.reset(); // the renderer goes before the forms it renders
 }
 
 TEST_F(RendererFormTest, WindowStateFollowsTheModelAndTheUser) {
