@@ -54,15 +54,20 @@ pid_t ProgramRunner::start(const std::vector<std::string>& arguments,
     std::vector<std::string> argv = {QUENDAL_EXECUTABLE, "--home", home().string()};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<char*> argp;
+    argp.reserve(argv.size() + 1);
     for (std::string& argument : argv) {
         argp.push_back(argument.data());
     }
     argp.push_back(nullptr);
     std::vector<std::string> envStrings;
+    envStrings.reserve(variables.size());
     for (const auto& [name, value] : variables) {
-        envStrings.push_back(name + "=" + value);
+        envStrings.push_back(name);
+        envStrings.back() += '=';
+        envStrings.back() += value;
     }
     std::vector<char*> envp;
+    envp.reserve(envStrings.size() + 1);
     for (std::string& entry : envStrings) {
         envp.push_back(entry.data());
     }

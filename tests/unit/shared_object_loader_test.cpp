@@ -12,7 +12,7 @@ const std::filesystem::path kSample = std::filesystem::path(QUENDAL_PROGRAM_DIR)
 class SharedObjectLoading : public ::testing::Test {
   protected:
     std::filesystem::path copyOfSample(mode_t mode) {
-        const std::filesystem::path copy = dir / "TARIF.DLL";
+        std::filesystem::path copy = dir / "TARIF.DLL";
         std::filesystem::copy_file(kSample, copy, std::filesystem::copy_options::overwrite_existing);
         ::chmod(copy.c_str(), mode);
         return copy;

@@ -42,7 +42,7 @@ TEST(TariffLibrary, CopiesTextsAtOnceCutTo255CharactersWithNullAsEmpty) {
         }
         return s;
     }();
-    EXPECT_EQ(copyLibraryText(umlauts.c_str()), umlauts.substr(0, 255 * 2));
+    EXPECT_EQ(copyLibraryText(umlauts.c_str()), umlauts.substr(0, std::size_t{255} * 2));
 }
 
 TEST(TariffLibrary, TakesOverTheSampleTariff) {
