@@ -15,6 +15,10 @@ std::size_t characterCount(std::string_view text);
 // The first n characters of a text.
 std::string leftCharacters(std::string_view text, std::size_t n);
 
+// Without the blanks (spaces and tabs) at either end, or only at the start.
+std::string_view trimBlanks(std::string_view text);
+std::string_view trimLeadingBlanks(std::string_view text);
+
 bool isValidUtf8(std::string_view bytes);
 std::string windows1252ToUtf8(std::string_view bytes);
 // Bytes from outside: kept when they are UTF-8, taken as Windows-1252 otherwise.

@@ -8,27 +8,6 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view trimLeft(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && isBlank(text[i])) {
-        ++i;
-    }
-    return text.substr(i);
-}
-
-std::string_view trim(std::string_view text) {
-    text = trimLeft(text);
-    std::size_t n = text.size();
-    while (n > 0 && isBlank(text[n - 1])) {
-        --n;
-    }
-    return text.substr(0, n);
-}
-
 // The line that starts at pos.
 LineSpan lineAt(std::string_view content, std::size_t pos) {
     LineSpan span;
@@ -68,7 +47,7 @@ std::string_view lineText(std::string_view bytes, std::string& storage) {
 // The text after the first "=" of a key line, without surrounding blanks.
 std::string_view rawValue(std::string_view text) {
     const std::size_t equals = text.find('=');
-    return equals == std::string_view::npos ? std::string_view() : trim(text.substr(equals + 1));
+    return equals == std::string_view::npos ? std::string_view() : trimBlanks(text.substr(equals + 1));
 }
 
 std::string_view unquote(std::string_view value) {
@@ -105,7 +84,7 @@ bool endsWithBlankLine(std::string_view text) {
         text.remove_suffix(1);
     }
     const std::size_t start = text.find_last_of(kLineEnd);
-    return trim(start == std::string_view::npos ? text : text.substr(start + 1)).empty();
+    return trimBlanks(start == std::string_view::npos ? text : text.substr(start + 1)).empty();
 }
 
 bool hasLineBreak(std::string_view text) {
@@ -119,7 +98,7 @@ bool hasLineBreak(std::string_view text) {
 
 // The folded form of a caller's name, as the indexes hold names.
 std::string lookupName(std::string_view name) {
-    return hasLineBreak(name) ? foldCase(trim(replaceLineBreaks(name))) : foldCase(trim(name));
+    return hasLineBreak(name) ? foldCase(trimBlanks(replaceLineBreaks(name))) : foldCase(trimBlanks(name));
 }
 
 std::string keyLine(std::string_view key, std::string_view value) {
@@ -160,13 +139,13 @@ Document parse(std::string content) {
         const LineSpan span = lineAt(all, pos);
         pos = span.end();
         const std::string_view text = lineText(lineBytes(all, span), storage);
-        const std::string_view start = trimLeft(text);
+        const std::string_view start = trimLeadingBlanks(text);
         if (start.empty()) {
             continue;
         }
         if (start.front() == '[') {
             const std::string_view rest = start.substr(1);
-            const std::string_view name = trim(rest.substr(0, rest.find(']')));
+            const std::string_view name = trimBlanks(rest.substr(0, rest.find(']')));
             const auto [it, added] = document.index.try_emplace(foldCase(name), document.sections.size());
             if (added) {
                 document.sections.emplace_back().header = span;
@@ -185,7 +164,7 @@ Document parse(std::string content) {
         }
         Section& section = document.sections[current];
         section.lastKeyLine = span;
-        const std::string_view name = trim(text.substr(0, equals));
+        const std::string_view name = trimBlanks(text.substr(0, equals));
         if (name.empty()) {
             continue;
         }
@@ -197,7 +176,7 @@ Document parse(std::string content) {
 }
 
 std::string normalizeName(std::string_view name) {
-    return std::string(trim(replaceLineBreaks(name)));
+    return std::string(trimBlanks(replaceLineBreaks(name)));
 }
 
 std::string sanitizeValue(std::string_view value) {
@@ -217,7 +196,7 @@ std::optional<std::string> applyWrite(const Document& document, std::string_view
     const KeyLine* line = found != nullptr ? document.findKey(*found, key) : nullptr;
     if (line != nullptr) {
         std::string storage;
-        if (rawValue(lineText(lineBytes(content, line->line), storage)) == trim(value)) {
+        if (rawValue(lineText(lineBytes(content, line->line), storage)) == trimBlanks(value)) {
             return std::nullopt;
         }
     }

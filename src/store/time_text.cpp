@@ -16,16 +16,6 @@ std::string twoDigits(int value) {
     return buffer;
 }
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 // Removes a morning or afternoon marker at either end of the text; tells which one it was.
 enum class Marker { None, Morning, Afternoon };
 Marker takeMarker(std::string_view& text, const platform::RegionalSettings& regional) {
@@ -34,11 +24,11 @@ Marker takeMarker(std::string_view& text, const platform::RegionalSettings& regi
             return false;
         }
         if (equalsIgnoringCase(text.substr(text.size() - marker.size()), marker)) {
-            text = trimmed(text.substr(0, text.size() - marker.size()));
+            text = trimBlanks(text.substr(0, text.size() - marker.size()));
             return true;
         }
         if (equalsIgnoringCase(text.substr(0, marker.size()), marker)) {
-            text = trimmed(text.substr(marker.size()));
+            text = trimBlanks(text.substr(marker.size()));
             return true;
         }
         return false;
@@ -80,12 +70,12 @@ std::string formatLongTime(DateTime moment, const platform::RegionalSettings& re
 }
 
 std::optional<DateTime> parseTime(std::string_view text, const platform::RegionalSettings& regional) {
-    text = trimmed(text);
+    text = trimBlanks(text);
     const Marker marker = takeMarker(text, regional);
     std::vector<int> parts;
     while (true) {
         const std::size_t separator = text.find(regional.timeSeparator);
-        const std::string_view part = trimmed(text.substr(0, separator));
+        const std::string_view part = trimBlanks(text.substr(0, separator));
         int value = 0;
         const auto [last, error] = std::from_chars(part.data(), part.data() + part.size(), value);
         if (part.empty() || error != std::errc() || last != part.data() + part.size() || value < 0) {
