@@ -16,6 +16,11 @@ Program::~Program() {
     tariffLibrary_.release();
 }
 
+store::SettingsContext Program::settingsContext() {
+    return {settingsFile_,      meter_,           *cost_, *settings_, services_.paths,
+            services_.regional, services_.metrics};
+}
+
 void Program::announceForm(ui::Form& form) {
     form.setFrameMetrics({services_.metrics.captionHeight, services_.metrics.dialogFrame});
     if (services_.formCreated) {

@@ -14,6 +14,7 @@
 #include "platform/system_metrics.h"
 #include "port/port_hardware.h"
 #include "store/settings_file.h"
+#include "store/settings_persistence.h"
 #include "tariff/tariff_library.h"
 #include "ui/controls/application.h"
 #include "ui/cost_window.h"
@@ -83,6 +84,7 @@ class Program {
     void costWindowClose();
     void stopConnectionForClose();
     void saveSettings();
+    store::SettingsContext settingsContext();
     void announceForm(ui::Form& form);
 
     PlatformServices services_;

@@ -1,6 +1,5 @@
 #include "core/program.h"
 #include "store/profile.h"
-#include "store/settings_persistence.h"
 
 namespace quendal::core {
 
@@ -36,8 +35,7 @@ void Program::stopConnectionForClose() {
 // file never keeps the program from ending.
 void Program::saveSettings() {
     try {
-        store::saveSettings({settingsFile_, meter_, *cost_, *settings_, services_.paths, services_.regional,
-                             services_.metrics});
+        store::saveSettings(settingsContext());
     } catch (const profile::WriteError& error) {
         services_.dialogs.message(error.what(), "Fehler", platform::DialogIcon::Stop,
                                   platform::DialogButtons::Ok);

@@ -1,7 +1,6 @@
 #include "core/program.h"
 #include "port/port_detection.h"
 #include "store/program_files.h"
-#include "store/settings_persistence.h"
 #include "tariff/tariff_lists.h"
 
 namespace quendal::core {
@@ -108,9 +107,7 @@ void Program::fillTariffLists() {
 }
 
 void Program::loadSettings() {
-    store::loadSettings(
-        {settingsFile_, meter_, *cost_, *settings_, services_.paths, services_.regional, services_.metrics},
-        services_.clock.now());
+    store::loadSettings(settingsContext(), services_.clock.now());
 }
 
 void Program::showCostWindow() {

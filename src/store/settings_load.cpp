@@ -6,10 +6,6 @@
 namespace quendal::store {
 namespace {
 
-std::int32_t readAmount(const SettingsFile& file, std::string_view key) {
-    return parseInteger(file.readText("Values", key, "0")).value_or(0);
-}
-
 void loadWindowSection(const SettingsContext& c) {
     c.settings.AlwaysOnTop.setChecked(c.file.readFlag("Window", "AlwaysOnTop", true));
     c.settings.HideIfPossible.setChecked(c.file.readFlag("Window", "HideIfPos", false));
@@ -32,13 +28,13 @@ void loadOptionSwitches(const SettingsContext& c) {
 
 void loadValuesSection(const SettingsContext& c) {
     core::MeterState& m = c.meter;
-    m.currentAmount = readAmount(c.file, "Current");
-    m.totalAmount = readAmount(c.file, "Total");
+    m.currentAmount = c.file.readInteger("Values", "Current", 0);
+    m.totalAmount = c.file.readInteger("Values", "Total", 0);
     if (m.totalAmount == 0) {
         c.settings.ResetAllButton.setEnabled(false);
     }
     m.sinceText = c.file.readText("Values", "Since", "");
-    m.mostExpensive = readAmount(c.file, "MostExp");
+    m.mostExpensive = c.file.readInteger("Values", "MostExp", 0);
     m.longestDuration = parseTime(c.file.readText("Values", "Longest", "00:00:00"), c.regional).value_or(0.0);
     if (m.mostExpensive == 0 && m.longestDuration == 0) {
         c.settings.ResetExtremButton.setEnabled(false);
@@ -60,7 +56,7 @@ void loadFileNames(const SettingsContext& c) {
 
 void placeCostWindow(const SettingsContext& c) {
     const auto highestTop = static_cast<std::int16_t>(c.metrics.screenHeight - c.cost.height());
-    const auto highestLeft = static_cast<std::int16_t>(c.metrics.screenWidth - c.cost.width());
+    const auto highestLeft = static_cast<std::int16_t>(c.metrics.screenWidth - c.cost.outerWidth());
     c.cost.setTop(c.file.readBoundedInteger("Window", "Top", 100, 0, highestTop));
     c.cost.setLeft(c.file.readBoundedInteger("Window", "Left", 100, 0, highestLeft));
 }

@@ -102,6 +102,13 @@ TEST_F(SettingsPersistence, BoundsAndFallbacksOfStoredValues) {
     EXPECT_EQ(p.meter().zoneIndex, 0); // SelNo beyond the empty phone book, no SelArea
 }
 
+TEST_F(SettingsPersistence, LeftIsBoundedByTheWholeWidthOfTheWindow) {
+    metrics.screenWidth = 800;
+    metrics.dialogFrame = 4;
+    core::Program& p = startedWith("[Window]\r\nLeft=5000\r\n");
+    EXPECT_EQ(p.costWindow().left(), 800 - (113 + 2 * 4));
+}
+
 TEST_F(SettingsPersistence, TopOfExactlyTheDefaultIsNotBounded) {
     metrics.screenHeight = 200;
     core::Program& p = startedWith("[Window]\r\nTop=100\r\n");

@@ -44,6 +44,8 @@ class Form : public Container {
     // Keeps the client height: the outer height follows the new frame.
     void setFrameMetrics(FrameMetrics metrics);
     int clientWidth() const { return width(); }
+    // The width with the dialog frame on both sides.
+    int outerWidth() const { return width() + 2 * frameMetrics_.frameThickness; }
     int clientHeight() const;
     int frameHeight() const { return frameMetrics_.captionHeight + 2 * frameMetrics_.frameThickness; }
     // Sets the outer height; a change runs the resize handler.
