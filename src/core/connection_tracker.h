@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/meter_state.h"
+#include "base/meter_state.h"
 #include "platform/clock.h"
 #include "ui/cost_window.h"
 #include "ui/selection_window.h"

@@ -16,7 +16,7 @@ Program::~Program() {
     tariffLibrary_.release();
 }
 
-store::SettingsContext Program::settingsContext() {
+SettingsContext Program::settingsContext() {
     return {settingsFile_,      meter_,           *cost_, *settings_, services_.paths,
             services_.regional, services_.metrics};
 }

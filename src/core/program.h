@@ -3,8 +3,9 @@
 // The composition root: owns the meter state, the application, the three windows and the tariff library,
 // wires the handlers of the windows to the logic, and runs start-up and shutdown.
 
+#include "base/meter_state.h"
 #include "core/connection_tracker.h"
-#include "core/meter_state.h"
+#include "core/settings_persistence.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/module_loader.h"
@@ -14,7 +15,6 @@
 #include "platform/system_metrics.h"
 #include "port/port_hardware.h"
 #include "store/settings_file.h"
-#include "store/settings_persistence.h"
 #include "tariff/tariff_library.h"
 #include "ui/controls/application.h"
 #include "ui/cost_window.h"
@@ -84,7 +84,7 @@ class Program {
     void costWindowClose();
     void stopConnectionForClose();
     void saveSettings();
-    store::SettingsContext settingsContext();
+    SettingsContext settingsContext();
     void announceForm(ui::Form& form);
 
     PlatformServices services_;

@@ -35,7 +35,7 @@ void Program::stopConnectionForClose() {
 // file never keeps the program from ending.
 void Program::saveSettings() {
     try {
-        store::saveSettings(settingsContext());
+        core::saveSettings(settingsContext());
     } catch (const profile::WriteError& error) {
         services_.dialogs.message(error.what(), "Fehler", platform::DialogIcon::Stop,
                                   platform::DialogButtons::Ok);

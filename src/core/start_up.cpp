@@ -1,7 +1,7 @@
 #include "core/program.h"
+#include "core/tariff_lists.h"
 #include "port/port_detection.h"
 #include "store/program_files.h"
-#include "tariff/tariff_lists.h"
 
 namespace quendal::core {
 namespace {
@@ -103,11 +103,11 @@ bool Program::loadTariffLibrary() {
 }
 
 void Program::fillTariffLists() {
-    tariff::fillTariffLists(tariffLibrary_, meter_, *cost_, *settings_);
+    core::fillTariffLists(tariffLibrary_, meter_, *cost_, *settings_);
 }
 
 void Program::loadSettings() {
-    store::loadSettings(settingsContext(), services_.clock.now());
+    core::loadSettings(settingsContext(), services_.clock.now());
 }
 
 void Program::showCostWindow() {

@@ -2,7 +2,7 @@
 
 namespace quendal::port {
 
-void detectPorts(core::MeterState& meter, const PortHardware& hardware) {
+void detectPorts(MeterState& meter, const PortHardware& hardware) {
     bool found = false;
     for (int n = 1; n <= 4; ++n) {
         const bool present = hardware.biosWord(n) != 0;

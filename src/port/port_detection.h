@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/meter_state.h"
+#include "base/meter_state.h"
 #include "port/port_hardware.h"
 
 namespace quendal::port {
 
 // Finds COM1 to COM4: fills comPresent and the lowest and highest present port (0 when there is none).
-void detectPorts(core::MeterState& meter, const PortHardware& hardware);
+void detectPorts(MeterState& meter, const PortHardware& hardware);
 
 } // namespace quendal::port

@@ -1,6 +1,6 @@
 #include "store/profile_format.h"
 
-#include "core/text.h"
+#include "base/text.h"
 
 namespace quendal::profile::detail {
 namespace {

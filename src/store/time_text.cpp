@@ -1,6 +1,6 @@
 #include "store/time_text.h"
 
-#include "core/text.h"
+#include "base/text.h"
 
 #include <charconv>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 // Times and dates as the settings file and the connection log write them.
 
-#include "core/date_time.h"
+#include "base/date_time.h"
 #include "platform/regional_settings.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "tariff/tariff_library.h"
 
-#include "core/text.h"
+#include "base/text.h"
 
 namespace quendal::tariff {
 namespace {

@@ -21,7 +21,7 @@ TEST(PortDetection, FindsThePresentPortsAndTheirRange) {
                           Case{{0, 0, 0, 0}, {false, false, false, false}, 0, 0}}) {
         testing::FakePorts ports;
         ports.words = c.words;
-        core::MeterState meter;
+        MeterState meter;
         detectPorts(meter, ports);
         EXPECT_EQ(meter.comPresent, c.present);
         EXPECT_EQ(meter.minComPort, c.min);

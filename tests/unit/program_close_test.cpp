@@ -19,7 +19,7 @@ class ProgramClose : public ProgramTest {
 
     // A charged connection that began five minutes ago and has cost three units so far.
     void putOnline(core::Program& p) {
-        core::MeterState& m = p.meter();
+        MeterState& m = p.meter();
         m.online = true;
         m.startTime = clock.now() - 300 * kSecondInDays;
         m.currentAmount = 36;

@@ -23,7 +23,7 @@ TEST_F(ProgramStart, CreatesTheWindowsThenLoadsTheLibraryAndTheSettings) {
     EXPECT_EQ(p.application().hintColor(), 0xFFFFE1u);
     EXPECT_EQ(p.application().mainForm(), &p.costWindow());
 
-    const core::MeterState& m = p.meter();
+    const MeterState& m = p.meter();
     EXPECT_EQ(m.lastMinute, 256);
     EXPECT_EQ(m.portBase, 0);
     EXPECT_FALSE(m.manualStart);

@@ -58,7 +58,7 @@ TEST_F(SettingsPersistence, StoredValuesComeBackAfterARestart) {
 
     core::Program& second = program();
     ASSERT_EQ(second.start(), core::Program::StartResult::Running);
-    const core::MeterState& m = second.meter();
+    const MeterState& m = second.meter();
     EXPECT_EQ(second.costWindow().top(), 40);
     EXPECT_EQ(second.costWindow().left(), 60);
     EXPECT_FALSE(second.settingsDialog().AlwaysOnTop.checked());

@@ -1,8 +1,8 @@
-#include "core/meter_state.h"
-#include "core/text.h"
+#include "base/meter_state.h"
+#include "base/text.h"
+#include "core/tariff_lists.h"
 #include "support/fake_platform.h"
 #include "tariff/tariff_library.h"
-#include "tariff/tariff_lists.h"
 #include "ui/controls/application.h"
 
 #include <gtest/gtest.h>
@@ -19,13 +19,13 @@ struct Filled {
     explicit Filled(const std::filesystem::path& file) {
         loaded = library.load(loader, file);
         if (loaded) {
-            fillTariffLists(library, meter, cost, settings);
+            core::fillTariffLists(library, meter, cost, settings);
         }
     }
     platform::SharedObjectLoader loader;
     TariffLibrary library;
     bool loaded = false;
-    core::MeterState meter;
+    MeterState meter;
     ui::Application application;
     ui::CostWindow cost{application};
     ui::SettingsDialog settings{application};

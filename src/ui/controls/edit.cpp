@@ -1,6 +1,6 @@
 #include "ui/controls/edit.h"
 
-#include "core/text.h"
+#include "base/text.h"
 
 namespace quendal::ui {
 

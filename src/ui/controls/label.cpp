@@ -1,6 +1,6 @@
 #include "ui/controls/label.h"
 
-#include "core/text.h"
+#include "base/text.h"
 #include "ui/controls/form.h"
 
 namespace quendal::ui {

@@ -1,6 +1,6 @@
 #include "ui/controls/list_box.h"
 
-#include "core/text.h"
+#include "base/text.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "store/settings_keys.h"
-#include "store/settings_persistence.h"
+#include "core/settings_keys.h"
+#include "core/settings_persistence.h"
 #include "store/time_text.h"
 
-namespace quendal::store {
+namespace quendal::core {
 namespace {
 
 void saveWindowSection(const SettingsContext& c) {
@@ -35,12 +35,12 @@ void saveOptionsSection(const SettingsContext& c) {
 }
 
 void saveValuesSection(const SettingsContext& c) {
-    const core::MeterState& m = c.meter;
+    const MeterState& m = c.meter;
     c.file.writeInteger("Values", "Current", m.currentAmount);
     c.file.writeInteger("Values", "Total", m.totalAmount);
     c.file.writeText("Values", "Since", m.sinceText);
     c.file.writeInteger("Values", "MostExp", m.mostExpensive);
-    c.file.writeText("Values", "Longest", formatLongTime(m.longestDuration, c.regional));
+    c.file.writeText("Values", "Longest", store::formatLongTime(m.longestDuration, c.regional));
     c.file.writeInteger("Values", "SelNo", m.selNo);
     c.file.writeInteger("Values", "SelArea", m.selArea);
 }
@@ -54,4 +54,4 @@ void saveSettings(const SettingsContext& context) {
     saveValuesSection(context);
 }
 
-} // namespace quendal::store
+} // namespace quendal::core

@@ -1,8 +1,8 @@
-#include "tariff/tariff_lists.h"
+#include "core/tariff_lists.h"
 
-#include "core/text.h"
+#include "base/text.h"
 
-namespace quendal::tariff {
+namespace quendal::core {
 namespace {
 
 constexpr std::size_t kCurrencyLength = 7;
@@ -16,7 +16,7 @@ void darkenLamps(ui::CostWindow& cost) {
 
 } // namespace
 
-void fillTariffLists(const TariffLibrary& library, core::MeterState& meter, ui::CostWindow& cost,
+void fillTariffLists(const tariff::TariffLibrary& library, MeterState& meter, ui::CostWindow& cost,
                      ui::SettingsDialog& settings) {
     darkenLamps(cost);
     meter.autoDetected = false;
@@ -29,4 +29,4 @@ void fillTariffLists(const TariffLibrary& library, core::MeterState& meter, ui::
     meter.pfPerUnit = library.pfPerUnit();
 }
 
-} // namespace quendal::tariff
+} // namespace quendal::core

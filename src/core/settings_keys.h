@@ -7,7 +7,7 @@
 #include <array>
 #include <string_view>
 
-namespace quendal::store {
+namespace quendal::core {
 
 struct SensorKey {
     std::string_view key;
@@ -34,4 +34,4 @@ inline std::array<ui::CheckBox*, 10> sensorCheckBoxes(ui::SettingsDialog& dialog
             &dialog.AnzCheckBox8, &dialog.AnzCheckBox9};
 }
 
-} // namespace quendal::store
+} // namespace quendal::core

@@ -11,7 +11,7 @@ namespace quendal::tariff {
 class TariffLibrary;
 }
 
-namespace quendal::core {
+namespace quendal {
 
 struct MeterState {
     // Connection phase.
@@ -64,4 +64,4 @@ struct MeterState {
     std::string wavFileName;                        // "Options", "WavFile"; read only
 };
 
-} // namespace quendal::core
+} // namespace quendal

@@ -1,9 +1,9 @@
+#include "core/settings_keys.h"
+#include "core/settings_persistence.h"
 #include "store/program_files.h"
-#include "store/settings_keys.h"
-#include "store/settings_persistence.h"
 #include "store/time_text.h"
 
-namespace quendal::store {
+namespace quendal::core {
 namespace {
 
 void loadWindowSection(const SettingsContext& c) {
@@ -27,7 +27,7 @@ void loadOptionSwitches(const SettingsContext& c) {
 }
 
 void loadValuesSection(const SettingsContext& c) {
-    core::MeterState& m = c.meter;
+    MeterState& m = c.meter;
     m.currentAmount = c.file.readInteger("Values", "Current", 0);
     m.totalAmount = c.file.readInteger("Values", "Total", 0);
     if (m.totalAmount == 0) {
@@ -35,7 +35,8 @@ void loadValuesSection(const SettingsContext& c) {
     }
     m.sinceText = c.file.readText("Values", "Since", "");
     m.mostExpensive = c.file.readInteger("Values", "MostExp", 0);
-    m.longestDuration = parseTime(c.file.readText("Values", "Longest", "00:00:00"), c.regional).value_or(0.0);
+    m.longestDuration =
+        store::parseTime(c.file.readText("Values", "Longest", "00:00:00"), c.regional).value_or(0.0);
     if (m.mostExpensive == 0 && m.longestDuration == 0) {
         c.settings.ResetExtremButton.setEnabled(false);
     }
@@ -46,11 +47,11 @@ void loadValuesSection(const SettingsContext& c) {
 void loadFileNames(const SettingsContext& c) {
     c.meter.logFileName = c.file.readText("Options", "LogFile", "");
     if (c.meter.logFileName.empty()) {
-        c.meter.logFileName = defaultLogPath(c.paths).string();
+        c.meter.logFileName = store::defaultLogPath(c.paths).string();
     }
     c.meter.wavFileName = c.file.readText("Options", "WavFile", "");
     if (c.meter.wavFileName.empty()) {
-        c.meter.wavFileName = defaultSoundPath(c.paths).string();
+        c.meter.wavFileName = store::defaultSoundPath(c.paths).string();
     }
 }
 
@@ -77,7 +78,7 @@ void loadTimings(const SettingsContext& c) {
 // The tariff area of the next connection: the stored area of the phone book entry chosen last, else the
 // area chosen last, else the first.
 void chooseZone(const SettingsContext& c) {
-    core::MeterState& m = c.meter;
+    MeterState& m = c.meter;
     if (m.selNo >= 0 && m.selNo < c.settings.NrListBox.count()) {
         m.zoneIndex = static_cast<std::int16_t>(
             c.file.readBoundedInteger("Fonebook", c.settings.NrListBox.item(m.selNo), 0, 0, 15));
@@ -97,7 +98,7 @@ void loadSettings(const SettingsContext& context, DateTime today) {
     loadValuesSection(context);
     loadFileNames(context);
     if (context.meter.sinceText.empty()) {
-        context.meter.sinceText = formatDateDdMmYy(today);
+        context.meter.sinceText = store::formatDateDdMmYy(today);
     }
     placeCostWindow(context);
     chooseStoredPort(context);
@@ -105,4 +106,4 @@ void loadSettings(const SettingsContext& context, DateTime today) {
     chooseZone(context);
 }
 
-} // namespace quendal::store
+} // namespace quendal::core

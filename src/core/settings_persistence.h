@@ -3,8 +3,8 @@
 // Loading and saving the options, totals and extremes of the settings file. Between the two the options
 // live in the controls of the settings dialog and the running values in the meter state.
 
-#include "core/date_time.h"
-#include "core/meter_state.h"
+#include "base/date_time.h"
+#include "base/meter_state.h"
 #include "platform/program_paths.h"
 #include "platform/regional_settings.h"
 #include "platform/system_metrics.h"
@@ -12,11 +12,11 @@
 #include "ui/cost_window.h"
 #include "ui/settings_dialog.h"
 
-namespace quendal::store {
+namespace quendal::core {
 
 struct SettingsContext {
-    const SettingsFile& file;
-    core::MeterState& meter;
+    const store::SettingsFile& file;
+    MeterState& meter;
     ui::CostWindow& cost;
     ui::SettingsDialog& settings;
     const platform::ProgramPaths& paths;
@@ -32,4 +32,4 @@ void loadSettings(const SettingsContext& context, DateTime today);
 // written; the values written before it stay in the file.
 void saveSettings(const SettingsContext& context);
 
-} // namespace quendal::store
+} // namespace quendal::core
