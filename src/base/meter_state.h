@@ -20,10 +20,10 @@ struct MeterState {
     bool autoDetected = false; // set explicitly when the tariff lists are filled
     bool selectionPending = false;
     bool selectionCancelled = false; // meaningful only while selectionPending
-    double startTime = 0;            // date-time
-    double selectionDeadline = 0;    // date-time
+    double startTime = 0;            // universal time (platform::Clock::utcNow)
+    double selectionDeadline = 0;    // universal time
     std::int16_t waitForTime = 50;   // tenths of a second, 1 to 99; "Options", "WaitForTime"
-    double nextUnitTime = 0;         // date-time
+    double nextUnitTime = 0;         // universal time
 
     // Amounts (Pfennig) and extremes.
     std::int16_t pfPerUnit = 0;     // from the tariff library, never changed afterwards

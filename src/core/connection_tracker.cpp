@@ -15,7 +15,7 @@ void ConnectionTracker::startConnection() {
     meter_.online = true;
     cost_.CarrierLabel.setAlignment(ui::Alignment::Left);
     cost_.CarrierLabel.setText("Online:");
-    meter_.selectionDeadline = clock_.now() + meter_.waitForTime * kTenthSecondInDays;
+    meter_.selectionDeadline = clock_.utcNow() + meter_.waitForTime * kTenthSecondInDays;
     selection_.Tarifbereichbox.setItems(settings_.NewZoneBox.items());
     selection_.NrListBox.setItems(settings_.NrListBox.items());
     selection_.show();
@@ -32,7 +32,7 @@ void ConnectionTracker::stopConnection() {
     cost_.RestZeitLabel.setText("");
     cost_.Onlinetimelabel.setText("");
     if (!meter_.selectionCancelled) {
-        const double duration = clock_.now() - meter_.startTime;
+        const double duration = clock_.utcNow() - meter_.startTime;
         if (duration > meter_.longestDuration) {
             meter_.longestDuration = duration;
         }

@@ -21,7 +21,7 @@ class ProgramClose : public ProgramTest {
     void putOnline(core::Program& p) {
         MeterState& m = p.meter();
         m.online = true;
-        m.startTime = clock.now() - 300 * kSecondInDays;
+        m.startTime = clock.utcNow() - 300 * kSecondInDays;
         m.currentAmount = 36;
         m.totalAmount = 36;
         m.mostExpensive = 36;
