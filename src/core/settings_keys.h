@@ -14,8 +14,8 @@ struct SensorKey {
     bool defaultShown;
 };
 
-// Section "Sensors": one key per row of the cost window, in the order of AnzCheckBox0 to AnzCheckBox9.
-inline constexpr std::array<SensorKey, 10> kSensorKeys = {{
+// Section "Sensors": one key per display check box of the settings dialog, in the order of that group.
+inline constexpr std::array<SensorKey, ui::SettingsDialog::kDisplayCheckBoxCount> kSensorKeys = {{
     {"Startbutton", false},
     {"CurrentAmount", true},
     {"TotalAmount", true},
@@ -27,11 +27,5 @@ inline constexpr std::array<SensorKey, 10> kSensorKeys = {{
     {"Target", false},
     {"StatusLEDs", true},
 }};
-
-inline std::array<ui::CheckBox*, 10> sensorCheckBoxes(ui::SettingsDialog& dialog) {
-    return {&dialog.AnzCheckBox0, &dialog.AnzCheckBox1, &dialog.AnzCheckBox2, &dialog.AnzCheckBox3,
-            &dialog.AnzCheckBox4, &dialog.AnzCheckBox5, &dialog.AnzCheckBox6, &dialog.AnzCheckBox7,
-            &dialog.AnzCheckBox8, &dialog.AnzCheckBox9};
-}
 
 } // namespace quendal::core

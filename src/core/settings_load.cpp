@@ -13,9 +13,9 @@ void loadWindowSection(const SettingsContext& c) {
 }
 
 void loadSensorsSection(const SettingsContext& c) {
-    const auto boxes = sensorCheckBoxes(c.settings);
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        boxes[i]->setChecked(c.file.readFlag("Sensors", kSensorKeys[i].key, kSensorKeys[i].defaultShown));
+    for (std::size_t i = 0; i < kSensorKeys.size(); ++i) {
+        c.settings.displayCheckBoxes[i]->setChecked(
+            c.file.readFlag("Sensors", kSensorKeys[i].key, kSensorKeys[i].defaultShown));
     }
 }
 

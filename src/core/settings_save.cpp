@@ -15,9 +15,8 @@ void saveWindowSection(const SettingsContext& c) {
 }
 
 void saveSensorsSection(const SettingsContext& c) {
-    const auto boxes = sensorCheckBoxes(c.settings);
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        c.file.writeFlag("Sensors", kSensorKeys[i].key, boxes[i]->checked());
+    for (std::size_t i = 0; i < kSensorKeys.size(); ++i) {
+        c.file.writeFlag("Sensors", kSensorKeys[i].key, c.settings.displayCheckBoxes[i]->checked());
     }
 }
 

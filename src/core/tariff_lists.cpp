@@ -8,9 +8,8 @@ namespace {
 constexpr std::size_t kCurrencyLength = 7;
 
 void darkenLamps(ui::CostWindow& cost) {
-    for (ui::Lamp* lamp :
-         {&cost.DTR, &cost.DSR, &cost.CTS, &cost.RTS, &cost.CD, &cost.RI, &cost.SD, &cost.RD}) {
-        lamp->assignPicture(cost.LEDoff);
+    for (const ui::CostWindow::LampRow& row : cost.lamps) {
+        row.lamp.assignPicture(cost.LEDoff);
     }
 }
 

@@ -8,6 +8,7 @@ namespace {
 constexpr int kPanelHeight = 18;
 constexpr int kStartPanelHeight = 25;
 constexpr int kLampPanelHeight = 67;
+constexpr int kLampPanelWidth = 57; // Panel9; Panel9a takes the rest of the width
 constexpr int kLabelHeight = 16;
 // Labels sit inside the panel's lowered bevel with one more pixel of margin.
 constexpr int kInset = 2;
@@ -43,16 +44,14 @@ CostWindow::CostWindow(Application& application)
 }
 
 void CostWindow::layOutPanels() {
-    const std::array<Panel*, 9> column = {&Panel0, &Panel1, &Panel2, &Panel3, &Panel4,
-                                          &Panel5, &Panel6, &Panel7, &Panel8};
     int top = 0;
-    for (Panel* panel : column) {
-        const int height = panel == &Panel0 ? kStartPanelHeight : kPanelHeight;
-        panel->setBounds(0, top, kClientWidth, height);
+    for (Panel* panel : panelColumn) {
+        const bool lampPanel = panel == &Panel9;
+        const int height = panel == &Panel0 ? kStartPanelHeight : lampPanel ? kLampPanelHeight : kPanelHeight;
+        panel->setBounds(0, top, lampPanel ? kLampPanelWidth : kClientWidth, height);
         top += height;
     }
-    Panel9.setBounds(0, top, 57, kLampPanelHeight);
-    Panel9a.setBounds(57, top, 56, kLampPanelHeight);
+    Panel9a.setBounds(kLampPanelWidth, Panel9.top(), kClientWidth - kLampPanelWidth, kLampPanelHeight);
 
     Panel1.setHint("Einzelkosten der aktuellen Verbindung");
     Panel2.setHint("Gesamtkosten aller Verbindungen");
@@ -87,30 +86,30 @@ void CostWindow::layOutPanels() {
 }
 
 void CostWindow::layOutLamps() {
-    struct Row {
-        Lamp& lamp;
-        Label& label;
+    // In the order of the lamps group; the row counts within the lamp's panel.
+    struct LampText {
         const char* text;
         const char* hint;
+        int row;
     };
-    const std::array<Row, 8> rows = {{
-        {DTR, DTRLabel, "DTR", "Data Terminal Ready"},
-        {DSR, DSRLabel, "DSR", "Data Set Ready"},
-        {CTS, CTSLabel, "CTS", "Clear To Send"},
-        {RTS, RTSLabel, "RTS", "Request To Send"},
-        {CD, CDLabel, "DCD", "Data Carrier Detect"},
-        {RI, RILabel, "RI", "Ring Indicator"},
-        {SD, SDLabel, "TxD", "Transmit Data"},
-        {RD, RDLabel, "RxD", "Receive Data"},
+    constexpr std::array<LampText, kLampCount> texts = {{
+        {"DCD", "Data Carrier Detect", 0},
+        {"RI", "Ring Indicator", 1},
+        {"DSR", "Data Set Ready", 1},
+        {"CTS", "Clear To Send", 2},
+        {"RxD", "Receive Data", 3},
+        {"TxD", "Transmit Data", 2},
+        {"RTS", "Request To Send", 3},
+        {"DTR", "Data Terminal Ready", 0},
     }};
     constexpr int kRowHeight = 16;
     constexpr int kFirstRowTop = 2;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int rowTop = kFirstRowTop + static_cast<int>(i % 4) * kRowHeight;
-        rows[i].lamp.setBounds(6, rowTop + 3, 15, 10);
-        rows[i].label.setBounds(25, rowTop, 28, kLabelHeight);
-        rows[i].label.setText(rows[i].text);
-        rows[i].label.setHint(rows[i].hint);
+    for (std::size_t i = 0; i < lamps.size(); ++i) {
+        const int rowTop = kFirstRowTop + texts[i].row * kRowHeight;
+        lamps[i].lamp.setBounds(6, rowTop + 3, 15, 10);
+        lamps[i].label.setBounds(25, rowTop, 28, kLabelHeight);
+        lamps[i].label.setText(texts[i].text);
+        lamps[i].label.setHint(texts[i].hint);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/date_time.h"
+#include "base/meter_state.h"
 #include "ui/controls/button.h"
 #include "ui/controls/form.h"
 #include "ui/controls/label.h"
@@ -8,9 +10,13 @@
 #include "ui/controls/popup_menu.h"
 #include "ui/controls/timer.h"
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace quendal::ui {
+
+class SettingsDialog;
 
 // The window class name by which the program finds its own cost window.
 inline constexpr std::string_view kCostWindowClassName = "TQNMainform";
@@ -19,11 +25,16 @@ inline constexpr std::string_view kCostWindowClassName = "TQNMainform";
 // the next unit, the connection state and duration, tariff time and area, the destination, the eight modem
 // lamps), its popup menu and the periodic tick. The panels are laid out as if all were shown; the panel
 // arrangement hides the unchosen ones and closes the gaps.
+//
+// Its display operations write its controls from the meter state and the times the caller passes in (they
+// never read a clock). An operation that also reads or writes the settings dialog takes it as a parameter.
 class CostWindow : public Form {
   public:
     static constexpr int kClientWidth = 113;
     // All panels shown, plus the one pixel the arrangement always adds.
     static constexpr int kInitialClientHeight = 237;
+    static constexpr std::size_t kPanelCount = 10;
+    static constexpr std::size_t kLampCount = 8;
 
     explicit CostWindow(Application& application);
 
@@ -96,6 +107,51 @@ class CostWindow : public Form {
 
     // The tick; the settings load sets its interval.
     ui::Timer Timer{this, "Timer", 1000, true};
+
+    // The column of panels from top to bottom; panel i is shown by the settings dialog's display check box
+    // i. Panel9a stands beside Panel9 and follows it.
+    const std::array<Panel*, kPanelCount> panelColumn{&Panel0, &Panel1, &Panel2, &Panel3, &Panel4,
+                                                      &Panel5, &Panel6, &Panel7, &Panel8, &Panel9};
+
+    struct LampRow {
+        Lamp& lamp;
+        Label& label;
+    };
+    // The lamps in the order of the modem line masks: DCD, RI, DSR, CTS (modem status), data ready and
+    // transmitter empty (line status), RTS, DTR (modem control).
+    const std::array<LampRow, kLampCount> lamps{{
+        {CD, CDLabel},
+        {RI, RILabel},
+        {DSR, DSRLabel},
+        {CTS, CTSLabel},
+        {RD, RDLabel},
+        {SD, SDLabel},
+        {RTS, RTSLabel},
+        {DTR, DTRLabel},
+    }};
+
+    // Shows the panels whose display check box is checked, without gaps, fits the window's height to them
+    // (one pixel more than their sum) and ends with applyStayOnTop.
+    void arrangePanels(const SettingsDialog& settings);
+    // Stay-on-top exactly while AlwaysOnTop is checked; the window changes only when the choice changes.
+    void applyStayOnTop(const SettingsDialog& settings);
+    // "Quendal" or "COM n" for the chosen port; while minimised the amount (online) or "OFFLINE" follows.
+    void showCaption(const MeterState& meter, const SettingsDialog& settings);
+    // The amounts here and the statistics of the settings dialog; while offline the single cost reads 0,00
+    // here and the settings dialog keeps the last connection's.
+    void showAmounts(const MeterState& meter, SettingsDialog& settings);
+    // Since when the totals count: here, in Panel3's hint and in the settings dialog.
+    void showSince(const MeterState& meter, SettingsDialog& settings);
+    // The whole seconds to the next unit plus one, "37 s".
+    void showRemainingTime(const MeterState& meter, DateTime now);
+    // The duration of the call so far.
+    void showOnlineTime(const MeterState& meter, DateTime now);
+    // The names the tariff library gives for the current tariff time and tariff area.
+    void showTariffTime(std::string_view timeDesc);
+    void showTariffArea(std::string_view areaDesc);
+    // The destination while online, cut with "..." to Panel8's room; "keine Verbindg." greyed while
+    // offline, with "Restzeit:" greyed too.
+    void showTarget(const MeterState& meter);
 
   private:
     void layOutPanels();

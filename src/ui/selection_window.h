@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/date_time.h"
+#include "base/meter_state.h"
 #include "ui/controls/button.h"
 #include "ui/controls/form.h"
 #include "ui/controls/gauge.h"
@@ -7,6 +9,8 @@
 #include "ui/controls/panel.h"
 
 namespace quendal::ui {
+
+class SettingsDialog;
 
 // The destination selection window shown at the start of every connection: the phone book on the left,
 // the tariff areas upper right, OK and Cancel below them, and the countdown bar across the bottom. It has
@@ -26,6 +30,14 @@ class SelectionWindow : public Form {
     ui::Button Cancelbutton{this, "Cancelbutton"};
     ui::Bevel Bevel1{this, "Bevel1"};
     ui::Gauge TimeLeftGauge{&Bevel1, "TimeLeftGauge"};
+
+    // The destination of the connection from the list that holds the selection: targetText (always
+    // beginning with a blank) and the window's caption. Area names are those of the settings dialog's
+    // NewZoneBox.
+    void describeDestination(MeterState& meter, const SettingsDialog& settings);
+    // The bar fills as the selection's time runs out; the OK button counts down whole seconds, rounded up,
+    // and is rewritten only when the whole second changes.
+    void showCountdown(MeterState& meter, DateTime now);
 };
 
 } // namespace quendal::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/meter_state.h"
 #include "ui/controls/button.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/combo_box.h"
@@ -11,6 +12,9 @@
 #include "ui/controls/panel.h"
 #include "ui/controls/radio_group.h"
 
+#include <array>
+#include <cstddef>
+
 namespace quendal::ui {
 
 // The settings dialog "Eigenschaften von Quendal": every choice of the user and the charge statistics, on
@@ -21,6 +25,7 @@ class SettingsDialog : public Form {
     static constexpr int kClientWidth = 355;
     static constexpr int kClientHeight = 407;
     enum PageIndex { kViewPage = 0, kChargesPage, kPhoneBookPage, kOptionsPage, kInfoPage };
+    static constexpr std::size_t kDisplayCheckBoxCount = 10;
 
     explicit SettingsDialog(Application& application);
 
@@ -104,6 +109,14 @@ class SettingsDialog : public Form {
 
     ui::Button OKButton{this, "OKButton"};
     ui::Button HelpButton{this, "HelpButton"};
+
+    // The display check boxes: box i chooses the cost window's panel i (the settings file's "Sensors").
+    const std::array<CheckBox*, kDisplayCheckBoxCount> displayCheckBoxes{
+        &AnzCheckBox0, &AnzCheckBox1, &AnzCheckBox2, &AnzCheckBox3, &AnzCheckBox4,
+        &AnzCheckBox5, &AnzCheckBox6, &AnzCheckBox7, &AnzCheckBox8, &AnzCheckBox9};
+
+    // The length of the destination selection in seconds with one decimal, "5,0" for 50 tenths.
+    void showWaitForTime(const MeterState& meter);
 
   private:
     // The client area of a notebook page, within which each page lays out its controls.

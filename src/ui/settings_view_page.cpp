@@ -4,7 +4,6 @@
 #include "ui/settings_dialog.h"
 
 #include <array>
-#include <utility>
 
 namespace quendal::ui {
 
@@ -26,22 +25,18 @@ void SettingsDialog::layOutViewPage() {
 
     Kostenfensterbox.setCaption("An&zeigen im Kostenfenster");
     Kostenfensterbox.setBounds(kGroupLeft, 84, kGroupWidth, 246);
-    const std::array<std::pair<CheckBox*, const char*>, 10> panels = {{
-        {&AnzCheckBox0, "  Start-Button für &manuellen Betrieb"},
-        {&AnzCheckBox1, "  &Einzelkosten der Verbindung"},
-        {&AnzCheckBox2, "  &Gesamtkosten aller Verbindungen"},
-        {&AnzCheckBox3, "  &Beginn der aktuellen Abrechnung"},
-        {&AnzCheckBox4, "  &Restzeit bis zur nächsten Einheit"},
-        {&AnzCheckBox5, "  Verbindungs&status und -dauer"},
-        {&AnzCheckBox6, "  Aktuell gültige &Tarifzeit"},
-        {&AnzCheckBox7, "  Tarifbereich der &Verbindung"},
-        {&AnzCheckBox8, "  &Ziel der aktuellen Verbindung"},
-        {&AnzCheckBox9, "  M&odemstatus-Anzeigedioden"},
-    }};
+    // In the order of the cost window's panels.
+    constexpr std::array<const char*, kDisplayCheckBoxCount> captions = {
+        "  Start-Button für &manuellen Betrieb", "  &Einzelkosten der Verbindung",
+        "  &Gesamtkosten aller Verbindungen",    "  &Beginn der aktuellen Abrechnung",
+        "  &Restzeit bis zur nächsten Einheit",  "  Verbindungs&status und -dauer",
+        "  Aktuell gültige &Tarifzeit",          "  Tarifbereich der &Verbindung",
+        "  &Ziel der aktuellen Verbindung",      "  M&odemstatus-Anzeigedioden",
+    };
     int top = kFirstBoxTop;
-    for (const auto& [box, caption] : panels) {
-        box->setCaption(caption);
-        box->setBounds(kBoxLeft, top, kBoxWidth, kBoxHeight);
+    for (std::size_t i = 0; i < kDisplayCheckBoxCount; ++i) {
+        displayCheckBoxes[i]->setCaption(captions[i]);
+        displayCheckBoxes[i]->setBounds(kBoxLeft, top, kBoxWidth, kBoxHeight);
         top += kBoxPitch;
     }
 }

@@ -1,0 +1,61 @@
+#include "ui/display_format.h"
+
+#include <climits>
+#include <gtest/gtest.h>
+
+namespace quendal::ui {
+namespace {
+
+TEST(FormatAmount, PfennigWithACommaAndTwoDecimals) {
+    struct Case {
+        std::int32_t amount;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "0,00"},
+        {5, "0,05"},
+        {7, "0,07"},
+        {100, "1,00"},
+        {138, "1,38"},
+        {1000, "10,00"},
+        {1380, "13,80"},
+        {12345678, "123456,78"}, // no thousands separator
+        {-138, "-1,38"},
+        {-5, "-0,05"},
+        {INT32_MAX, "21474836,47"},
+        {INT32_MIN, "-21474836,48"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(formatAmount(c.amount), c.text) << c.amount;
+    }
+}
+
+TEST(FormatDuration, MinutesAndSecondsBelowAnHourThenHours) {
+    struct Case {
+        DateTime duration;
+        const char* text;
+    };
+    const DateTime callStart = encodeDate(1996, 12, 19) + encodeTime(14, 0, 0);
+    const Case cases[] = {
+        {0, "0:00"},
+        {encodeTime(0, 0, 11), "0:11"},
+        {encodeTime(0, 9, 5), "9:05"},
+        {encodeTime(0, 9, 59), "9:59"},
+        {encodeTime(0, 59, 59), "59:59"},
+        {encodeTime(1, 0, 0), "1:00:00"},
+        {encodeTime(1, 1, 1), "1:01:01"},
+        {encodeTime(1, 2, 3), "1:02:03"},
+        {encodeTime(12, 0, 0), "12:00:00"},
+        {encodeTime(25, 0, 0), "1:00:00"},                      // whole days are dropped
+        {encodeTime(0, 0, 59, 999) + 0.6 / 86400000.0, "1:00"}, // rounded to the millisecond
+        // The difference of two moments of a day, which is not exact in days.
+        {(callStart + encodeTime(0, 0, 10)) - callStart, "0:10"},
+        {-encodeTime(0, 0, 5), "0:00"}, // a clock set back
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(formatDuration(c.duration), c.text) << c.duration * 86400 << " s";
+    }
+}
+
+} // namespace
+} // namespace quendal::ui
