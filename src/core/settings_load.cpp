@@ -1,5 +1,6 @@
 #include "core/settings_keys.h"
 #include "core/settings_persistence.h"
+#include "core/tariff_area.h"
 #include "store/program_files.h"
 #include "store/time_text.h"
 
@@ -76,17 +77,17 @@ void loadTimings(const SettingsContext& c) {
 }
 
 // The tariff area of the next connection: the stored area of the phone book entry chosen last, else the
-// area chosen last, else the first.
+// area chosen last, else the first; a hand-edited area the library does not list becomes the nearest
+// listed one. "SelArea" itself stays as stored.
 void chooseZone(const SettingsContext& c) {
     MeterState& m = c.meter;
+    std::int32_t area = 0;
     if (m.selNo >= 0 && m.selNo < c.settings.NrListBox.count()) {
-        m.zoneIndex = static_cast<std::int16_t>(
-            c.file.readBoundedInteger("Fonebook", c.settings.NrListBox.item(m.selNo), 0, 0, 15));
+        area = c.file.readBoundedInteger("Fonebook", c.settings.NrListBox.item(m.selNo), 0, 0, 15);
     } else if (m.selArea >= 0) {
-        m.zoneIndex = m.selArea;
-    } else {
-        m.zoneIndex = 0;
+        area = m.selArea;
     }
+    m.zoneIndex = nearestListedArea(area, c.settings.NewZoneBox.count());
 }
 
 } // namespace

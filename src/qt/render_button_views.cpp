@@ -19,7 +19,6 @@ namespace quendal::qt {
 ButtonView::ButtonView(ui::Button& button, QWidget* parent)
     : ControlView(button, new QPushButton(parent)), button_(button) {
     push()->setAutoDefault(true);
-    push()->setFocusPolicy(button_.tabStop() ? Qt::StrongFocus : Qt::ClickFocus);
     connect(push(), &QPushButton::clicked, this, [this] { button_.click(); });
 }
 
@@ -77,6 +76,10 @@ void ButtonView::apply(ui::Change change) {
         break;
     case ui::Change::Focus:
         push()->setFocus();
+        break;
+    case ui::Change::TabStop:
+        // A button without a tab stop still takes the focus when it is clicked.
+        push()->setFocusPolicy(button_.tabStop() ? Qt::StrongFocus : Qt::ClickFocus);
         break;
     default:
         ControlView::apply(change);

@@ -1,6 +1,7 @@
 #include "qt/render_control_view.h"
 
 #include "qt/qt_text.h"
+#include "qt/widget_label_cover.h"
 
 #include <array>
 
@@ -8,13 +9,16 @@ namespace quendal::qt {
 namespace {
 
 // The changes that describe state, in the order a new widget takes them up; Focus and Activate are
-// requests of the moment and are not repeated. A form becomes visible last, with everything set.
+// requests of the moment and are not repeated. An edit mask comes before the text it formats; a form
+// becomes visible last, with everything set.
 constexpr std::array kStateChanges{
-    ui::Change::Text,        ui::Change::Font,      ui::Change::Alignment, ui::Change::Enabled,
-    ui::Change::Hint,        ui::Change::Geometry,  ui::Change::Items,     ui::Change::ItemIndex,
-    ui::Change::Checked,     ui::Change::Range,     ui::Change::Progress,  ui::Change::Picture,
-    ui::Change::PageIndex,   ui::Change::AutoPopup, ui::Change::Interval,  ui::Change::StayOnTop,
-    ui::Change::WindowState, ui::Change::Running,   ui::Change::Visible,
+    ui::Change::MaxLength, ui::Change::EditMask,   ui::Change::Text,          ui::Change::Font,
+    ui::Change::Alignment, ui::Change::Background, ui::Change::Enabled,       ui::Change::Hint,
+    ui::Change::Geometry,  ui::Change::TabStop,    ui::Change::DropDownCount, ui::Change::Items,
+    ui::Change::ItemIndex, ui::Change::Checked,    ui::Change::Range,         ui::Change::Progress,
+    ui::Change::Picture,   ui::Change::PageIndex,  ui::Change::AutoPopup,     ui::Change::Interval,
+    ui::Change::Border,    ui::Change::StayOnTop,  ui::Change::WindowState,   ui::Change::Running,
+    ui::Change::Centred,   ui::Change::Visible,
 };
 
 } // namespace
@@ -42,6 +46,12 @@ void ControlView::detach() {
     }
 }
 
+void ControlView::coverOverlaps() const {
+    if (QWidget* parent = widget_->parentWidget(); parent != nullptr && !widget_->isWindow()) {
+        qt::coverOverlaps(*parent);
+    }
+}
+
 void ControlView::controlChanged(ui::Control& /*control*/, ui::Change change) {
     apply(change);
 }
@@ -56,9 +66,11 @@ void ControlView::apply(ui::Change change) {
         break;
     case ui::Change::Visible:
         widget_->setVisible(control_.visible());
+        coverOverlaps();
         break;
     case ui::Change::Geometry:
         widget_->setGeometry(control_.left(), control_.top(), control_.width(), control_.height());
+        coverOverlaps();
         break;
     case ui::Change::Hint:
         widget_->setToolTip(toQString(control_.hint()));

@@ -37,6 +37,9 @@ class ControlView : public QObject, public ui::ControlObserver {
   protected:
     // Mirrors one kind of change. The base handles enabled, visible, geometry and hint.
     virtual void apply(ui::Change change);
+    // Opaque labels cover the widgets below them: after a widget moved, showed or hid, or a label's
+    // transparency changed, its siblings' masks are made anew.
+    void coverOverlaps() const;
 
   private:
     ui::Control& control_;

@@ -18,15 +18,33 @@
 namespace quendal::qt {
 namespace {
 
+constexpr Qt::WindowFlags kSystemMenuFlags = Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
 Qt::WindowFlags windowFlagsFor(const ui::Form& form) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (form.border() == ui::Form::Border::Dialog) {
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        flags |= kSystemMenuFlags;
     }
     if (form.stayOnTop()) {
         flags |= Qt::WindowStaysOnTopHint;
     }
     return flags;
+}
+
+// Switches window flags on or off without hiding, re-creating or activating the window. Once the window
+// exists the flags are the window's (QWidget::windowFlags() does not follow; the form holds the choice);
+// before that they are the widget's.
+void switchWindowFlags(QWidget& window, Qt::WindowFlags which, bool on) {
+    const auto switched = [&](Qt::WindowFlags flags) {
+        return on ? flags | which : flags & ~which;
+    };
+    if (QWindow* handle = window.windowHandle(); handle != nullptr) {
+        if (const Qt::WindowFlags flags = switched(handle->flags()); flags != handle->flags()) {
+            handle->setFlags(flags);
+        }
+    } else if (const Qt::WindowFlags flags = switched(window.windowFlags()); flags != window.windowFlags()) {
+        window.setWindowFlags(flags);
+    }
 }
 
 } // namespace
@@ -153,7 +171,13 @@ void FormView::apply(ui::Change change) {
         applyWindowState();
         break;
     case ui::Change::StayOnTop:
-        applyStayOnTop();
+        switchWindowFlags(*window_, Qt::WindowStaysOnTopHint, form_.stayOnTop());
+        break;
+    case ui::Change::Border:
+        switchWindowFlags(*window_, kSystemMenuFlags, form_.border() == ui::Form::Border::Dialog);
+        break;
+    case ui::Change::Centred:
+        applyCentred();
         break;
     case ui::Change::Activate:
         window_->raise();
@@ -193,11 +217,9 @@ void FormView::applyVisible() {
         window_->hide();
         return;
     }
-    if (!shownBefore_) {
-        shownBefore_ = true;
-        if (form_.centred()) {
-            centreOnScreen();
-        }
+    if (centrePending_) {
+        centrePending_ = false;
+        centreOnScreen();
     }
     if (form_.minimized()) {
         window_->showMinimized();
@@ -222,19 +244,13 @@ void FormView::applyWindowState() {
     }
 }
 
-void FormView::applyStayOnTop() {
-    const bool onTop = form_.stayOnTop();
-    if (QWindow* handle = window_->windowHandle(); handle != nullptr) {
-        // Changes the window manager's state without hiding, re-creating or activating the window.
-        // QWidget::windowFlags() does not follow; the form holds the choice.
-        Qt::WindowFlags flags = handle->flags();
-        flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
-        if (flags != handle->flags()) {
-            handle->setFlags(flags);
-        }
-    } else if (window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop) {
-        // Before the window exists the hint is one of the widget's flags.
-        window_->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+void FormView::applyCentred() {
+    // A form made centred is centred when it is next shown, at once when it is visible; afterwards the
+    // user may move it.
+    centrePending_ = form_.centred();
+    if (centrePending_ && form_.visible()) {
+        centrePending_ = false;
+        centreOnScreen();
     }
 }
 

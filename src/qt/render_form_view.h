@@ -46,7 +46,7 @@ class FormView final : public ControlView, public FormWindowListener {
     void applyGeometry();
     void applyVisible();
     void applyWindowState();
-    void applyStayOnTop();
+    void applyCentred();
     void centreOnScreen();
     void keyReleased(QObject* receiver, const QKeyEvent* event);
     bool contextMenu(QContextMenuEvent* event);
@@ -54,8 +54,8 @@ class FormView final : public ControlView, public FormWindowListener {
     ui::Form& form_;
     std::unique_ptr<FormWindow> window_;
     PopupMenuView* popup_ = nullptr;
-    bool shownBefore_ = false;
-    bool placed_ = false; // moved once: the window manager takes the position as chosen
+    bool centrePending_ = false; // centred at the next show
+    bool placed_ = false;        // moved once: the window manager takes the position as chosen
     bool forwardingMove_ = false;
     bool closing_ = false; // the window is being deleted: the filter does nothing
     // A key release that a control ignores travels on to its parents, as the same event object: it

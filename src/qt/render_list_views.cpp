@@ -12,11 +12,6 @@ namespace quendal::qt {
 
 ListBoxView::ListBoxView(ui::ListBox& list, QWidget* parent)
     : ControlView(list, new ListBoxWidget(parent)), list_(list) {
-    if (list_.buttonFaceBackground()) {
-        QPalette palette = box()->palette();
-        palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-        box()->setPalette(palette);
-    }
     connect(box(), &ListBoxWidget::userSelected, this, [this](int row) {
         list_.selectByUser(row);
         showIndex();
@@ -82,6 +77,16 @@ void ListBoxView::showIndex() {
     }
 }
 
+void ListBoxView::showBackground() {
+    if (!list_.buttonFaceBackground()) {
+        box()->setPalette(QPalette()); // resolves nothing of its own: the inherited colours again
+        return;
+    }
+    QPalette palette = box()->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    box()->setPalette(palette);
+}
+
 void ListBoxView::apply(ui::Change change) {
     switch (change) {
     case ui::Change::Items:
@@ -94,6 +99,9 @@ void ListBoxView::apply(ui::Change change) {
     case ui::Change::Focus:
         box()->setFocus();
         break;
+    case ui::Change::Background:
+        showBackground();
+        break;
     default:
         ControlView::apply(change);
         break;
@@ -103,7 +111,6 @@ void ListBoxView::apply(ui::Change change) {
 ComboBoxView::ComboBoxView(ui::ComboBox& combo, QWidget* parent)
     : ControlView(combo, new QComboBox(parent)), model_(combo) {
     this->combo()->setEditable(false);
-    this->combo()->setMaxVisibleItems(std::max(1, model_.dropDownCount()));
     connect(this->combo(), &QComboBox::activated, this, [this](int index) {
         model_.chooseByUser(index);
         showIndex();
@@ -135,6 +142,9 @@ void ComboBoxView::apply(ui::Change change) {
         break;
     case ui::Change::ItemIndex:
         showIndex();
+        break;
+    case ui::Change::DropDownCount:
+        combo()->setMaxVisibleItems(std::max(1, model_.dropDownCount()));
         break;
     default:
         ControlView::apply(change);

@@ -15,8 +15,9 @@ namespace quendal::qt {
 
 class ListBoxWidget;
 
-// A list box. The user's selection runs the model's click handler, a double click its double-click
-// handler; items and selection set by the program are shown without either.
+// A list box, on the colour of text fields or of the button face. The user's selection runs the model's
+// click handler, a double click its double-click handler; items and selection set by the program are
+// shown without either.
 class ListBoxView final : public ControlView {
   public:
     ListBoxView(ui::ListBox& list, QWidget* parent);
@@ -28,6 +29,7 @@ class ListBoxView final : public ControlView {
     ListBoxWidget* box() const;
     void showItems();
     void showIndex();
+    void showBackground();
     ui::ListBox& list_;
     std::vector<std::string> shown_; // the items the widget holds, to change only what changed
 };

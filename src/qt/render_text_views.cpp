@@ -3,6 +3,7 @@
 #include "qt/qt_text.h"
 #include "qt/render_edit_mask.h"
 #include "qt/render_fonts.h"
+#include "qt/widget_label_cover.h"
 
 #include <algorithm>
 
@@ -11,15 +12,17 @@
 #include <QSignalBlocker>
 
 namespace quendal::qt {
+namespace {
+
+constexpr int kNoLengthLimit = 32767; // QLineEdit's default maximum length
+
+} // namespace
 
 LabelView::LabelView(ui::Label& label, QWidget* parent)
     : ControlView(label, new QLabel(parent)), label_(label) {
     text()->setTextFormat(Qt::PlainText);
     text()->setWordWrap(false);
-    // An opaque label has its parent's colour, which is what a label without a background of its own
-    // shows (styles paint group boxes and notebook pages in shades of their own): no label fills its
-    // background, so a transparent one lies over another and both texts show.
-    text()->setAutoFillBackground(false);
+    text()->setAutoFillBackground(false); // an opaque label covers the widgets below it by their masks
 }
 
 QLabel* LabelView::text() const {
@@ -37,6 +40,10 @@ void LabelView::apply(ui::Change change) {
     case ui::Change::Font:
         text()->setFont(controlFont(label_.font()));
         break;
+    case ui::Change::Background:
+        setLabelOpaque(*text(), !label_.transparent());
+        coverOverlaps();
+        break;
     default:
         ControlView::apply(change);
         break;
@@ -44,10 +51,6 @@ void LabelView::apply(ui::Change change) {
 }
 
 EditView::EditView(ui::Edit& edit, QWidget* parent) : ControlView(edit, new QLineEdit(parent)), edit_(edit) {
-    if (edit_.maxLength() > 0) {
-        line()->setMaxLength(edit_.maxLength());
-    }
-    line()->setInputMask(inputMaskFor(edit_.editMask()));
     connect(line(), &QLineEdit::textEdited, this, &EditView::userEdited);
 }
 
@@ -66,14 +69,30 @@ void EditView::userEdited(const QString& text) {
     line()->setCursorPosition(std::min(cursor, static_cast<int>(line()->displayText().size())));
 }
 
+void EditView::showText() {
+    const QString text = toQString(edit_.text());
+    if (line()->text() != text) {
+        const QSignalBlocker blocker(line());
+        line()->setText(text);
+    }
+}
+
 void EditView::apply(ui::Change change) {
     switch (change) {
-    case ui::Change::Text: {
-        const QString text = toQString(edit_.text());
-        if (line()->text() != text) {
-            const QSignalBlocker blocker(line());
-            line()->setText(text);
-        }
+    case ui::Change::Text:
+        showText();
+        break;
+    case ui::Change::MaxLength: {
+        // Qt's own limit stands for "no limit".
+        const QSignalBlocker blocker(line());
+        line()->setMaxLength(edit_.maxLength() > 0 ? edit_.maxLength() : kNoLengthLimit);
+        break;
+    }
+    case ui::Change::EditMask: {
+        // A new mask reformats the field's text; the field then shows the model's text again.
+        const QSignalBlocker blocker(line());
+        line()->setInputMask(inputMaskFor(edit_.editMask()));
+        showText();
         break;
     }
     case ui::Change::Focus:

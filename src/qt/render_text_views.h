@@ -11,8 +11,8 @@ class QLineEdit;
 
 namespace quendal::qt {
 
-// A plain-text label without word wrap and without a background of its own, so that a transparent
-// label lies over another one.
+// A plain-text label without word wrap. An opaque one covers the widgets below it, a transparent one lies
+// over another so that both texts show (widget_label_cover.h).
 class LabelView final : public ControlView {
   public:
     LabelView(ui::Label& label, QWidget* parent);
@@ -25,8 +25,8 @@ class LabelView final : public ControlView {
     ui::Label& label_;
 };
 
-// A line edit. Each edit of the user goes to the model, and the field then shows the model's text (an
-// upper-case field the upper-cased text), the cursor staying where it was.
+// A line edit with the model's maximum length and edit mask. Each edit of the user goes to the model, and
+// the field then shows the model's text, the cursor staying where it was.
 class EditView final : public ControlView {
   public:
     EditView(ui::Edit& edit, QWidget* parent);
@@ -36,6 +36,7 @@ class EditView final : public ControlView {
 
   private:
     QLineEdit* line() const;
+    void showText();
     void userEdited(const QString& text);
     ui::Edit& edit_;
 };

@@ -13,8 +13,8 @@ constexpr int kLabelHeight = 16;
 // Labels sit inside the panel's lowered bevel with one more pixel of margin.
 constexpr int kInset = 2;
 constexpr int kInnerWidth = CostWindow::kClientWidth - 2 * kInset; // 109
-// "Einzel:", "Gesamt:", "Restzeit:" are left-aligned and the values right-aligned, and labels draw no
-// background: a caption may reach into the value's room, so that a wide font does not cut its colon.
+// "Einzel:", "Gesamt:", "Restzeit:" are left-aligned and the values right-aligned and transparent: a
+// caption may reach into the value's room, so that a wide font does not cut its colon.
 constexpr int kCaptionWidth = 60;
 constexpr int kValueLeft = kInset + 52;
 constexpr int kValueWidth = CostWindow::kClientWidth - kInset - kValueLeft;
@@ -69,12 +69,15 @@ void CostWindow::layOutPanels() {
 
     placeLabel(Label1, kInset, kCaptionWidth, "Einzel:", Alignment::Left);
     placeLabel(Einkostenlabel, kValueLeft, kValueWidth, "", Alignment::Right);
+    Einkostenlabel.setTransparent(true);
     placeLabel(Label2, kInset, kCaptionWidth, "Gesamt:", Alignment::Left);
     placeLabel(Gesamtkostenlabel, kValueLeft, kValueWidth, "", Alignment::Right);
+    Gesamtkostenlabel.setTransparent(true);
     placeLabel(SinceLabel, kInset, kInnerWidth, "", Alignment::Center);
     placeLabel(Label3, kInset, kCaptionWidth, "Restzeit:", Alignment::Left);
     Label3.setEnabled(false);
     placeLabel(RestZeitLabel, kValueLeft, kValueWidth, "", Alignment::Right);
+    RestZeitLabel.setTransparent(true);
     placeLabel(CarrierLabel, kInset, kInnerWidth, "Offline", Alignment::Center);
     placeLabel(Onlinetimelabel, kOnlineTimeLeft, kClientWidth - kInset - kOnlineTimeLeft, "",
                Alignment::Right);

@@ -48,8 +48,8 @@ void SettingsDialog::layOutOptionsPage() {
 
     EditorpathBox.setCaption("&Pfad eines Editors");
     EditorpathBox.setBounds(kGroupLeft, top, kGroupWidth, 46);
+    // The path stays as typed: paths are case-sensitive.
     Editorpathedit.setBounds(kInnerLeft, 18, kInnerWidth, kFieldHeight);
-    Editorpathedit.setUpperCase(true);
     Editorpathedit.setMaxLength(254);
     top += EditorpathBox.height() + kGap;
 

@@ -26,6 +26,8 @@ void SettingsDialog::layOutPhoneBookPage() {
     BereichHintPanel.setBounds(kRightColumnLeft, kTop, kRightColumnWidth, kFieldHeight);
     DelNrButton.setCaption("&Löschen");
     DelNrButton.setBounds(kRightColumnLeft, kTop + 29, kRightColumnWidth, kButtonHeight);
+    // Only "&Löschen" starts disabled, until the phone book is loaded with entries; "&Hinzufügen" and
+    // "&Übernehmen" start enabled, and showing the first entry at start-up disables them.
     DelNrButton.setEnabled(false);
     NrCountPanel.setBounds(kRightColumnLeft, kTop + 104 - kFieldHeight, kRightColumnWidth, kFieldHeight);
 
@@ -47,10 +49,8 @@ void SettingsDialog::layOutPhoneBookPage() {
     NewZoneBox.setDropDownCount(4);
     AddNrButton.setCaption("&Hinzufügen");
     AddNrButton.setBounds(kInnerLeft, kTop + 47, kEditWidth, kButtonHeight);
-    AddNrButton.setEnabled(false);
     EditNrButton.setCaption("&Übernehmen");
     EditNrButton.setBounds(kAreaLeft, kTop + 47, kAreaWidth, kButtonHeight);
-    EditNrButton.setEnabled(false);
 
     // "Auswahl-Fenster 5,0 Sek. anzeigen" with the two step buttons side by side.
     constexpr int kStepSize = 22;

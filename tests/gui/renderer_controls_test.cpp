@@ -19,20 +19,24 @@
 #include "ui/controls/panel.h"
 #include "ui/controls/radio_group.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 namespace quendal::qt {
 namespace {
@@ -153,8 +157,9 @@ TEST_F(RendererControlsTest, LabelShowsPlainTextWithItsAlignmentAndFont) {
     EXPECT_EQ(text->font().pixelSize(), 13);
 }
 
-// As Onlinetimelabel lies over the right part of CarrierLabel: the text below shows through.
-TEST(RendererLabel, TransparentLabelLetsTheLabelBelowShow) {
+// As Onlinetimelabel lies over the right part of CarrierLabel: through a transparent label the text below
+// shows, an opaque one covers it with its parent's colour.
+TEST(RendererLabel, TransparentLabelLetsTheLabelBelowShowAndAnOpaqueOneCoversIt) {
     ui::Application application;
     ui::Form form{application, "F", 113, 18};
     ui::Label below{&form, "CarrierLabel"};
@@ -162,17 +167,78 @@ TEST(RendererLabel, TransparentLabelLetsTheLabelBelowShow) {
     below.setBounds(0, 0, 113, 16);
     below.setText("WWWWWWWWWWWWWWWW"); // ink across the whole width
     above.setBounds(56, 0, 57, 16);
-    above.setTransparent(true);
     FormRenderer renderer(application);
     QWidget* window = renderer.render(form);
-    const QImage image = window->grab().toImage();
-    int ink = 0;
-    for (int y = 0; y < 16; ++y) {
-        for (int x = 60; x < 113; ++x) {
-            ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    const auto inkUnderTheLabelAbove = [&] {
+        const QImage image = window->grab().toImage();
+        int ink = 0;
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 60; x < 113; ++x) {
+                ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+            }
         }
+        return ink;
+    };
+    EXPECT_EQ(inkUnderTheLabelAbove(), 0) << "opaque";
+    above.setTransparent(true);
+    EXPECT_GT(inkUnderTheLabelAbove(), 0) << "transparent";
+    above.setTransparent(false);
+    EXPECT_EQ(inkUnderTheLabelAbove(), 0) << "opaque again";
+}
+
+// A setter that changes how a control looks or behaves takes effect also when the window stands already
+// (a label's transparency: the test above).
+TEST_F(RendererControlsTest, EverySetterIsMirroredIntoTheStandingWindow) {
+    edit.setText("7");
+    auto* line = widget<QLineEdit>(edit);
+    auto* push = widget<QPushButton>(button);
+    auto* box = widget<QComboBox>(combo);
+    auto* rows = widget<QListWidget>(list);
+    const auto hasSystemMenu = [this] {
+        const Qt::WindowFlags flags =
+            window->windowHandle() != nullptr ? window->windowHandle()->flags() : window->windowFlags();
+        return flags.testFlag(Qt::WindowCloseButtonHint) && flags.testFlag(Qt::WindowSystemMenuHint);
+    };
+    const auto listOnButtonFace = [rows] {
+        return rows->palette().color(QPalette::Base) == rows->palette().color(QPalette::Button);
+    };
+    const auto centred = [this] {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        return window->pos() == QPoint(area.x() + (area.width() - form.outerWidth()) / 2,
+                                       area.y() + (area.height() - form.height()) / 2);
+    };
+    struct Case {
+        std::function<void()> set;
+        std::function<bool()> shown;
+        const char* what;
+    };
+    const Case cases[] = {
+        {[this] { form.setBorder(ui::Form::Border::DialogWithoutSystemMenu); },
+         [&] { return !hasSystemMenu(); }, "Form::setBorder without system menu"},
+        {[this] { form.setBorder(ui::Form::Border::Dialog); }, hasSystemMenu,
+         "Form::setBorder with system menu"},
+        {[this] { form.setCentred(true); }, centred, "Form::setCentred"},
+        {[this] { edit.setMaxLength(5); }, [line] { return line->maxLength() == 5; }, "Edit::setMaxLength"},
+        {[this] { edit.setMaxLength(0); }, [line] { return line->maxLength() == 32767; },
+         "Edit::setMaxLength 0"},
+        // Qt leaves out the blank of a mask when it is a blank.
+        {[this] { edit.setEditMask("00;1; "); },
+         [line] { return line->inputMask() == "00" && line->text() == "7"; }, "Edit::setEditMask"},
+        {[this] { button.setTabStop(false); }, [push] { return push->focusPolicy() == Qt::ClickFocus; },
+         "Button::setTabStop off"},
+        {[this] { button.setTabStop(true); }, [push] { return push->focusPolicy() == Qt::StrongFocus; },
+         "Button::setTabStop on"},
+        {[this] { combo.setDropDownCount(4); }, [box] { return box->maxVisibleItems() == 4; },
+         "ComboBox::setDropDownCount"},
+        {[this] { list.setButtonFaceBackground(true); }, listOnButtonFace,
+         "ListBox::setButtonFaceBackground on"},
+        {[this] { list.setButtonFaceBackground(false); }, [&] { return !listOnButtonFace(); },
+         "ListBox::setButtonFaceBackground off"},
+    };
+    for (const Case& c : cases) {
+        c.set();
+        EXPECT_TRUE(c.shown()) << c.what;
     }
-    EXPECT_GT(ink, 0);
 }
 
 TEST_F(RendererControlsTest, CheckBoxRunsItsHandlerOncePerChange) {
@@ -337,23 +403,23 @@ class RendererEditTest : public ::testing::Test {
     std::unique_ptr<FormRenderer> renderer;
 };
 
-TEST_F(RendererEditTest, UpperCaseFieldShowsUpperCaseAndKeepsTheCursor) {
-    edit.setUpperCase(true);
+// As the editor path is typed: case and umlauts stay, the cursor stays where the user left it.
+TEST_F(RendererEditTest, TypedTextReachesTheModelAsTypedWithinTheMaximumLength) {
     edit.setMaxLength(10);
     QLineEdit* line = render();
     EXPECT_EQ(line->maxLength(), 10);
-    QTest::keyClicks(line, "vim");
-    EXPECT_EQ(edit.text(), "VIM");
-    EXPECT_EQ(line->text(), "VIM");
+    QTest::keyClicks(line, "Vim");
+    EXPECT_EQ(edit.text(), "Vim");
     EXPECT_EQ(line->cursorPosition(), 3);
     line->setCursorPosition(1);
     QTest::sendKeyEvent(QTest::Click, line, Qt::Key_Adiaeresis, QStringLiteral("ä"), Qt::NoModifier);
     QTest::keyClicks(line, "x");
-    EXPECT_EQ(edit.text(), "VÄXIM");
-    EXPECT_EQ(line->text(), "VÄXIM");
+    EXPECT_EQ(edit.text(), "Växim");
+    EXPECT_EQ(line->text(), "Växim");
     EXPECT_EQ(line->cursorPosition(), 3);
     QTest::keyClicks(line, "123456789");
     EXPECT_EQ(line->text().size(), 10);
+    EXPECT_EQ(edit.text(), line->text().toStdString());
 }
 
 TEST_F(RendererEditTest, TwoDigitMaskHoldsOneOrTwoDigits) {

@@ -106,5 +106,19 @@ TEST_F(RendererRealFormsTest, SettingsDialog) {
     }
 }
 
+// Where the windows lay one label over another (a caption reaching into its value's room, the online time
+// over the connection state), the label on top is transparent: no text is cut.
+TEST_F(RendererRealFormsTest, NoControlIsCoveredByAnOpaqueLabel) {
+    for (ui::Form* form : {static_cast<ui::Form*>(&cost), static_cast<ui::Form*>(&selection),
+                           static_cast<ui::Form*>(&settings)}) {
+        renderer.render(*form);
+        for (ui::Control* control : ui::allControls(*form)) {
+            if (const QWidget* widget = renderer.widgetFor(*control)) {
+                EXPECT_TRUE(widget->mask().isEmpty()) << form->name() << '.' << control->name();
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace quendal::qt

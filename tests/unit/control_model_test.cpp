@@ -1,4 +1,5 @@
 #include "ui/controls/application.h"
+#include "ui/controls/button.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/combo_box.h"
 #include "ui/controls/edit.h"
@@ -10,6 +11,7 @@
 #include "ui/controls/radio_group.h"
 #include "ui/controls/timer.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -101,12 +103,54 @@ TEST_F(ControlModel, ComboBoxChoiceOfTheUserRunsTheChangeHandler) {
 
 TEST_F(ControlModel, EditRunsItsHandlerOnEveryChangeOfTheTextAlsoByTheProgram) {
     Edit edit(&form, "Edit");
-    edit.setUpperCase(true);
+    edit.setMaxLength(10);
     edit.onChange = count;
-    edit.setText("c:\\editor ä");
-    EXPECT_EQ(edit.text(), "C:\\EDITOR Ä");
-    edit.setText("C:\\EDITOR Ä");
+    edit.setText("/usr/bin/Mousepad --new-window"); // kept as it is, also beyond the typing limit
+    EXPECT_EQ(edit.text(), "/usr/bin/Mousepad --new-window");
+    edit.setText("/usr/bin/Mousepad --new-window");
     EXPECT_EQ(clicks, 1);
+    edit.setText("/usr/bin/mousepad --new-window"); // a change of case is a change
+    EXPECT_EQ(clicks, 2);
+}
+
+// Each setter tells the renderer what it changed, once, and nothing when the value stays.
+TEST_F(ControlModel, EverySetterReportsItsOwnChange) {
+    Label label(&form, "Label");
+    Edit edit(&form, "Edit");
+    Button button(&form, "Button");
+    ComboBox combo(&form, "Combo");
+    ListBox list(&form, "List");
+    struct Case {
+        const char* what;
+        Control& control;
+        std::function<void()> set;
+        Change expected;
+    };
+    const Case cases[] = {
+        {"Form::setBorder", form, [&] { form.setBorder(Form::Border::DialogWithoutSystemMenu); },
+         Change::Border},
+        {"Form::setCentred", form, [&] { form.setCentred(true); }, Change::Centred},
+        {"Form::setStayOnTop", form, [&] { form.setStayOnTop(true); }, Change::StayOnTop},
+        {"Edit::setMaxLength", edit, [&] { edit.setMaxLength(20); }, Change::MaxLength},
+        {"Edit::setEditMask", edit, [&] { edit.setEditMask("00;1; "); }, Change::EditMask},
+        {"Button::setTabStop", button, [&] { button.setTabStop(false); }, Change::TabStop},
+        {"Button::setGlyph", button, [&] { button.setGlyph(Button::Glyph::ArrowUp); }, Change::Picture},
+        {"ComboBox::setDropDownCount", combo, [&] { combo.setDropDownCount(4); }, Change::DropDownCount},
+        {"ListBox::setButtonFaceBackground", list, [&] { list.setButtonFaceBackground(true); },
+         Change::Background},
+        {"Label::setTransparent", label, [&] { label.setTransparent(true); }, Change::Background},
+        {"Label::setAlignment", label, [&] { label.setAlignment(Alignment::Right); }, Change::Alignment},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Recorder recorder;
+        c.control.setObserver(&recorder);
+        c.set();
+        c.set();
+        c.control.setObserver(nullptr);
+        EXPECT_EQ(recorder.changes,
+                  (std::vector<std::pair<std::string, Change>>{{c.control.name(), c.expected}}));
+    }
 }
 
 TEST_F(ControlModel, GaugeTakesOnlyProgressWithinItsRange) {

@@ -177,8 +177,8 @@ const TextCase kSettingsTexts[] = {
     {"EditNrFrame", "Bearbeiten/Hinzufügen", "", kOn},
     {"Label6", "Verzeichniseintrag:", "", kOn},
     {"Label11", "Zugehöriger Tarifbereich:", "", kOn},
-    {"AddNrButton", "&Hinzufügen", "", kOff},
-    {"EditNrButton", "&Übernehmen", "", kOff},
+    {"AddNrButton", "&Hinzufügen", "", kOn},
+    {"EditNrButton", "&Übernehmen", "", kOn},
     {"WaitForTimeBox", "&Beginn einer Verbindung", "", kOn},
     {"Label15", "Auswahl-Fenster", "", kOn},
     {"Label16", "Sek. anzeigen", "", kOn},
@@ -434,8 +434,9 @@ TEST_F(Forms, SettingsDialogNotebookAndFieldProperties) {
     EXPECT_EQ(settings.ComSelectBox.itemIndex(), -1);
     EXPECT_EQ(settings.CDDelay.editMask(), "00;1; ");
     EXPECT_EQ(settings.CDDelay.maxLength(), 2);
-    EXPECT_TRUE(settings.Editorpathedit.upperCase());
     EXPECT_EQ(settings.Editorpathedit.maxLength(), 254);
+    settings.Editorpathedit.setText("/usr/bin/mousepad --new-window"); // paths are case-sensitive
+    EXPECT_EQ(settings.Editorpathedit.text(), "/usr/bin/mousepad --new-window");
     EXPECT_EQ(settings.NewNrEdit.maxLength(), 20);
     EXPECT_EQ(settings.NewZoneBox.dropDownCount(), 4);
     EXPECT_TRUE(settings.NrListBox.sorted());

@@ -43,13 +43,13 @@ TEST_F(SettingsPersistence, StoredValuesComeBackAfterARestart) {
     core::Program& first = startedWith(
         "[Window]\r\nTop=40\r\nLeft=60\r\nAlwaysOnTop=0\r\nHideIfPos=1\r\nActivePage=Gebühren\r\n"
         "[Sensors]\r\nStartbutton=1\r\nStatusLEDs=0\r\n"
-        "[Options]\r\nEditor=c:\\windows\\notepad.exe\r\nCD-Delay=7\r\nWaitForTime=25\r\nSignal=0\r\n"
+        "[Options]\r\nEditor=/usr/bin/Mousepad --new-window\r\nCD-Delay=7\r\nWaitForTime=25\r\nSignal=0\r\n"
         "FestivalsDetect=0\r\nInterval=500\r\n"
         "[Values]\r\nCurrent=138\r\nTotal=1380\r\nSince=01.11.96\r\nMostExp=276\r\nLongest=01:02:03\r\n"
         "SelNo=-1\r\nSelArea=1\r\n");
     EXPECT_EQ(first.meter().zoneIndex, 1);
     EXPECT_EQ(first.costWindow().Timer.interval(), 500);
-    EXPECT_EQ(first.settingsDialog().Editorpathedit.text(), "C:\\WINDOWS\\NOTEPAD.EXE");
+    EXPECT_EQ(first.settingsDialog().Editorpathedit.text(), "/usr/bin/Mousepad --new-window");
     EXPECT_TRUE(first.settingsDialog().ResetAllButton.enabled());
     EXPECT_TRUE(first.settingsDialog().ResetExtremButton.enabled());
     first.costWindow().close();
@@ -66,7 +66,7 @@ TEST_F(SettingsPersistence, StoredValuesComeBackAfterARestart) {
     EXPECT_EQ(second.settingsDialog().Register.activePageCaption(), "Gebühren");
     EXPECT_TRUE(second.settingsDialog().AnzCheckBox0.checked());
     EXPECT_FALSE(second.settingsDialog().AnzCheckBox9.checked());
-    EXPECT_EQ(second.settingsDialog().Editorpathedit.text(), "C:\\WINDOWS\\NOTEPAD.EXE");
+    EXPECT_EQ(second.settingsDialog().Editorpathedit.text(), "/usr/bin/Mousepad --new-window");
     EXPECT_EQ(second.settingsDialog().CDDelay.text(), "7");
     EXPECT_FALSE(second.settingsDialog().WAVonImpuls.checked());
     EXPECT_FALSE(second.settingsDialog().FeierTagCheck.checked());
@@ -100,6 +100,31 @@ TEST_F(SettingsPersistence, BoundsAndFallbacksOfStoredValues) {
     EXPECT_EQ(p.meter().totalAmount, 0);
     EXPECT_EQ(p.meter().longestDuration, 0.0);
     EXPECT_EQ(p.meter().zoneIndex, 0); // SelNo beyond the empty phone book, no SelArea
+}
+
+// The library answers only for the areas it lists: a hand-edited "SelArea" becomes the nearest listed
+// area, and stays in the file as it was.
+TEST_F(SettingsPersistence, StoredAreaIsBroughtToTheNearestListedArea) {
+    struct Case {
+        const char* selArea;
+        std::vector<std::string> areas;
+        std::int16_t zoneIndex;
+    };
+    const Case cases[] = {
+        {"1", {"Zone 1", "Zone 2"}, 1},
+        {"20", {"Zone 1", "Zone 2"}, 1},
+        {"20", {}, 0},
+        {"0", {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("SelArea=") + c.selArea + ", " + std::to_string(c.areas.size()) + " areas");
+        resetProgram();
+        fakeTariff().areas = c.areas;
+        core::Program& p = startedWith(std::string("[Values]\r\nSelArea=") + c.selArea + "\r\n");
+        EXPECT_EQ(p.meter().zoneIndex, c.zoneIndex);
+        p.costWindow().close();
+        EXPECT_EQ(profile::readString(iniPath(), "Values", "SelArea", ""), c.selArea);
+    }
 }
 
 TEST_F(SettingsPersistence, LeftIsBoundedByTheWholeWidthOfTheWindow) {

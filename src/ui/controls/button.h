@@ -20,7 +20,7 @@ class Button : public Control {
     Glyph glyph() const { return glyph_; }
     void setGlyph(Glyph glyph) { assign(glyph_, glyph, Change::Picture); }
     bool tabStop() const { return tabStop_; }
-    void setTabStop(bool tabStop) { tabStop_ = tabStop; }
+    void setTabStop(bool tabStop) { assign(tabStop_, tabStop, Change::TabStop); }
 
     // Runs the click handler, as a click of the user does.
     void click() {

@@ -18,7 +18,7 @@ class ComboBox : public Control {
     void addItem(std::string text);
     void clear();
     int dropDownCount() const { return dropDownCount_; }
-    void setDropDownCount(int lines) { dropDownCount_ = lines; }
+    void setDropDownCount(int lines) { assign(dropDownCount_, lines, Change::DropDownCount); }
 
     int itemIndex() const { return itemIndex_; }
     // An index outside the items clears the selection.

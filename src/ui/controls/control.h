@@ -37,6 +37,13 @@ enum class Change {
     AutoPopup,
     Interval,
     Running, // a timer was started or stopped
+    Border,  // the border of a form: with or without a system menu
+    Centred, // whether a form is centred on the screen
+    MaxLength,
+    EditMask,
+    TabStop,
+    DropDownCount,
+    Background, // how a control paints its background: a label's transparency, a list's colour
 };
 
 enum class Alignment { Left, Right, Center };

@@ -7,21 +7,19 @@
 namespace quendal::ui {
 
 // A one-line edit field. Every change of its text runs the change handler, also a change made by the
-// program. An upper-case field converts every text it takes. The maximum length limits what the user
-// types; an edit mask (in the form "00;1; ": the mask, whether literals are kept, the blank character)
-// restricts the input of the user.
+// program; the text stays as it was typed or set. The maximum length limits what the user types; an edit
+// mask (in the form "00;1; ": the mask, whether literals are kept, the blank character) restricts the
+// input of the user.
 class Edit : public Control {
   public:
     using Control::Control;
 
     const std::string& text() const { return text_; }
     void setText(std::string text);
-    bool upperCase() const { return upperCase_; }
-    void setUpperCase(bool upperCase) { upperCase_ = upperCase; }
     int maxLength() const { return maxLength_; }
-    void setMaxLength(int maxLength) { maxLength_ = maxLength; }
+    void setMaxLength(int maxLength) { assign(maxLength_, maxLength, Change::MaxLength); }
     const std::string& editMask() const { return editMask_; }
-    void setEditMask(std::string mask) { editMask_ = std::move(mask); }
+    void setEditMask(std::string mask) { assign(editMask_, std::move(mask), Change::EditMask); }
     void setFocus() { notify(Change::Focus); }
 
     std::function<void()> onChange;
@@ -30,7 +28,6 @@ class Edit : public Control {
     std::string text_;
     std::string editMask_;
     int maxLength_ = 0; // 0 = no limit
-    bool upperCase_ = false;
 };
 
 } // namespace quendal::ui

@@ -36,9 +36,11 @@ class Form : public Container {
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption) { assign(caption_, std::move(caption), Change::Text); }
     Border border() const { return border_; }
-    void setBorder(Border border) { border_ = border; }
+    void setBorder(Border border) { assign(border_, border, Change::Border); }
+    // A centred form is placed in the middle of the screen when it is next shown (at once when it is
+    // visible).
     bool centred() const { return centred_; }
-    void setCentred(bool centred) { centred_ = centred; }
+    void setCentred(bool centred) { assign(centred_, centred, Change::Centred); }
 
     const FrameMetrics& frameMetrics() const { return frameMetrics_; }
     // Keeps the client height: the outer height follows the new frame.

@@ -32,8 +32,10 @@ class Label : public Control {
     void setAlignment(Alignment alignment) { assign(alignment_, alignment, Change::Alignment); }
     const Font& font() const { return font_; }
     void setFont(Font font) { assign(font_, font, Change::Font); }
+    // An opaque label fills its rectangle with its parent's colour; a transparent one lets what lies
+    // below it show.
     bool transparent() const { return transparent_; }
-    void setTransparent(bool transparent) { assign(transparent_, transparent, Change::Visible); }
+    void setTransparent(bool transparent) { assign(transparent_, transparent, Change::Background); }
 
     bool autoSize() const { return autoSize_; }
     // Turning automatic sizing on fits the width to the text at once.

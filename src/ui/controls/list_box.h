@@ -23,8 +23,9 @@ class ListBox : public Control {
 
     bool sorted() const { return sorted_; }
     void setSorted(bool sorted);
+    // A list on the button face's colour instead of the colour of text fields.
     bool buttonFaceBackground() const { return buttonFaceBackground_; }
-    void setButtonFaceBackground(bool on) { buttonFaceBackground_ = on; }
+    void setButtonFaceBackground(bool on) { assign(buttonFaceBackground_, on, Change::Background); }
 
     const std::vector<std::string>& items() const { return items_; }
     int count() const { return static_cast<int>(items_.size()); }

@@ -1,0 +1,2 @@
+// Outside qt/: a Qt header is refused.
+#include <QString>

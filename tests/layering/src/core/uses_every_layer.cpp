@@ -1,0 +1,7 @@
+// The composition root may use every layer but qt/.
+#include "base/text.h"
+#include "store/profile.h"
+#include "ui/controls/form.h"
+#include "ui/cost_window.h"
+
+#include <vector>

@@ -1,0 +1,2 @@
+// The file formats know no windows.
+#include "ui/cost_window.h"
