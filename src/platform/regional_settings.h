@@ -15,6 +15,11 @@ struct RegionalSettings {
     bool twelveHourClock = false;
     std::string amMarker; // only on a 12-hour clock
     std::string pmMarker;
+    // How the short date format writes its fields: days and months padded to two digits ("dd", "MM"),
+    // the year with four digits ("yyyy") or its last two ("yy"). German settings: dd.MM.yy.
+    bool dayLeadingZero = true;
+    bool monthLeadingZero = true;
+    bool fourDigitYear = false;
 
     static RegionalSettings german() { return {}; }
 };

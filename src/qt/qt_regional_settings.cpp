@@ -92,6 +92,15 @@ void readDateFormat(const QString& format, platform::RegionalSettings& settings)
     }
     settings.dateSeparator =
         separatorBetween(format, dateFields.at(0), dateFields.at(1), settings.dateSeparator);
+    for (const Field& field : dateFields) {
+        if (field.letter == QLatin1Char('d')) {
+            settings.dayLeadingZero = field.length >= 2;
+        } else if (field.letter == QLatin1Char('M')) {
+            settings.monthLeadingZero = field.length >= 2;
+        } else {
+            settings.fourDigitYear = field.length >= 3;
+        }
+    }
 }
 
 void readTimeFormat(const QLocale& locale, const QString& format, platform::RegionalSettings& settings) {

@@ -8,7 +8,8 @@
 
 namespace quendal::qt {
 
-// The date order and separator from the locale's short date format; the time separator, the leading
+// The date order, the separator and the width of each field (leading zeros of day and month, two or four
+// digits of the year) from the locale's short date format; the time separator, the leading
 // zero of the hours, the 12-hour clock and its markers from its long time format. A locale whose language
 // is C gives the German conventions.
 platform::RegionalSettings regionalSettingsFrom(const QLocale& locale);
