@@ -6,7 +6,7 @@
 
 namespace quendal::port {
 
-DeviceOpenEvents::DeviceOpenEvents() : inotify_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+DeviceOpenEvents::DeviceOpenEvents() = default;
 
 DeviceOpenEvents::~DeviceOpenEvents() {
     if (inotify_ >= 0) {
@@ -19,6 +19,10 @@ bool DeviceOpenEvents::watch(const std::filesystem::path& device, dev_t fileSyst
         return false;
     }
     stop();
+    if (inotify_ < 0) {
+        inotify_ =
+            ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC); // first needed now: ports never watched cost none
+    }
     if (inotify_ >= 0) {
         watchDescriptor_ = ::inotify_add_watch(inotify_, device.c_str(), IN_OPEN | IN_CLOSE);
     }
