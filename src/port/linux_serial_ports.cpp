@@ -1,21 +1,31 @@
 #include "port/linux_serial_ports.h"
 
+#include "port/comm_probe.h"
+#include "port/small_file.h"
 #include "store/profile.h"
 
 #include <charconv>
-#include <fstream>
 #include <string_view>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <system_error>
 
 namespace quendal::port {
 namespace {
 
+// The reads of one sampling of the lines follow each other within microseconds, and the tick comes at
+// least every 50 ms: reads closer together than this are one sampling and see one state of the port.
+constexpr std::chrono::milliseconds kSamplingSpan{25};
+
+constexpr int kModemControl = 4;
+constexpr int kLineStatus = 5;
+constexpr int kModemStatus = 6;
+
 // The first line of a sysfs attribute, without its line end; empty when it cannot be read.
 std::string readAttribute(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::string line;
-    std::getline(in, line);
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ')) {
+    std::string line = readSmallFile(file, 256).value_or("");
+    line = line.substr(0, line.find('\n'));
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) {
         line.pop_back();
     }
     return line;
@@ -37,39 +47,120 @@ bool isUsbSerial(std::string_view name) {
     return name.starts_with("ttyUSB") || name.starts_with("ttyACM");
 }
 
+bool validPort(int port) {
+    return port >= 1 && port <= 4;
+}
+
 } // namespace
 
 std::uint16_t standInAddress(int port) {
     return static_cast<std::uint16_t>(0xFF00 + 8 * (port - 1));
 }
 
+LinuxSerialPorts::LinuxSerialPorts(std::filesystem::path settingsFile, const LinuxPortOptions& options)
+    : settingsFile_(std::move(settingsFile)), paths_(options.paths), now_(options.now),
+      worker_(options.paths, options.mode, options.now, options.openDevice) {}
+
 std::filesystem::path LinuxSerialPorts::devicePath(int port) const {
     const std::string key = "COM" + std::to_string(port);
-    const std::string fallback = "/dev/ttyS" + std::to_string(port - 1);
-    const std::string device = profile::readString(settingsFile_, "Devices", key, fallback);
-    return device.empty() ? std::filesystem::path(fallback) : std::filesystem::path(device);
+    const std::filesystem::path fallback = paths_.dev / ("ttyS" + std::to_string(port - 1));
+    const std::string device = profile::readString(settingsFile_, "Devices", key, fallback.string());
+    return device.empty() ? fallback : std::filesystem::path(device);
 }
 
 std::uint16_t LinuxSerialPorts::biosWord(int port) const {
-    if (port < 1 || port > 4) {
+    if (!validPort(port)) {
         return 0;
     }
+    Port& entry = ports_[static_cast<std::size_t>(port - 1)];
+    entry.device = devicePath(port);
+    entry.address = presentAddress(port, entry.device);
+    return *entry.address;
+}
+
+// The base address of COM port as the device `configured`, its stand-in for one without an address; 0 when
+// the device is not present.
+std::uint16_t LinuxSerialPorts::presentAddress(int port, const std::filesystem::path& configured) const {
     std::error_code error;
-    const std::filesystem::path device = std::filesystem::canonical(devicePath(port), error);
-    if (error) {
-        return 0; // no such device
+    const std::filesystem::path device = std::filesystem::canonical(configured, error);
+    struct stat status {};
+    if (error || ::stat(device.c_str(), &status) != 0 || !S_ISCHR(status.st_mode)) {
+        return 0; // no such device, or no terminal (a file, a FIFO)
     }
     const std::string name = device.filename().string();
-    const std::filesystem::path attributes = sysClassTty_ / name;
+    const std::filesystem::path attributes = paths_.sysClassTty / name;
+    const std::string number =
+        std::to_string(::major(status.st_rdev)) + ":" + std::to_string(::minor(status.st_rdev));
+    if (readAttribute(attributes / "dev") != number || readAttribute(attributes / "console") == "Y") {
+        return 0; // no terminal (or another one than the name says), or the system console
+    }
     if (isUsbSerial(name)) {
-        return std::filesystem::exists(attributes, error) ? standInAddress(port) : 0;
+        return standInAddress(port);
     }
     const std::string type = readAttribute(attributes / "type");
-    if (type.empty() || type == "0" || readAttribute(attributes / "console") == "Y") {
+    if (type.empty() || type == "0") {
         return 0;
     }
     const std::uint16_t address = parseIoAddress(readAttribute(attributes / "port"));
     return address != 0 ? address : standInAddress(port);
+}
+
+// The address of a port as its BIOS word was last read (read now if it never was).
+std::uint16_t LinuxSerialPorts::knownAddress(int port) const {
+    const Port& entry = ports_[static_cast<std::size_t>(port - 1)];
+    return entry.address ? *entry.address : biosWord(port);
+}
+
+std::uint8_t LinuxSerialPorts::readPort(std::uint16_t address) {
+    for (int port = 1; port <= 4; ++port) {
+        const std::uint16_t base = knownAddress(port);
+        const int offset = static_cast<int>(address) - static_cast<int>(base);
+        if (base == 0 || offset < kModemControl || offset > kModemStatus) {
+            continue;
+        }
+        const UartRegisters& registers = sample(port).registers;
+        return offset == kModemControl ? registers.mcr
+               : offset == kLineStatus ? registers.lsr
+                                       : registers.msr;
+    }
+    return 0;
+}
+
+int LinuxSerialPorts::openComm(std::string_view name, int inQueueSize, int outQueueSize) {
+    const int port = commPortNumber(name);
+    if (port == 0) {
+        return kCommBadName;
+    }
+    if (knownAddress(port) == 0) {
+        return kCommNoHardware;
+    }
+    return probeResult(sample(port).inUse, inQueueSize, outQueueSize);
+}
+
+int LinuxSerialPorts::closeComm(int /*handle*/) {
+    return kCommBadName; // openComm hands out no handles
+}
+
+bool LinuxSerialPorts::exclusivelyHeld(int port) const {
+    return validPort(port) && ports_[static_cast<std::size_t>(port - 1)].view.exclusive;
+}
+
+// The view of the port in this sampling. The first access of a sampling takes the latest view of the port's
+// watch and asks it for a new cycle.
+const PortView& LinuxSerialPorts::sample(int port) {
+    Port& entry = ports_[static_cast<std::size_t>(port - 1)];
+    const SteadyTime now = now_();
+    if (!entry.sampled || now - *entry.sampled >= kSamplingSpan) {
+        entry.sampled = now;
+        const std::optional<PortView> latest = worker_.sample(port, entry.device);
+        if (latest) {
+            entry.view = *latest;
+        } else {
+            entry.view = PortView{};
+            entry.view.inUse = true; // not seen yet
+        }
+    }
+    return entry.view;
 }
 
 } // namespace quendal::port

@@ -1,15 +1,18 @@
 #include "port/simulated_modem.h"
 
+#include "port/comm_probe.h"
+#include "port/small_file.h"
+
 #include <array>
 #include <charconv>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
 
 namespace quendal::port {
 namespace {
 
 constexpr std::array<std::uint16_t, 4> kBaseAddresses = {0x3F8, 0x2F8, 0x3E8, 0x2E8};
+constexpr std::size_t kLongestFile = 4096; // a state is one line: of a longer file only the start counts
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
@@ -70,12 +73,9 @@ SimulatedPortState parseSimulatedPort(std::string_view content) {
 }
 
 SimulatedPortState SimulatedModems::state(int port) const {
-    std::ifstream in(directory_ / ("COM" + std::to_string(port) + ".SIM"), std::ios::binary);
-    if (!in) {
-        return {};
-    }
-    const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return parseSimulatedPort(content);
+    const std::optional<std::string> content =
+        readSmallFile(directory_ / ("COM" + std::to_string(port) + ".SIM"), kLongestFile);
+    return content ? parseSimulatedPort(*content) : SimulatedPortState{};
 }
 
 std::uint16_t SimulatedModems::biosWord(int port) const {
@@ -83,6 +83,41 @@ std::uint16_t SimulatedModems::biosWord(int port) const {
         return 0;
     }
     return kBaseAddresses[static_cast<std::size_t>(port - 1)];
+}
+
+std::uint8_t SimulatedModems::readPort(std::uint16_t address) {
+    for (int port = 1; port <= 4; ++port) {
+        const int offset = address - kBaseAddresses[static_cast<std::size_t>(port - 1)];
+        if (offset < 4 || offset > 6) {
+            continue;
+        }
+        const SimulatedPortState modem = state(port);
+        if (!modem.present) {
+            return 0;
+        }
+        return offset == 4 ? modem.mcr : offset == 5 ? modem.lsr : modem.msr;
+    }
+    return 0;
+}
+
+int SimulatedModems::openComm(std::string_view name, int inQueueSize, int outQueueSize) {
+    const int port = commPortNumber(name);
+    if (port == 0) {
+        return kCommBadName;
+    }
+    const SimulatedPortState modem = state(port);
+    if (!modem.present) {
+        return kCommNoHardware;
+    }
+    return probeResult(modem.open, inQueueSize, outQueueSize);
+}
+
+int SimulatedModems::closeComm(int /*handle*/) {
+    return kCommBadName; // openComm hands out no handles
+}
+
+bool SimulatedModems::exclusivelyHeld(int /*port*/) const {
+    return false;
 }
 
 } // namespace quendal::port

@@ -4,7 +4,7 @@
 
 #include "platform/module_loader.h"
 #include "platform/single_instance.h"
-#include "port/port_hardware.h"
+#include "support/fake_port_hardware.h"
 
 #include <array>
 #include <cstdint>
@@ -65,15 +65,6 @@ class FakeModuleLoader final : public platform::ModuleLoader {
     std::vector<std::filesystem::path> loaded;
     int released = 0;
     std::function<void()> onLoad;
-};
-
-// COM ports by their base addresses.
-class FakePorts final : public port::PortHardware {
-  public:
-    std::uint16_t biosWord(int port) const override {
-        return port >= 1 && port <= 4 ? words[static_cast<std::size_t>(port - 1)] : 0;
-    }
-    std::array<std::uint16_t, 4> words{0x3F8, 0x2F8, 0, 0};
 };
 
 } // namespace quendal::testing

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace quendal::port {
+
+// The content of a small regular file (the files of /proc and sysfs count as regular), at most `limit`
+// bytes; nothing when it cannot be read or is no regular file. Never blocks on a FIFO.
+std::optional<std::string> readSmallFile(const std::filesystem::path& file, std::size_t limit = 65536);
+
+} // namespace quendal::port

@@ -1,0 +1,81 @@
+#include "port/simulated_modem.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace quendal::port {
+namespace {
+
+TEST(SimulatedModem, ReadsItsFileFieldByField) {
+    testing::TempDir dir;
+    testing::writeFile(dir / "COM2.SIM", "msr=B0 mcr=03\tlsr=60\nopen=1 colour=blue msr=zz");
+    testing::writeFile(dir / "COM3.SIM", "present=0");
+    const SimulatedModems modems(dir.path());
+    EXPECT_EQ(modems.biosWord(1), 0x3F8); // no file: present
+    EXPECT_EQ(modems.biosWord(2), 0x2F8);
+    EXPECT_EQ(modems.biosWord(3), 0);
+    EXPECT_EQ(modems.biosWord(4), 0x2E8);
+    const SimulatedPortState state = modems.state(2);
+    EXPECT_EQ(state.msr, 0xB0); // a bad later field leaves the value as it was
+    EXPECT_EQ(state.mcr, 0x03);
+    EXPECT_EQ(state.lsr, 0x60);
+    EXPECT_TRUE(state.open);
+    EXPECT_FALSE(modems.state(1).open);
+}
+
+// What an end-to-end test or a person does with `echo ... > COM2.SIM`: the registers at 0x2F8 + 4, 5, 6 and
+// the probe follow the file at every access.
+TEST(SimulatedModem, RegistersAndProbeFollowTheFile) {
+    testing::TempDir dir;
+    SimulatedModems modems(dir.path());
+    struct Case {
+        const char* file; // nullptr: no file
+        std::uint8_t msr, mcr, lsr;
+        int probe;
+    };
+    for (const Case& c : {Case{"msr=B0 mcr=03 lsr=60 open=1\n", 0xB0, 0x03, 0x60, kCommAlreadyOpen},
+                          Case{"open=1\n", 0, 0, 0, kCommAlreadyOpen},
+                          Case{"open=0\n", 0, 0, 0, kCommNotOpened}, Case{nullptr, 0, 0, 0, kCommNotOpened},
+                          Case{"msr=1FF mcr=-1 lsr=0x40 open=yes\n", 0, 0, 0, kCommNotOpened},
+                          Case{"\x01\xff garbage msr= =B0 msr=f0", 0xF0, 0, 0, kCommNotOpened}}) {
+        SCOPED_TRACE(c.file == nullptr ? "(no file)" : c.file);
+        std::filesystem::remove(dir / "COM2.SIM");
+        if (c.file != nullptr) {
+            testing::writeFile(dir / "COM2.SIM", c.file);
+        }
+        EXPECT_EQ(modems.readPort(0x2FE), c.msr);
+        EXPECT_EQ(modems.readPort(0x2FC), c.mcr);
+        EXPECT_EQ(modems.readPort(0x2FD), c.lsr);
+        EXPECT_EQ(modems.openComm("COM2", 0, 0), c.probe);
+    }
+}
+
+TEST(SimulatedModem, OtherAddressesAndPortsReadNothing) {
+    testing::TempDir dir;
+    testing::writeFile(dir / "COM1.SIM", "msr=FF mcr=FF lsr=FF open=1");
+    testing::writeFile(dir / "COM3.SIM", "present=0 msr=B0 open=1");
+    SimulatedModems modems(dir.path());
+    for (const std::uint16_t address : {0x3F8, 0x3FB, 0x3FF, 0x3EE, 0x2FE, 0x000}) {
+        EXPECT_EQ(modems.readPort(address), 0) << std::hex << address;
+    }
+    EXPECT_EQ(modems.readPort(0x3FE), 0xFF);
+    EXPECT_EQ(modems.openComm("com1", 0, 0), kCommAlreadyOpen); // device names know no case
+    EXPECT_EQ(modems.openComm("COM3", 0, 0), kCommNoHardware);
+    EXPECT_EQ(modems.openComm("COM5", 0, 0), kCommBadName);
+    EXPECT_EQ(modems.openComm("LPT1", 0, 0), kCommBadName);
+    EXPECT_EQ(modems.openComm("COM4", 1024, 1024), kCommNoHardware); // never opened for data
+    EXPECT_FALSE(modems.exclusivelyHeld(1));
+}
+
+// A FIFO in place of the file must not stop the tick: it reads as no file.
+TEST(SimulatedModem, AFifoReadsAsDefaults) {
+    testing::TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "COM2.SIM").c_str(), 0600), 0);
+    SimulatedModems modems(dir.path());
+    EXPECT_EQ(modems.readPort(0x2FE), 0);
+    EXPECT_EQ(modems.openComm("COM2", 0, 0), kCommNotOpened);
+}
+
+} // namespace
+} // namespace quendal::port
