@@ -10,6 +10,8 @@
 namespace quendal::qt {
 
 void QtProcess::runLater(std::function<void()> function) {
+    // The queued call owns the function object and frees it once it has run or been dropped.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
     QMetaObject::invokeMethod(&context_, std::move(function), Qt::QueuedConnection);
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include <QCoreApplication>
-#include <QTimer>
+#include <QTest>
 
 namespace quendal::qt {
 namespace {
@@ -16,12 +16,12 @@ namespace {
 TEST(ServicesProcess, WorkRunsFromTheEventLoopAfterTheHandler) {
     QtProcess process;
     std::vector<int> order;
-    QTimer::singleShot(0, [&] {
+    process.runLater([&] {
         process.runLater([&] { order.push_back(2); });
         order.push_back(1);
     });
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(order.empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return order.size() == 2; }, 5000));
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
