@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     const platform::CommandLine line = platform::parseCommandLine(arguments);
     if (!line.error.empty()) {
-        std::fprintf(stderr, "%s\n\n%s", line.error.c_str(), platform::usageText().c_str());
+        platform::writeStandardError(line.error);
+        std::fprintf(stderr, "\n%s", platform::usageText().c_str());
         return core::kExitBadCommandLine;
     }
     if (line.help) {

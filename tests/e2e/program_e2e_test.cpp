@@ -99,6 +99,8 @@ TEST(ProgramEndToEnd, CommandLineHelpVersionAndErrors) {
     EXPECT_EQ(runner.waitForExit(runner.start({"--version"}), kStartTimeout), 0);
     EXPECT_EQ(runner.waitForExit(runner.start({"--help"}), kStartTimeout), 0);
     EXPECT_EQ(runner.waitForExit(runner.start({"--bogus"}), kStartTimeout), 2);
+    EXPECT_TRUE(runner.standardError().starts_with("quendal: Unbekannte Option: --bogus\n\nAufruf: quendal"))
+        << runner.standardError();
     EXPECT_TRUE(std::filesystem::is_empty(runner.home()));
 }
 
@@ -195,6 +197,10 @@ TEST(ProgramEndToEnd, WithoutADisplayItEndsWithAGermanMessageAndStatusOne) {
          {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":4711"}},
          {"WAYLAND_DISPLAY"},
          "quendal: Die Anzeige „:4711“ lässt sich nicht öffnen." + needsDesktop},
+        {"a platform that Qt does not have",
+         {{"QT_QPA_PLATFORM", "keine"}},
+         {},
+         "quendal: Die Qt-Plattform „keine“ lässt sich nicht starten.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
