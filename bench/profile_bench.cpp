@@ -1,12 +1,10 @@
 // The profile functions on a phone book of 10,000 entries (docs/performance.md, "Profile file").
 
+#include "bench_files.h"
 #include "store/profile.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
 
@@ -14,48 +12,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace quendal;
+using bench::BenchDir;
+using bench::writeText;
 
 constexpr int kEntries = 10000;
 
-class BenchDir {
-  public:
-    BenchDir() {
-        std::string pattern = (fs::temp_directory_path() / "quendal-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
-    }
-    ~BenchDir() {
-        std::error_code error;
-        fs::remove_all(path_, error);
-    }
-    BenchDir(const BenchDir&) = delete;
-    BenchDir& operator=(const BenchDir&) = delete;
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-
-  private:
-    fs::path path_;
-};
-
-// A settings file with the usual sections and a phone book of kEntries entries; marker changes one
-// value so that two files of the same size differ.
 std::string settingsText(char marker = '0') {
-    std::string text = "[Window]\r\nTop=100\r\nLeft=100\r\nAlwaysOnTop=1\r\n\r\n"
-                       "[Options]\r\nCOM-Port=2\r\nEditor=C:\\WINDOWS\\NOTEPAD.EXE\r\n\r\n"
-                       "[Values]\r\nCurrent=0\r\nTotal=1380\r\nSince=01.11.96\r\n\r\n[Fonebook]\r\n";
-    text += "Marker=";
-    text += marker;
-    text += "\r\n";
-    for (int i = 0; i < kEntries; ++i) {
-        text += "Teilnehmer " + std::to_string(100000 + i) + "=" + std::to_string(i % 16) + "\r\n";
-    }
-    return text;
-}
-
-void writeText(const fs::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
+    return bench::settingsText(kEntries, marker);
 }
 
 // Loading the phone book: list the keys of "Fonebook", then read every key's value.

@@ -1,7 +1,7 @@
 #pragma once
 
-// The text of a profile file: how its lines split into sections and keys, how a value reads, and how a
-// write changes the text. No file access here (see profile_cache.h and profile_file.h).
+// The text of a profile file: how its lines split into sections and keys and how a value reads. No file
+// access here (see profile_cache.h and profile_file.h); how a write changes the text is profile_edit.h.
 
 #include <cstddef>
 #include <optional>
@@ -39,6 +39,8 @@ struct Document {
     std::string content;
     std::vector<Section> sections;
     std::unordered_map<std::string, std::size_t> index; // folded name -> position in sections
+    // The line end that written lines get: the first one of the file, CR LF when it has none.
+    std::string_view lineEnd = "\r\n";
 
     // The first section or key of that name; name as the caller gives it (normalizeName applies).
     const Section* findSection(std::string_view name) const;
@@ -56,14 +58,31 @@ Document parse(std::string content);
 std::string normalizeName(std::string_view name);
 // A value to be written: CR, LF and NUL become blanks.
 std::string sanitizeValue(std::string_view value);
+// The folded form of a caller's name, as the indexes hold names.
+std::string lookupName(std::string_view name);
+
+// What a line is, by its text as lineText gives it.
+enum class LineKind { Blank, SectionHeader, Comment, KeyValue, Other };
+LineKind kindOf(std::string_view text);
+
+// The text of a line as it reads: decoded to UTF-8 (Windows-1252 when it is no UTF-8; storage holds
+// the decoded text then), without a byte order mark at the file's start, and without blanks and
+// Ctrl-Z (the end-of-file mark of DOS editors) at either end.
+std::string_view lineText(std::string_view content, const LineSpan& span, std::string& storage);
+// The same for a line that a write is about to put into the file.
+std::string_view lineText(std::string_view line, std::string& storage);
+// The key of a key line: the text before its first "=", without surrounding blanks.
+std::string_view keyNameOf(std::string_view text);
+// The value of a key line before unquoting: the text after its first "=" up to its first NUL, without
+// surrounding blanks.
+std::string_view rawValueOf(std::string_view text);
 
 // The value of a key line as read: without surrounding blanks and enclosing quotes, at most
 // kMaxTextLength characters.
 std::string readValue(const Document& document, const KeyLine& key);
 
-// The text of the file after writing value under section and key (all three as normalizeName and
-// sanitizeValue give them); none when the write changes nothing.
-std::optional<std::string> applyWrite(const Document& document, std::string_view section,
-                                      std::string_view key, std::string_view value);
+bool endsWithLineEnd(std::string_view text);
+// Whether the last line of a text that ends in a line end is blank.
+bool endsWithBlankLine(std::string_view text);
 
 } // namespace quendal::profile::detail
