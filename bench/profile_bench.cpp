@@ -26,7 +26,7 @@ void BM_ProfileListAndReadTenThousandKeys(benchmark::State& state) {
     BenchDir dir;
     const fs::path file = dir / "quendal.INI";
     writeText(file, settingsText());
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const std::vector<std::string> names = profile::keyNames(file, "Fonebook");
         std::size_t entries = 0;
         for (const std::string& name : names) {
@@ -46,7 +46,7 @@ void BM_ProfileStatTenThousandTimes(benchmark::State& state) {
     BenchDir dir;
     const fs::path file = dir / "quendal.INI";
     writeText(file, settingsText());
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         struct stat status {};
         for (int i = 0; i <= kEntries; ++i) {
             benchmark::DoNotOptimize(::stat(file.c_str(), &status));
@@ -61,7 +61,7 @@ void BM_ProfileFirstReadOfTenThousandKeys(benchmark::State& state) {
     const fs::path file = dir / "quendal.INI";
     const std::string texts[2] = {settingsText('0'), settingsText('1')};
     int round = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         writeText(file, texts[++round % 2]);
         state.ResumeTiming();
@@ -77,7 +77,7 @@ void BM_ProfileWriteIntoTenThousandKeys(benchmark::State& state) {
     const fs::path file = dir / "quendal.INI";
     writeText(file, settingsText());
     int round = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         profile::writeString(file, "Fonebook", "Teilnehmer 105000", (++round % 2) != 0 ? "7" : "8");
     }
 }
@@ -88,7 +88,7 @@ void BM_ProfileWriteThatChangesNothing(benchmark::State& state) {
     BenchDir dir;
     const fs::path file = dir / "quendal.INI";
     writeText(file, settingsText());
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         profile::writeString(file, "Values", "Total", "1380");
     }
 }

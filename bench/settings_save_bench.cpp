@@ -15,7 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace quendal;
 
-// saveSettings after a call: the amounts changed, every other value stands in the file already.
+// The close after a call: saveSettings with the amounts changed, every other value standing in the file
+// already.
 void BM_SaveSettingsWithPhoneBook(benchmark::State& state) {
     const int entries = static_cast<int>(state.range(0));
     bench::BenchDir dir;
@@ -34,16 +35,21 @@ void BM_SaveSettingsWithPhoneBook(benchmark::State& state) {
     const core::SettingsContext context{file, meter, cost, settings, paths, regional, metrics};
     core::saveSettings(context); // the first save adds the keys the file lacks
 
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        // A running program has read the file since its start (settings, phone book, cost window).
+        benchmark::DoNotOptimize(file.readText("Window", "Minimized", "0"));
         meter.currentAmount = meter.currentAmount == 0 ? 138 : 0;
         meter.totalAmount += 138;
+        state.ResumeTiming();
         core::saveSettings(context);
     }
     state.counters["bytes"] = static_cast<double>(fs::file_size(path));
 }
 BENCHMARK(BM_SaveSettingsWithPhoneBook)->Arg(10000)->Arg(14000)->Arg(250000)->Unit(benchmark::kMillisecond);
 
-// The first save into a file that holds only the phone book and a few values: about 30 keys are added.
+// The first save into a file that holds only the phone book and a few values, changed outside the
+// program: the file is read again, and about 30 keys are added.
 void BM_FirstSaveSettingsWithPhoneBook(benchmark::State& state) {
     const int entries = static_cast<int>(state.range(0));
     bench::BenchDir dir;
@@ -61,7 +67,7 @@ void BM_FirstSaveSettingsWithPhoneBook(benchmark::State& state) {
     const platform::SystemMetrics metrics;
     const core::SettingsContext context{file, meter, cost, settings, paths, regional, metrics};
 
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         bench::writeText(path, text);
         state.ResumeTiming();
@@ -69,6 +75,10 @@ void BM_FirstSaveSettingsWithPhoneBook(benchmark::State& state) {
     }
     state.counters["bytes"] = static_cast<double>(text.size());
 }
-BENCHMARK(BM_FirstSaveSettingsWithPhoneBook)->Arg(10000)->Arg(14000)->Arg(250000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstSaveSettingsWithPhoneBook)
+    ->Arg(10000)
+    ->Arg(14000)
+    ->Arg(250000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

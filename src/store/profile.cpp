@@ -43,8 +43,9 @@ std::vector<std::string> keyNames(const std::filesystem::path& file, std::string
     }
     std::vector<std::string> names;
     names.reserve(found->keys.size());
+    std::string storage;
     for (const detail::KeyLine& line : found->keys) {
-        names.push_back(line.name);
+        names.emplace_back(document->keyName(line, storage));
     }
     return names;
 }
@@ -57,7 +58,8 @@ void writeString(const std::filesystem::path& file, std::string_view section, st
 }
 
 void Batch::writeString(std::string_view section, std::string_view key, std::string_view value) {
-    values_.push_back({detail::normalizeName(section), detail::normalizeName(key), detail::sanitizeValue(value)});
+    values_.push_back(
+        {detail::normalizeName(section), detail::normalizeName(key), detail::sanitizeValue(value)});
 }
 
 void Batch::commit() {
@@ -70,15 +72,16 @@ void Batch::commit() {
         throw WriteError(file_); // never replace a file whose old content could not be read
     }
     const Document empty;
-    std::optional<std::string> content = detail::applyWrites(document != nullptr ? *document : empty, values_);
-    if (content) {
+    std::optional<std::string> content =
+        detail::applyWrites(document != nullptr ? *document : empty, values_);
+    if (content) { // (none when nothing changes: the file stays untouched)
         if (detail::replaceFile(file_, *content)) {
             detail::forget(file_);
             throw WriteError(file_);
         }
         detail::rememberWrite(file_, std::move(*content));
     }
-    values_.clear(); // nothing changes: the file stays untouched
+    values_.clear();
 }
 
 } // namespace quendal::profile

@@ -72,7 +72,7 @@ class EditPlan {
             return;
         }
         const auto position = static_cast<std::size_t>(section - document_.sections.data());
-        addKey(added_[position], &section->index, write);
+        addKey(added_[position], section, write);
     }
 
     bool empty() const { return replaced_.empty() && added_.empty() && newSections_.empty(); }
@@ -120,13 +120,15 @@ class EditPlan {
     void replaceKeyLine(const KeyLine& key, std::string_view value) {
         const auto replaced = replaced_.find(key.line.begin);
         std::string storage;
-        const std::string_view current =
-            replaced != replaced_.end() ? rawValueOfLine(replaced->second.text, storage)
-                                        : rawValueOf(lineText(document_.content, key.line, storage));
-        if (sameValue(current, key.name, value)) {
+        const std::string_view current = replaced != replaced_.end()
+                                             ? rawValueOfLine(replaced->second.text, storage)
+                                             : rawValueOf(lineText(document_.content, key.line, storage));
+        std::string nameStorage;
+        const std::string_view name = document_.keyName(key, nameStorage);
+        if (sameValue(current, name, value)) {
             return;
         }
-        replaced_[key.line.begin] = {key.line, keyLineText(key.name, value)};
+        replaced_[key.line.begin] = {key.line, keyLineText(name, value)};
     }
 
     void addToNewSection(const Assignment& write) {
@@ -137,10 +139,9 @@ class EditPlan {
         addKey(newSections_[it->second].keys, nullptr, write);
     }
 
-    // A key that the file's section (fileIndex; none for a new section) does not hold: added after the
-    // section's last key line, or replaced when an earlier write of the run added it.
-    static void addKey(AddedLines& keys, const std::unordered_map<std::string, std::size_t>* fileIndex,
-                       const Assignment& write) {
+    // A key that the file's section (none for a new section) does not hold: added after the section's
+    // last key line, or replaced when an earlier write of the run added it.
+    void addKey(AddedLines& keys, const Section* fileSection, const Assignment& write) const {
         const auto found = keys.index.find(lookupName(write.key));
         if (found != keys.index.end()) {
             AddedLine& line = keys.lines[found->second];
@@ -155,7 +156,7 @@ class EditPlan {
         line.name = keyNameOf(lineText(line.text, storage));
         if (!line.name.empty()) {
             std::string folded = foldCase(line.name);
-            if (fileIndex == nullptr || !fileIndex->contains(folded)) {
+            if (fileSection == nullptr || document_.findFoldedKey(*fileSection, folded) == nullptr) {
                 keys.index.try_emplace(std::move(folded), keys.lines.size());
             }
         }

@@ -81,18 +81,35 @@ const Section* Document::findSection(std::string_view name) const {
     if (lastSection_ < sections.size() && name == lastSectionName_) {
         return &sections[lastSection_];
     }
-    const auto it = index.find(lookupName(name));
-    if (it == index.end()) {
+    const std::string folded = lookupName(name);
+    std::string storage;
+    const auto found = index.find(
+        folded, [&](std::size_t i) { return foldCase(sectionName(sections[i], storage)) == folded; });
+    if (!found) {
         return nullptr;
     }
     lastSectionName_ = name;
-    lastSection_ = it->second;
+    lastSection_ = *found;
     return &sections[lastSection_];
 }
 
 const KeyLine* Document::findKey(const Section& section, std::string_view name) const {
-    const auto it = section.index.find(lookupName(name));
-    return it == section.index.end() ? nullptr : &section.keys[it->second];
+    return findFoldedKey(section, lookupName(name));
+}
+
+const KeyLine* Document::findFoldedKey(const Section& section, std::string_view folded) const {
+    std::string storage;
+    const auto found = section.index.find(
+        folded, [&](std::size_t i) { return foldCase(keyName(section.keys[i], storage)) == folded; });
+    return found ? &section.keys[*found] : nullptr;
+}
+
+std::string_view Document::keyName(const KeyLine& key, std::string& storage) const {
+    return keyNameOf(lineText(content, key.line, storage));
+}
+
+std::string_view Document::sectionName(const Section& section, std::string& storage) const {
+    return sectionNameOf(lineText(content, section.header, storage));
 }
 
 Document parse(std::string content) {
@@ -102,6 +119,7 @@ Document parse(std::string content) {
     constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     std::size_t current = kNone; // the section whose keys are being read; none outside one
     std::string storage;
+    std::string other; // a name met before, when a hash matches
     for (std::size_t pos = 0; pos < all.size();) {
         const LineSpan span = lineAt(all, pos);
         if (pos == 0 && span.endLength != 0) {
@@ -111,12 +129,14 @@ Document parse(std::string content) {
         const std::string_view text = lineText(all, span, storage);
         switch (kindOf(text)) {
         case LineKind::SectionHeader: {
-            const std::string_view rest = text.substr(1);
-            const std::string_view name = trimBlanks(rest.substr(0, rest.find(']')));
-            const auto [it, added] = document.index.try_emplace(foldCase(name), document.sections.size());
+            const std::string folded = foldCase(sectionNameOf(text));
+            const std::size_t position = document.sections.size();
+            const bool added = document.index.insert(folded, position, [&](std::size_t i) {
+                return foldCase(document.sectionName(document.sections[i], other)) == folded;
+            });
             if (added) {
                 document.sections.emplace_back().header = span;
-                current = it->second;
+                current = position;
             } else {
                 current = kNone; // a later copy of a section: never read or written
             }
@@ -129,8 +149,14 @@ Document parse(std::string content) {
             Section& section = document.sections[current];
             section.lastKeyLine = span;
             const std::string_view name = keyNameOf(text);
-            if (!name.empty() && section.index.try_emplace(foldCase(name), section.keys.size()).second) {
-                section.keys.push_back({std::string(name), span});
+            if (name.empty()) {
+                break;
+            }
+            const std::string folded = foldCase(name);
+            if (section.index.insert(folded, section.keys.size(), [&](std::size_t i) {
+                    return foldCase(document.keyName(section.keys[i], other)) == folded;
+                })) {
+                section.keys.push_back({span});
             }
             break;
         }
@@ -186,6 +212,11 @@ std::string_view lineText(std::string_view line, std::string& storage) {
 
 std::string_view keyNameOf(std::string_view text) {
     return trimBlanks(text.substr(0, text.find('=')));
+}
+
+std::string_view sectionNameOf(std::string_view text) {
+    const std::string_view rest = text.substr(1);
+    return trimBlanks(rest.substr(0, rest.find(']')));
 }
 
 std::string_view rawValueOf(std::string_view text) {

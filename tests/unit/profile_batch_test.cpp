@@ -52,8 +52,9 @@ void PrintTo(const BatchCase& c, std::ostream* out) {
 }
 
 std::vector<BatchCase> batchCases() {
-    const std::string settings = "; Quendal\r\n[Window]\r\nTop=100\r\nLeft=100\r\n\r\n[Options]\r\nEditor=vi\r\n"
-                                 "; end of the options\r\n\r\n[Values]\r\nCurrent=0\r\nTotal=1380";
+    const std::string settings =
+        "; Quendal\r\n[Window]\r\nTop=100\r\nLeft=100\r\n\r\n[Options]\r\nEditor=vi\r\n"
+        "; end of the options\r\n\r\n[Values]\r\nCurrent=0\r\nTotal=1380";
     return {
         {"ASaveOfEverySection",
          settings,
@@ -69,9 +70,14 @@ std::vector<BatchCase> batchCases() {
           {"Values", "SelNo", "-1"}}},
         {"AFirstSaveIntoANewFile",
          "",
-         {{"Window", "Top", "100"}, {"Sensors", "Target", "0"}, {"Window", "Left", "1"}, {"Values", "Total", "0"}},
+         {{"Window", "Top", "100"},
+          {"Sensors", "Target", "0"},
+          {"Window", "Left", "1"},
+          {"Values", "Total", "0"}},
          true},
-        {"TheSameKeyAgain", "[S]\r\nK=1\r\n", {{"S", "K", "2"}, {"s", "k", "3"}, {"S", "L", "1"}, {"S", "l", "2"}}},
+        {"TheSameKeyAgain",
+         "[S]\r\nK=1\r\n",
+         {{"S", "K", "2"}, {"s", "k", "3"}, {"S", "L", "1"}, {"S", "l", "2"}}},
         {"AnAddedKeyKeepsItsFirstSpelling",
          "[Fonebook]\r\nMailbox=1\r\n",
          {{"Fonebook", "Müller", "1"}, {"FONEBOOK", "MÜLLER", "2"}, {"Fonebook", "Meier", "3"}}},
@@ -84,7 +90,10 @@ std::vector<BatchCase> batchCases() {
          {{"S", "B", "3"}, {"S", "C", "4"}, {"s", "b", "5"}}},
         {"LfLineEndsAndAnEndOfFileMark",
          "[Values]\nTotal=1\x1A",
-         {{"Values", "Total", "1"}, {"Values", "Current", "2"}, {"Window", "Top", "3"}, {"Values", "Total", "4"}}},
+         {{"Values", "Total", "1"},
+          {"Values", "Current", "2"},
+          {"Window", "Top", "3"},
+          {"Values", "Total", "4"}}},
         {"KeysThatCannotBeFoundAgain",
          "[Log]\r\nA=1\r\n\r\n[T]\r\n",
          {{"Log", "=---=", ""},
@@ -97,10 +106,8 @@ std::vector<BatchCase> batchCases() {
           {"Log", "C", "6"},
           {"a]b", "K", "7"},
           {"a", "K", "8"},
-          {"T", "\x1A"
-                "D",
-           "9"},
-          {"T", "D", "10"}}},
+          {"T", "\x1AKey", "9"},
+          {"T", "Key", "10"}}},
         {"Windows1252Text",
          "[Fonebook]\r\nM\xFCller=1\r\n",
          {{"Fonebook", "m\xFCller", "2"},

@@ -101,7 +101,7 @@ std::vector<ReadCase> readCases() {
         {"CtrlZAtTheStartOfAKeyLine", "[S]\r\n\x1A K=1\r\n", "S", "K", "1"},
         {"CtrlZAtTheStartOfASectionLine", "\x1A[S]\r\nK=1\r\n", "S", "K", "1"},
         {"CtrlZBeforeTheClosingQuoteIsKept", "[S]\r\nK=\"a \x1A\"\x1A\r\n", "S", "K", "a \x1A"},
-        {"CtrlZInsideAValueIsKept", "[S]\r\nK=a\x1A" "b\r\n", "S", "K", "a\x1A" "b"},
+        {"CtrlZInsideAValueIsKept", "[S]\r\nK=a\x1A-z\r\n", "S", "K", "a\x1A-z"},
         {"NulBytes", "[S]\r\nK=a\0b\r\n\0\0=\0\r\nL=2\r\n"s, "S", "L", "2"},
         {"ValueEndsAtTheFirstNul", "[S]\r\nK=ab\0cd\0ef\r\n"s, "S", "K", "ab"},
         {"BlanksBeforeTheNulGo", "[S]\r\nK= ab \0cd\r\n"s, "S", "K", "ab"},
