@@ -6,6 +6,7 @@
 #include "base/meter_state.h"
 #include "core/connection_tracker.h"
 #include "core/exit_status.h"
+#include "core/show_message.h"
 #include "core/settings_persistence.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -99,6 +100,7 @@ class Program {
     void costWindowClose();
     void stopConnectionForClose();
     bool saveSettings();
+    ShowMessage showMessage();
     SettingsContext settingsContext();
     void announceForm(ui::Form& form);
 

@@ -1,3 +1,4 @@
+#include "core/phone_book.h"
 #include "core/program.h"
 #include "core/tariff_lists.h"
 #include "port/port_detection.h"
@@ -131,6 +132,7 @@ void Program::createCostWindow() {
 void Program::createSettingsDialog() {
     settings_ = std::make_unique<ui::SettingsDialog>(application_);
     port::detectPorts(meter_, services_.ports);
+    wirePhoneBook({settingsFile_, *settings_, showMessage()});
     announceForm(*settings_);
 }
 
