@@ -78,9 +78,12 @@ std::int32_t entryArea(const store::SettingsFile& file, std::string_view text, s
 }
 
 void loadPhoneBook(const PhoneBookContext& c) {
-    std::vector<std::string> names = profile::keyNames(c.file.path(), kPhoneBookSection);
-    std::erase_if(names,
-                  [&](const std::string& name) { return c.file.readText(kPhoneBookSection, name, "").empty(); });
+    std::vector<std::string> names;
+    for (profile::KeyValue& entry : profile::readSection(c.file.path(), kPhoneBookSection)) {
+        if (!entry.value.empty()) {
+            names.push_back(std::move(entry.key));
+        }
+    }
     c.settings.DelNrButton.setEnabled(!names.empty());
     c.settings.NrListBox.setItems(std::move(names));
 }
