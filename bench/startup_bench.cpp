@@ -25,7 +25,8 @@ class AnsweringDialogs final : public platform::DialogService {
   public:
     platform::DialogAnswer message(std::string_view, std::string_view, platform::DialogIcon,
                                    platform::DialogButtons buttons) override {
-        return buttons == platform::DialogButtons::Ok ? platform::DialogAnswer::Ok : platform::DialogAnswer::Yes;
+        return buttons == platform::DialogButtons::Ok ? platform::DialogAnswer::Ok
+                                                      : platform::DialogAnswer::Yes;
     }
 };
 
@@ -91,8 +92,10 @@ void BM_StartUp(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_StartUp)->ArgsProduct({{0, 10000}, {0, 1}})->ArgNames({"entries", "rendered"})->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_StartUp)
+    ->ArgsProduct({{0, 10000}, {0, 1}})
+    ->ArgNames({"entries", "rendered"})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

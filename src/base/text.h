@@ -37,7 +37,7 @@ int compareText(std::string_view a, std::string_view b);
 // text instead of two per comparison. compareSortKeys(sortKeyOf(a), sortKeyOf(b)) == compareText(a, b).
 struct TextSortKey {
     std::string letters; // the base letters without case and accents, in UTF-8 (which keeps their order)
-    std::string folded;     // the text without case
+    std::string folded;  // the text without case
     std::string text;
 };
 TextSortKey sortKeyOf(std::string_view text);

@@ -27,7 +27,7 @@ std::int16_t lastIndex(int count) {
 std::string areaName(const ui::SettingsDialog& settings, int area) {
     const std::vector<std::string>& names = settings.NewZoneBox.items();
     return area >= 0 && area < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(area)]
-                                                               : std::string();
+                                                              : std::string();
 }
 
 // A key that begins with "[" or ";" reads as a section or a comment, and one that holds "=" as a shorter
@@ -178,12 +178,24 @@ void DelNrButtonClick(const PhoneBookContext& c) {
 
 void wirePhoneBook(const PhoneBookContext& context) {
     ui::SettingsDialog& s = context.settings;
-    s.NrListBox.onClick = [context] { NrListBoxClick(context); };
-    s.NewNrEdit.onChange = [context] { NewZoneBoxChange(context); };
-    s.NewZoneBox.onChange = [context] { NewZoneBoxChange(context); };
-    s.AddNrButton.onClick = [context] { AddNrButtonClick(context); };
-    s.EditNrButton.onClick = [context] { EditNrButtonClick(context); };
-    s.DelNrButton.onClick = [context] { DelNrButtonClick(context); };
+    s.NrListBox.onClick = [context] {
+        NrListBoxClick(context);
+    };
+    s.NewNrEdit.onChange = [context] {
+        NewZoneBoxChange(context);
+    };
+    s.NewZoneBox.onChange = [context] {
+        NewZoneBoxChange(context);
+    };
+    s.AddNrButton.onClick = [context] {
+        AddNrButtonClick(context);
+    };
+    s.EditNrButton.onClick = [context] {
+        EditNrButtonClick(context);
+    };
+    s.DelNrButton.onClick = [context] {
+        DelNrButtonClick(context);
+    };
 }
 
 } // namespace quendal::core

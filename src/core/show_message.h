@@ -10,8 +10,8 @@
 
 namespace quendal::core {
 
-using ShowMessage = std::function<platform::DialogAnswer(std::string_view text, std::string_view caption,
-                                                         platform::DialogIcon icon,
-                                                         platform::DialogButtons buttons)>;
+using ShowMessage =
+    std::function<platform::DialogAnswer(std::string_view text, std::string_view caption,
+                                         platform::DialogIcon icon, platform::DialogButtons buttons)>;
 
 } // namespace quendal::core

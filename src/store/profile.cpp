@@ -64,7 +64,8 @@ std::vector<KeyValue> readSection(const std::filesystem::path& file, std::string
     entries.reserve(found->keys.size());
     std::string storage;
     for (const detail::KeyLine& line : found->keys) {
-        entries.push_back({std::string(document->keyName(line, storage)), detail::readValue(*document, line)});
+        entries.push_back(
+            {std::string(document->keyName(line, storage)), detail::readValue(*document, line)});
     }
     return entries;
 }
