@@ -9,7 +9,10 @@ Program::Program(PlatformServices services)
 
 // The windows go before the library, so that nothing can call into a released library.
 Program::~Program() {
+    tick_.reset();
+    tariffDayAndTime_.reset();
     tracker_.reset();
+    charge_.reset();
     selection_.reset();
     settings_.reset();
     cost_.reset();

@@ -4,14 +4,18 @@
 // wires the handlers of the windows to the logic, and runs start-up and shutdown.
 
 #include "base/meter_state.h"
+#include "core/charge_meter.h"
 #include "core/connection_tracker.h"
 #include "core/settings_persistence.h"
+#include "core/tariff_day_time.h"
+#include "core/tick.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/module_loader.h"
 #include "platform/program_paths.h"
 #include "platform/regional_settings.h"
 #include "platform/single_instance.h"
+#include "platform/sound.h"
 #include "platform/system_metrics.h"
 #include "port/port_hardware.h"
 #include "store/settings_file.h"
@@ -33,6 +37,7 @@ struct PlatformServices {
     platform::ModuleLoader& modules;
     platform::SingleInstance& instance;
     port::PortHardware& ports;
+    platform::SoundService& sound;
     platform::ProgramPaths paths;
     platform::SystemMetrics metrics;
     platform::RegionalSettings regional;
@@ -70,6 +75,8 @@ class Program {
     ui::SettingsDialog& settingsDialog() { return *settings_; }
     ui::SelectionWindow& selectionWindow() { return *selection_; }
     const store::SettingsFile& settingsFile() const { return settingsFile_; }
+    ConnectionTracker& connectionTracker() { return *tracker_; }
+    TariffDayAndTime& tariffDayAndTime() { return *tariffDayAndTime_; }
 
   private:
     bool pointAtFirstInstance();
@@ -78,6 +85,7 @@ class Program {
     void createSelectionWindow();
     bool loadTariffLibrary();
     void fillTariffLists();
+    void wireChargingHandlers();
     void loadSettings();
     void costWindowShow();
     bool costWindowCloseQuery();
@@ -94,7 +102,10 @@ class Program {
     std::unique_ptr<ui::CostWindow> cost_;
     std::unique_ptr<ui::SettingsDialog> settings_;
     std::unique_ptr<ui::SelectionWindow> selection_;
+    std::unique_ptr<ChargeMeter> charge_;
     std::unique_ptr<ConnectionTracker> tracker_;
+    std::unique_ptr<TariffDayAndTime> tariffDayAndTime_;
+    std::unique_ptr<Tick> tick_;
     tariff::TariffLibrary tariffLibrary_;
     bool closeConfirmed_ = false;
     bool running_ = false;

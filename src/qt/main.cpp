@@ -9,6 +9,8 @@
 #include "port/linux_serial_ports.h"
 #include "port/simulated_modem.h"
 #include "qt/app_icon.h"
+#include "qt/async_sound.h"
+#include "qt/canberra_backend.h"
 #include "qt/form_renderer.h"
 #include "qt/qt_dialog_service.h"
 #include "qt/qt_regional_settings.h"
@@ -47,9 +49,10 @@ int run(int argc, char** argv, const quendal::platform::CommandLine& line) {
     platform::SharedObjectLoader modules;
     qt::QtSingleInstance instance(paths.directory);
     const std::unique_ptr<port::PortHardware> ports = makePorts(line.simulate, paths);
+    qt::AsyncSound sound(std::make_unique<qt::CanberraBackend>());
 
     qt::FormRenderer* renderer = nullptr;
-    core::Program program({clock, dialogs, modules, instance, *ports, paths, qt::systemMetrics(),
+    core::Program program({clock, dialogs, modules, instance, *ports, sound, paths, qt::systemMetrics(),
                            qt::systemRegionalSettings(), [&renderer](ui::Form& form) {
                                renderer->render(form);
                            }});

@@ -15,6 +15,7 @@ constexpr milliseconds kStartTimeout{10000};
 TEST(ProgramEndToEnd, StartsWithTheSampleTariffAndWritesTheSettingsOnSigterm) {
     ProgramRunner runner;
     runner.installTariff();
+    runner.installHolidayList();
     const pid_t pid = runner.start({"--simulate"});
     ASSERT_TRUE(runner.waitUntilServing(kStartTimeout));
     EXPECT_FALSE(runner.waitForExit(pid, milliseconds(300)).has_value()) << "the program ended by itself";
@@ -65,6 +66,7 @@ TEST(ProgramEndToEnd, IncompleteTariffLibraryCountsAsMissing) {
 TEST(ProgramEndToEnd, SecondStartRaisesTheFirstAndEndsWithoutAMessage) {
     ProgramRunner runner;
     runner.installTariff();
+    runner.installHolidayList();
     const pid_t first = runner.start();
     ASSERT_TRUE(runner.waitUntilServing(kStartTimeout));
 
