@@ -10,6 +10,7 @@ namespace quendal::core {
 namespace {
 
 constexpr double kHundredthsPerDay = 8640000.0;
+constexpr double kMillisecondsPerDay = 86400000.0;
 constexpr std::string_view kMissingUnitLengthCaption = "Quendal - Fehler";
 
 // An amount stops at the end of its range rather than wrapping round to the other sign.
@@ -55,7 +56,7 @@ void ChargeMeter::chargeNextUnit(DateTime now) {
         }
         // The library names a length again: the held unit ends, and a new one begins at this tick.
         held_ = false;
-        unitClock_ = static_cast<std::int64_t>(std::floor((now - meter_.startTime) * kHundredthsPerDay));
+        unitClock_ = std::llround((now - meter_.startTime) * kHundredthsPerDay);
     }
     advanceUnitClock(length);
     addUnitPrice();
@@ -66,6 +67,10 @@ void ChargeMeter::chargeNextUnit(DateTime now) {
     showAmountsAndCaption();
     playUnitSignal();
     warnOfMissingUnitLength();
+}
+
+bool ChargeMeter::unitDue(DateTime now) const {
+    return held_ || std::llround((now - meter_.startTime) * kMillisecondsPerDay) >= unitClock_ * 10;
 }
 
 void ChargeMeter::advanceUnitClock(std::int16_t length) {

@@ -40,6 +40,11 @@ class ChargeMeter {
     // Plays wavFileName when WAVonImpuls is checked and the file is a regular file.
     void playUnitSignal();
 
+    // Whether the next unit has fallen due: now is at or after nextUnitTime, counted in whole
+    // milliseconds since the start of the call (the clock's resolution, as the remaining time counts), so
+    // that a unit falls due at the very tick that reaches its moment. Meaningful while charging.
+    bool unitDue(DateTime now) const;
+
     // The unit clock is held: the library gave a unit length of 0 or less, so the running unit has no
     // end. It is asked again at every tick; with a positive length a new unit begins at that tick.
     bool unitClockHeld() const { return held_; }

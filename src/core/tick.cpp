@@ -49,7 +49,7 @@ void Tick::trackMinute(DateTime local, bool dateChanged) {
 // Each step asks the state anew: a message box of an earlier one lets ticks and clicks run meanwhile.
 void Tick::meterConnection(DateTime now) {
     const MeterState& m = meter_;
-    if (m.online && !m.selectionPending && now >= m.nextUnitTime) {
+    if (m.online && !m.selectionPending && charge_.unitDue(now)) {
         charge_.chargeNextUnit(now); // step 9: at most one unit per tick
     }
     if (m.online && !m.selectionPending) {
