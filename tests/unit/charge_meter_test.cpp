@@ -304,26 +304,26 @@ TEST_F(ChargeMeter, UnitSignalPlaysARegularSoundFileWhileWavOnImpulsIsChecked) {
 
     struct Case {
         const char* name;
-        bool checked;
         std::function<void(const std::filesystem::path&)> makeFile;
+        bool checked;
         bool played;
     };
     const Case cases[] = {
-        {"regular file", true, [](const std::filesystem::path&) {}, true},
-        {"unchecked", false, [](const std::filesystem::path&) {}, false},
-        {"missing", true, [](const std::filesystem::path& file) { std::filesystem::remove(file); }, false},
-        {"directory", true,
+        {"regular file", [](const std::filesystem::path&) {}, true, true},
+        {"unchecked", [](const std::filesystem::path&) {}, false, false},
+        {"missing", [](const std::filesystem::path& file) { std::filesystem::remove(file); }, true, false},
+        {"directory",
          [](const std::filesystem::path& file) {
              std::filesystem::remove(file);
              std::filesystem::create_directory(file);
          },
-         false},
-        {"FIFO", true,
+         true, false},
+        {"FIFO",
          [](const std::filesystem::path& file) {
              std::filesystem::remove_all(file);
              ::mkfifo(file.c_str(), 0600);
          },
-         false},
+         true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
