@@ -2,7 +2,14 @@
 
 // The tick: the handler of the cost window's Timer, which does the periodic work of the program in a fixed
 // order. The tariff day and time follow the local clock; the call's moments are compared in universal
-// time.
+// time. The steps, in their order:
+//   1. a new date: the tariff day;   2. a new minute: the tariff time;   3. without a port, the end;
+//   4. a selection whose automatically detected call lost its carrier is cancelled;
+//   5. a selection past its deadline ends;   6. the cost window is hidden or shown by the use of the port;
+//   7. the modem lines are sampled;   8. automatic detection begins and ends calls;
+//   9. a unit that is due is charged (one per tick);   10. the remaining time;   11. the selection
+//   countdown;   12. the duration of the call;   13. without a carrier, automatic detection is released.
+// Steps 4 to 8 and 13 belong to the connection tracker and have their places in TimerTimer.
 
 #include "base/date_time.h"
 #include "base/meter_state.h"
