@@ -1,3 +1,4 @@
+#include "core/holiday_list_load.h"
 #include "core/settings_keys.h"
 #include "core/settings_persistence.h"
 #include "core/tariff_area.h"
@@ -92,7 +93,7 @@ void chooseZone(const SettingsContext& c) {
 
 } // namespace
 
-void loadSettings(const SettingsContext& context, DateTime today) {
+void loadSettings(const SettingsContext& context, DateTime today, platform::DialogService& dialogs) {
     loadWindowSection(context);
     loadSensorsSection(context);
     loadOptionSwitches(context);
@@ -101,6 +102,7 @@ void loadSettings(const SettingsContext& context, DateTime today) {
     if (context.meter.sinceText.empty()) {
         context.meter.sinceText = store::formatDateDdMmYy(today);
     }
+    loadHolidayList(context.paths, context.settings, dialogs);
     placeCostWindow(context);
     chooseStoredPort(context);
     loadTimings(context);
