@@ -44,6 +44,11 @@ class QuietProcess final : public platform::Process {
     [[noreturn]] void endAtOnce(int) override { std::abort(); }
 };
 
+class Silence final : public platform::SoundService {
+  public:
+    void play(const std::filesystem::path&) override {}
+};
+
 // A program directory with the real tariff library and holiday list and the settings file.
 void prepareHome(const bench::BenchDir& home, int entries) {
     for (const char* name : {"TARIF.DLL", "FEIERTAG.LST"}) {
@@ -64,13 +69,14 @@ void BM_StartUp(benchmark::State& state) {
     platform::SharedObjectLoader modules;
     OnlyInstance instance;
     QuietProcess process;
+    Silence sound;
     port::SimulatedModems ports(paths.directory);
 
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<qt::FormRenderer> renderer;
         auto program = std::make_unique<core::Program>(core::PlatformServices{
-            clock, dialogs, modules, instance, ports, process, paths, platform::SystemMetrics{},
+            clock, dialogs, modules, instance, ports, process, sound, paths, platform::SystemMetrics{},
             platform::RegionalSettings::german(), [&renderer](ui::Form& form) {
                 if (renderer != nullptr) {
                     renderer->render(form);

@@ -21,6 +21,7 @@ void ConnectionTracker::startConnection() {
     selection_.show();
     selection_.setStayOnTop(true);
     meter_.selectionPending = true;
+    charge_.playUnitSignal(); // the signal of the first unit
 }
 
 void ConnectionTracker::stopConnection() {
@@ -46,6 +47,8 @@ void ConnectionTracker::endSelection() {
     selection_.setStayOnTop(false);
     if (meter_.selectionCancelled) {
         toggleConnection();
+    } else {
+        charge_.chargeFirstUnit();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/meter_state.h"
+#include "core/charge_meter.h"
 #include "platform/clock.h"
 #include "ui/cost_window.h"
 #include "ui/selection_window.h"
@@ -13,8 +14,9 @@ namespace quendal::core {
 class ConnectionTracker {
   public:
     ConnectionTracker(MeterState& meter, const platform::Clock& clock, ui::CostWindow& cost,
-                      ui::SettingsDialog& settings, ui::SelectionWindow& selection)
-        : meter_(meter), clock_(clock), cost_(cost), settings_(settings), selection_(selection) {}
+                      ui::SettingsDialog& settings, ui::SelectionWindow& selection, ChargeMeter& charge)
+        : meter_(meter), clock_(clock), cost_(cost), settings_(settings), selection_(selection),
+          charge_(charge) {}
 
     // Starts a connection when offline, stops it when online.
     void toggleConnection();
@@ -33,6 +35,7 @@ class ConnectionTracker {
     ui::CostWindow& cost_;
     ui::SettingsDialog& settings_;
     ui::SelectionWindow& selection_;
+    ChargeMeter& charge_;
 };
 
 } // namespace quendal::core

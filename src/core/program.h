@@ -4,10 +4,13 @@
 // wires the handlers of the windows to the logic, and runs start-up and shutdown.
 
 #include "base/meter_state.h"
+#include "core/charge_meter.h"
 #include "core/connection_tracker.h"
 #include "core/exit_status.h"
 #include "core/settings_persistence.h"
 #include "core/show_message.h"
+#include "core/tariff_day_time.h"
+#include "core/tick.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/module_loader.h"
@@ -15,6 +18,7 @@
 #include "platform/program_paths.h"
 #include "platform/regional_settings.h"
 #include "platform/single_instance.h"
+#include "platform/sound.h"
 #include "platform/system_metrics.h"
 #include "port/port_hardware.h"
 #include "store/settings_file.h"
@@ -37,6 +41,7 @@ struct PlatformServices {
     platform::SingleInstance& instance;
     port::PortHardware& ports;
     platform::Process& process;
+    platform::SoundService& sound;
     platform::ProgramPaths paths;
     platform::SystemMetrics metrics;
     platform::RegionalSettings regional;
@@ -80,6 +85,8 @@ class Program {
     ui::SettingsDialog& settingsDialog() { return *settings_; }
     ui::SelectionWindow& selectionWindow() { return *selection_; }
     const store::SettingsFile& settingsFile() const { return settingsFile_; }
+    ConnectionTracker& connectionTracker() { return *tracker_; }
+    TariffDayAndTime& tariffDayAndTime() { return *tariffDayAndTime_; }
 
   private:
     platform::DialogAnswer message(std::string_view text, std::string_view caption, platform::DialogIcon icon,
@@ -94,6 +101,7 @@ class Program {
     bool loadTariffLibrary();
     void reportMissingLibrary();
     void fillTariffLists();
+    void wireChargingHandlers();
     void loadSettings();
     void costWindowShow();
     bool costWindowCloseQuery();
@@ -111,7 +119,10 @@ class Program {
     std::unique_ptr<ui::CostWindow> cost_;
     std::unique_ptr<ui::SettingsDialog> settings_;
     std::unique_ptr<ui::SelectionWindow> selection_;
+    std::unique_ptr<ChargeMeter> charge_;
     std::unique_ptr<ConnectionTracker> tracker_;
+    std::unique_ptr<TariffDayAndTime> tariffDayAndTime_;
+    std::unique_ptr<Tick> tick_;
     tariff::TariffLibrary tariffLibrary_;
     bool raiseHandlerSet_ = false;
     int openBoxes_ = 0;

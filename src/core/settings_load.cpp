@@ -1,3 +1,4 @@
+#include "core/holiday_list_load.h"
 #include "core/phone_book.h"
 #include "core/settings_keys.h"
 #include "core/settings_persistence.h"
@@ -171,7 +172,7 @@ void chooseZone(const SettingsContext& c) {
 
 } // namespace
 
-void loadSettings(const SettingsContext& context, DateTime today) {
+void loadSettings(const SettingsContext& context, DateTime today, platform::DialogService& dialogs) {
     loadPhoneBookPage(context);
     loadWindowSection(context);
     loadSensorsSection(context);
@@ -181,7 +182,7 @@ void loadSettings(const SettingsContext& context, DateTime today) {
     if (context.meter.sinceText.empty()) {
         context.meter.sinceText = store::formatDateDdMmYy(today);
     }
-    // The holiday list (loadHolidayList) is loaded here, before the cost window is placed.
+    loadHolidayList(context.paths, context.settings, dialogs);
     placeCostWindow(context);
     chooseStoredPort(context);
     loadCarrierDelay(context);

@@ -59,6 +59,7 @@ Program::StartResult Program::start() {
         return StartResult::LibraryMissing;
     }
     fillTariffLists();
+    wireChargingHandlers();
     loadSettings();
     cost_->Timer.start();
     application_.beginRunning();
@@ -138,7 +139,10 @@ void Program::createSettingsDialog() {
 
 void Program::createSelectionWindow() {
     selection_ = std::make_unique<ui::SelectionWindow>(application_);
-    tracker_ = std::make_unique<ConnectionTracker>(meter_, services_.clock, *cost_, *settings_, *selection_);
+    charge_ = std::make_unique<ChargeMeter>(meter_, services_.clock, tariffLibrary_, *cost_, *settings_,
+                                            services_.dialogs, services_.sound);
+    tracker_ = std::make_unique<ConnectionTracker>(meter_, services_.clock, *cost_, *settings_, *selection_,
+                                                   *charge_);
     announceForm(*selection_);
 }
 
@@ -153,7 +157,7 @@ void Program::fillTariffLists() {
 }
 
 void Program::loadSettings() {
-    core::loadSettings(settingsContext(), services_.clock.now());
+    core::loadSettings(settingsContext(), services_.clock.now(), services_.dialogs);
 }
 
 void Program::showCostWindow() {

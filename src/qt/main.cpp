@@ -11,6 +11,8 @@
 #include "port/linux_serial_ports.h"
 #include "port/simulated_modem.h"
 #include "qt/app_icon.h"
+#include "qt/async_sound.h"
+#include "qt/canberra_backend.h"
 #include "qt/display_session.h"
 #include "qt/form_renderer.h"
 #include "qt/qt_dialog_service.h"
@@ -57,10 +59,11 @@ int run(int& argc, char** argv, const quendal::platform::CommandLine& line) {
     qt::QtProcess process;
     process.setCleanUp([&instance] { instance.release(); });
     const std::unique_ptr<port::PortHardware> ports = makePorts(line.simulate, paths);
+    qt::AsyncSound sound(std::make_unique<qt::CanberraBackend>());
 
     qt::FormRenderer* renderer = nullptr;
-    core::Program program({clock, dialogs, modules, instance, *ports, process, paths, qt::systemMetrics(),
-                           qt::systemRegionalSettings(), [&renderer](ui::Form& form) {
+    core::Program program({clock, dialogs, modules, instance, *ports, process, sound, paths,
+                           qt::systemMetrics(), qt::systemRegionalSettings(), [&renderer](ui::Form& form) {
                                renderer->render(form);
                            }});
     qt::FormRenderer formRenderer(program.application());
