@@ -99,7 +99,7 @@ void BM_StartUp(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartUp)
-    ->ArgsProduct({{0, 10000}, {0, 1}})
+    ->ArgsProduct({{0, 10000, 100000}, {0, 1}})
     ->ArgNames({"entries", "rendered"})
     ->Unit(benchmark::kMillisecond);
 

@@ -246,6 +246,18 @@ TEST_F(SettingsPersistence, BoundedValuesComeIntoTheirBounds) {
     }
 }
 
+// The load sets "Signal" before it knows the sound file, so that checking the box plays nothing at start.
+TEST_F(SettingsPersistence, TheLoadPlaysNoSound) {
+    writeFile(home / "quendal.WAV", "RIFF");
+    core::Program& p = startedWith("[Options]\r\nSignal=1\r\n");
+    EXPECT_TRUE(p.settingsDialog().WAVonImpuls.checked());
+    EXPECT_TRUE(sound.played.empty());
+    p.settingsDialog().WAVonImpuls.setChecked(false);
+    p.settingsDialog().WAVonImpuls.setChecked(true);
+    EXPECT_EQ(sound.played, std::vector<std::filesystem::path>{home / "quendal.WAV"})
+        << "the user's check plays it";
+}
+
 // A stored port between the lowest and the highest present one is selected even when it is absent
 // itself; the port choice then refuses it.
 TEST_F(SettingsPersistence, AnAbsentPortInsideTheRangeIsSelected) {
