@@ -8,6 +8,7 @@
 #include "core/settings_persistence.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/help.h"
 #include "platform/module_loader.h"
 #include "platform/program_paths.h"
 #include "platform/regional_settings.h"
@@ -23,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace quendal::core {
 
@@ -38,6 +40,7 @@ struct PlatformServices {
     platform::RegionalSettings regional;
     // Called right after each window has been created, so that the renderer can make its widgets.
     std::function<void(ui::Form&)> formCreated;
+    platform::HelpService& help;
 };
 
 class Program {
@@ -86,6 +89,16 @@ class Program {
     void saveSettings();
     SettingsContext settingsContext();
     void announceForm(ui::Form& form);
+    // The cost window's own handlers and those of the settings dialog that arrange it
+    // (cost_window_handlers.cpp, settings_dialog_handlers.cpp).
+    void wireCostWindow();
+    void wireSettingsDialog();
+    void costWindowResize();
+    void costWindowKeyUp(int key);
+    void alwaysOnTopClick();
+    void settingsDialogShow();
+    void settingsDialogHide();
+    void showHelpTopic(std::string_view topic);
 
     PlatformServices services_;
     store::SettingsFile settingsFile_;

@@ -11,6 +11,7 @@
 #include "qt/app_icon.h"
 #include "qt/form_renderer.h"
 #include "qt/qt_dialog_service.h"
+#include "qt/qt_help_viewer.h"
 #include "qt/qt_regional_settings.h"
 #include "qt/qt_single_instance.h"
 #include "qt/qt_system_metrics.h"
@@ -47,12 +48,12 @@ int run(int argc, char** argv, const quendal::platform::CommandLine& line) {
     platform::SharedObjectLoader modules;
     qt::QtSingleInstance instance(paths.directory);
     const std::unique_ptr<port::PortHardware> ports = makePorts(line.simulate, paths);
+    qt::QtHelpViewer help;
 
     qt::FormRenderer* renderer = nullptr;
     core::Program program({clock, dialogs, modules, instance, *ports, paths, qt::systemMetrics(),
-                           qt::systemRegionalSettings(), [&renderer](ui::Form& form) {
-                               renderer->render(form);
-                           }});
+                           qt::systemRegionalSettings(),
+                           [&renderer](ui::Form& form) { renderer->render(form); }, help});
     qt::FormRenderer formRenderer(program.application());
     renderer = &formRenderer;
 

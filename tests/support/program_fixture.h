@@ -5,6 +5,7 @@
 
 #include "core/program.h"
 #include "platform/clock.h"
+#include "support/fake_help.h"
 #include "support/fake_platform.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -32,6 +33,7 @@ class ProgramTest : public ::testing::Test {
     FakeModuleLoader modules;
     FakeSingleInstance instance;
     FakePorts ports;
+    FakeHelp help;
     platform::SystemMetrics metrics;
     std::vector<std::string> events; // what happened, in order: created windows, library loads, boxes
 
