@@ -10,7 +10,7 @@
 namespace quendal::store {
 
 // A help file larger than this is not read: it cannot be ours and would only hold up the help window.
-inline constexpr std::size_t kMaxHelpFileSize = 4 * 1024 * 1024;
+inline constexpr std::size_t kMaxHelpFileSize = std::size_t{4} * 1024 * 1024;
 
 struct HelpFile {
     enum class State {
