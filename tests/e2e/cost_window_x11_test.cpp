@@ -49,9 +49,10 @@ std::pair<int, int> pngSize(const std::filesystem::path& file) {
 class CostWindowOnX11 : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!x11.ready()) {
-            GTEST_SKIP() << "Xvfb, openbox, xprop, xwininfo or xdotool fehlen";
+        if (!x11.available()) {
+            GTEST_SKIP() << "Xvfb, openbox, xprop, xwininfo oder xdotool fehlen";
         }
+        ASSERT_TRUE(x11.ready()) << x11.failure();
         runner.installTariff();
     }
 
@@ -115,11 +116,18 @@ class CostWindowOnX11 : public ::testing::Test {
 };
 
 TEST_F(CostWindowOnX11, ScreenshotWithAllRowsShowsTheArrangedHeight) {
-    // A call on COM1: the window shows it once the connection tracker meters calls.
+    // An established call on COM1, detected automatically, with a destination selection of one second.
     writeFile(runner.home() / "COM1.SIM", "msr=B0 mcr=03 lsr=60 open=1\n");
-    const unsigned long cost = startWith(
-        std::string("[Window]\r\nAlwaysOnTop=1\r\n") + kAllRows + "[Options]\r\nCOM-Port=1\r\n", "COM 1");
+    const unsigned long cost =
+        startWith(std::string("[Window]\r\nAlwaysOnTop=1\r\n") + kAllRows +
+                      "[Options]\r\nCOM-Port=1\r\nCD-AutoDetect=1\r\nWaitForTime=10\r\n",
+                  "COM 1");
     ASSERT_NE(cost, 0u);
+    // Where the program meters calls, the picture waits for the selection to end and the first unit;
+    // where it does not yet, no selection comes and the picture shows the window offline.
+    if (!x11.waitForWindows("^Verbindungziel", milliseconds(2000)).empty()) {
+        EXPECT_TRUE(x11.waitUntilGone("^Verbindungziel", kTimeout));
+    }
     const std::optional<WindowGeometry> g = x11.geometry(cost);
     ASSERT_TRUE(g);
     EXPECT_EQ(g->width, kClientWidth);

@@ -188,13 +188,28 @@ bool haveProgram(const std::string& name) {
 }
 
 X11Session::X11Session(bool windowManager) {
-    if (!haveProgram("Xvfb") || !haveProgram("xprop") || !haveProgram("xdotool") ||
-        !haveProgram("xwininfo") || (windowManager && !haveProgram("openbox"))) {
+    available_ = haveProgram("Xvfb") && haveProgram("xprop") && haveProgram("xdotool") &&
+                 haveProgram("xwininfo") && (!windowManager || haveProgram("openbox"));
+    if (!available_) {
         return;
     }
+    // A start that fails under heavy load is tried again with a fresh server.
+    for (int attempt = 0; attempt < 3 && !ready_; ++attempt) {
+        failure_ = startServer();
+        if (failure_.empty() && windowManager) {
+            failure_ = startWindowManager();
+        }
+        ready_ = failure_.empty();
+        if (!ready_) {
+            stopAll();
+        }
+    }
+}
+
+std::string X11Session::startServer() {
     std::array<int, 2> pipe{};
     if (::pipe2(pipe.data(), O_CLOEXEC) != 0) {
-        return;
+        return "keine Pipe für Xvfb";
     }
     // Xvfb picks a free display number itself and writes it to the pipe once it accepts clients; only the
     // pipe's write end is inherited.
@@ -206,34 +221,42 @@ X11Session::X11Session(bool windowManager) {
     std::string number;
     readUntilEnd(pipe[0], number, Clock::now() + kStartTimeout, true);
     ::close(pipe[0]);
-    if (server_ < 0 || number.empty() || number.find('\n') == std::string::npos) {
-        return;
+    if (server_ < 0 || number.find('\n') == std::string::npos) {
+        return "Xvfb nennt keine Anzeige";
     }
     display_ = ":" + number.substr(0, number.find('\n'));
-    if (windowManager) {
-        // Openbox keeps its configuration and session files in a home of its own.
-        std::map<std::string, std::string> env = environment();
-        env["HOME"] = home_.path().string();
-        env["XDG_CONFIG_HOME"] = (home_ / "config").string();
-        env["XDG_CACHE_HOME"] = (home_ / "cache").string();
-        env["XDG_DATA_HOME"] = (home_ / "data").string();
-        const pid_t manager = spawn({"openbox"}, env, -1);
-        if (manager < 0) {
-            return;
-        }
-        clients_.push_back(manager);
-        if (!waitUntilManaged(kStartTimeout)) {
-            return;
-        }
-    }
-    ready_ = true;
+    return "";
 }
 
-X11Session::~X11Session() {
+std::string X11Session::startWindowManager() {
+    // Openbox keeps its configuration and session files in a home of its own.
+    std::map<std::string, std::string> env = environment();
+    env["HOME"] = home_.path().string();
+    env["XDG_CONFIG_HOME"] = (home_ / "config").string();
+    env["XDG_CACHE_HOME"] = (home_ / "cache").string();
+    env["XDG_DATA_HOME"] = (home_ / "data").string();
+    const pid_t manager = spawn({"openbox"}, env, -1);
+    if (manager < 0) {
+        return "openbox startet nicht";
+    }
+    clients_.push_back(manager);
+    if (!waitUntilManaged(kStartTimeout)) {
+        return "openbox übernimmt " + display_ + " nicht";
+    }
+    return "";
+}
+
+void X11Session::stopAll() {
     for (auto it = clients_.rbegin(); it != clients_.rend(); ++it) {
         stop(*it);
     }
+    clients_.clear();
     stop(server_);
+    server_ = -1;
+}
+
+X11Session::~X11Session() {
+    stopAll();
 }
 
 std::map<std::string, std::string> X11Session::environment() const {
@@ -279,6 +302,18 @@ std::vector<unsigned long> X11Session::waitForWindows(const std::string& titlePa
         }
         std::this_thread::sleep_for(kPollInterval);
     }
+}
+
+bool X11Session::waitUntilGone(const std::string& titlePattern, milliseconds timeout) const {
+    const auto deadline = Clock::now() + timeout;
+    while (!parseWindowList(tool({"xdotool", "search", "--onlyvisible", "--name", titlePattern}).output)
+                .empty()) {
+        if (Clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    return true;
 }
 
 std::vector<unsigned long> X11Session::visibleWindowsOfClass(const std::string& className) const {

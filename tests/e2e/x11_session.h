@@ -43,13 +43,17 @@ struct WindowGeometry {
 
 class X11Session {
   public:
-    // Starts Xvfb, and openbox when asked; ready() tells whether both came up.
+    // Starts Xvfb, and openbox when asked.
     explicit X11Session(bool windowManager);
     ~X11Session();
     X11Session(const X11Session&) = delete;
     X11Session& operator=(const X11Session&) = delete;
 
+    // Whether the programs it needs are installed.
+    bool available() const { return available_; }
+    // Whether the display (and its window manager) came up; failure() tells why not.
     bool ready() const { return ready_; }
+    const std::string& failure() const { return failure_; }
     // ":N"
     const std::string& display() const { return display_; }
     // The environment a program needs to run on this display with Qt's X11 platform.
@@ -66,6 +70,8 @@ class X11Session {
     // least one.
     std::vector<unsigned long> waitForWindows(const std::string& titlePattern,
                                               std::chrono::milliseconds timeout) const;
+    // Waits until no visible window's title matches; false at the timeout.
+    bool waitUntilGone(const std::string& titlePattern, std::chrono::milliseconds timeout) const;
     // The visible windows of a window class (WM_CLASS), menus included.
     std::vector<unsigned long> visibleWindowsOfClass(const std::string& className) const;
     // A property of a window (or of the root window for 0) as xprop prints it after " = ", or "" when
@@ -90,13 +96,18 @@ class X11Session {
     bool grab(unsigned long window, const std::filesystem::path& file) const;
 
   private:
+    std::string startServer();
+    std::string startWindowManager();
+    void stopAll();
     bool waitUntilManaged(std::chrono::milliseconds timeout) const;
 
     TempDir home_;
     std::string display_;
     pid_t server_ = -1;
     std::vector<pid_t> clients_;
+    bool available_ = false;
     bool ready_ = false;
+    std::string failure_;
 };
 
 std::string hexWindow(unsigned long window);
