@@ -38,9 +38,9 @@ struct PlatformServices {
     platform::ProgramPaths paths;
     platform::SystemMetrics metrics;
     platform::RegionalSettings regional;
+    platform::HelpService& help;
     // Called right after each window has been created, so that the renderer can make its widgets.
     std::function<void(ui::Form&)> formCreated;
-    platform::HelpService& help;
 };
 
 class Program {

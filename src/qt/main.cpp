@@ -52,8 +52,9 @@ int run(int argc, char** argv, const quendal::platform::CommandLine& line) {
 
     qt::FormRenderer* renderer = nullptr;
     core::Program program({clock, dialogs, modules, instance, *ports, paths, qt::systemMetrics(),
-                           qt::systemRegionalSettings(),
-                           [&renderer](ui::Form& form) { renderer->render(form); }, help});
+                           qt::systemRegionalSettings(), help, [&renderer](ui::Form& form) {
+                               renderer->render(form);
+                           }});
     qt::FormRenderer formRenderer(program.application());
     renderer = &formRenderer;
 

@@ -14,9 +14,11 @@ ProgramTest::ProgramTest() {
 core::Program& ProgramTest::program() {
     if (program_ == nullptr) {
         platform::ProgramPaths paths{home.path(), home / "quendal"};
-        program_ = std::make_unique<core::Program>(core::PlatformServices{
-            clock, dialogs, modules, instance, ports, paths, metrics, platform::RegionalSettings::german(),
-            [this](ui::Form& form) { events.push_back("window " + form.name()); }, help});
+        program_ = std::make_unique<core::Program>(
+            core::PlatformServices{clock, dialogs, modules, instance, ports, paths, metrics,
+                                   platform::RegionalSettings::german(), help, [this](ui::Form& form) {
+                                       events.push_back("window " + form.name());
+                                   }});
     }
     return *program_;
 }
