@@ -4,6 +4,7 @@
 #include "core/tariff_area.h"
 #include "store/program_files.h"
 #include "store/time_text.h"
+#include "tariff/tariff_library.h"
 
 namespace quendal::core {
 namespace {
@@ -91,6 +92,20 @@ void chooseZone(const SettingsContext& c) {
     m.zoneIndex = nearestListedArea(area, c.settings.NewZoneBox.count());
 }
 
+// The name the tariff library gives the tariff area of the next connection.
+std::string zoneName(const SettingsContext& c) {
+    const tariff::TariffLibrary* library = c.meter.tariffLibrary;
+    return library != nullptr && library->loaded() ? library->areaDesc(c.meter.zoneIndex) : std::string();
+}
+
+void showDisplays(const SettingsContext& c) {
+    c.cost.showCaption(c.meter, c.settings);
+    c.cost.showTariffArea(zoneName(c));
+    c.cost.showAmounts(c.meter, c.settings);
+    c.cost.showSince(c.meter, c.settings);
+    c.cost.showTarget(c.meter);
+}
+
 } // namespace
 
 void loadSettings(const SettingsContext& context, DateTime today, platform::DialogService& dialogs) {
@@ -106,7 +121,9 @@ void loadSettings(const SettingsContext& context, DateTime today, platform::Dial
     placeCostWindow(context);
     chooseStoredPort(context);
     loadTimings(context);
+    context.cost.arrangePanels(context.settings);
     chooseZone(context);
+    showDisplays(context);
 }
 
 } // namespace quendal::core
