@@ -6,6 +6,7 @@
 #include "bench_files.h"
 #include "core/program.h"
 #include "platform/clock.h"
+#include "platform/help.h"
 #include "port/simulated_modem.h"
 #include "qt/form_renderer.h"
 
@@ -49,6 +50,11 @@ class Silence final : public platform::SoundService {
     void play(const std::filesystem::path&) override {}
 };
 
+class NoHelp final : public platform::HelpService {
+  public:
+    void showTopic(const std::filesystem::path&, std::string_view) override {}
+};
+
 // A program directory with the real tariff library and holiday list and the settings file.
 void prepareHome(const bench::BenchDir& home, int entries) {
     for (const char* name : {"TARIF.DLL", "FEIERTAG.LST"}) {
@@ -70,6 +76,7 @@ void BM_StartUp(benchmark::State& state) {
     OnlyInstance instance;
     QuietProcess process;
     Silence sound;
+    NoHelp help;
     port::SimulatedModems ports(paths.directory);
 
     for ([[maybe_unused]] auto _ : state) {
@@ -77,7 +84,7 @@ void BM_StartUp(benchmark::State& state) {
         std::unique_ptr<qt::FormRenderer> renderer;
         auto program = std::make_unique<core::Program>(core::PlatformServices{
             clock, dialogs, modules, instance, ports, process, sound, paths, platform::SystemMetrics{},
-            platform::RegionalSettings::german(), [&renderer](ui::Form& form) {
+            platform::RegionalSettings::german(), help, [&renderer](ui::Form& form) {
                 if (renderer != nullptr) {
                     renderer->render(form);
                 }

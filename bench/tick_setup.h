@@ -55,6 +55,11 @@ class Silence final : public platform::SoundService {
     void play(const std::filesystem::path&) override {}
 };
 
+class NoHelp final : public platform::HelpService {
+  public:
+    void showTopic(const std::filesystem::path& /*helpFile*/, std::string_view /*topic*/) override {}
+};
+
 class ProgramDirectory {
   public:
     ProgramDirectory() {
@@ -89,7 +94,7 @@ class TickSetup {
     explicit TickSetup(bool charging)
         : program_({clock_, dialogs_, modules_, instance_, ports_, process_, sound_,
                     platform::ProgramPaths{directory_.path(), directory_.path() / "quendal"},
-                    platform::SystemMetrics{}, platform::RegionalSettings::german(), nullptr}) {
+                    platform::SystemMetrics{}, platform::RegionalSettings::german(), help_, nullptr}) {
         if (program_.start() != core::Program::StartResult::Running) {
             throw std::runtime_error("the program did not start");
         }
@@ -118,6 +123,7 @@ class TickSetup {
     OnePort ports_;
     QuietProcess process_;
     Silence sound_;
+    NoHelp help_;
     core::Program program_;
 };
 

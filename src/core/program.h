@@ -13,6 +13,7 @@
 #include "core/tick.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/help.h"
 #include "platform/module_loader.h"
 #include "platform/process.h"
 #include "platform/program_paths.h"
@@ -30,6 +31,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace quendal::core {
 
@@ -45,6 +47,7 @@ struct PlatformServices {
     platform::ProgramPaths paths;
     platform::SystemMetrics metrics;
     platform::RegionalSettings regional;
+    platform::HelpService& help;
     // Called right after each window has been created, so that the renderer can make its widgets.
     std::function<void(ui::Form&)> formCreated;
 };
@@ -111,6 +114,16 @@ class Program {
     ShowMessage showMessage();
     SettingsContext settingsContext();
     void announceForm(ui::Form& form);
+    // The cost window's own handlers and those of the settings dialog that arrange it
+    // (cost_window_handlers.cpp, settings_dialog_handlers.cpp).
+    void wireCostWindow();
+    void wireSettingsDialog();
+    void costWindowResize();
+    void costWindowKeyUp(int key);
+    void alwaysOnTopClick();
+    void settingsDialogShow();
+    void settingsDialogHide();
+    void showHelpTopic(std::string_view topic);
 
     PlatformServices services_;
     store::SettingsFile settingsFile_;

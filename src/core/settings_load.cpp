@@ -5,6 +5,7 @@
 #include "core/tariff_area.h"
 #include "store/program_files.h"
 #include "store/time_text.h"
+#include "tariff/tariff_library.h"
 
 #include <optional>
 #include <string>
@@ -170,6 +171,20 @@ void chooseZone(const SettingsContext& c) {
     m.zoneIndex = nearestListedArea(area, c.settings.NewZoneBox.count());
 }
 
+// The name the tariff library gives the tariff area of the next connection.
+std::string zoneName(const SettingsContext& c) {
+    const tariff::TariffLibrary* library = c.meter.tariffLibrary;
+    return library != nullptr && library->loaded() ? library->areaDesc(c.meter.zoneIndex) : std::string();
+}
+
+void showDisplays(const SettingsContext& c) {
+    c.cost.showCaption(c.meter, c.settings);
+    c.cost.showTariffArea(zoneName(c));
+    c.cost.showAmounts(c.meter, c.settings);
+    c.cost.showSince(c.meter, c.settings);
+    c.cost.showTarget(c.meter);
+}
+
 } // namespace
 
 void loadSettings(const SettingsContext& context, DateTime today, platform::DialogService& dialogs) {
@@ -188,9 +203,9 @@ void loadSettings(const SettingsContext& context, DateTime today, platform::Dial
     loadCarrierDelay(context);
     loadWaitForTime(context);
     loadTickInterval(context);
-    // The cost window's panels are arranged here (arrangePanels).
+    context.cost.arrangePanels(context.settings);
     chooseZone(context);
-    // The displays follow last: showCaption, showTariffArea, showAmounts, showSince, showTarget.
+    showDisplays(context);
 }
 
 } // namespace quendal::core

@@ -127,12 +127,14 @@ void Program::createCostWindow() {
     cost.mQuit.onClick = [this] {
         cost_->close();
     };
+    wireCostWindow();
     announceForm(cost);
 }
 
 void Program::createSettingsDialog() {
     settings_ = std::make_unique<ui::SettingsDialog>(application_);
     port::detectPorts(meter_, services_.ports);
+    wireSettingsDialog();
     wirePhoneBook({settingsFile_, *settings_, showMessage()});
     announceForm(*settings_);
 }

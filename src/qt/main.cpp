@@ -16,6 +16,7 @@
 #include "qt/display_session.h"
 #include "qt/form_renderer.h"
 #include "qt/qt_dialog_service.h"
+#include "qt/qt_help_viewer.h"
 #include "qt/qt_process.h"
 #include "qt/qt_regional_settings.h"
 #include "qt/qt_single_instance.h"
@@ -60,10 +61,12 @@ int run(int& argc, char** argv, const quendal::platform::CommandLine& line) {
     process.setCleanUp([&instance] { instance.release(); });
     const std::unique_ptr<port::PortHardware> ports = makePorts(line.simulate, paths);
     qt::AsyncSound sound(std::make_unique<qt::CanberraBackend>());
+    qt::QtHelpViewer help;
 
     qt::FormRenderer* renderer = nullptr;
     core::Program program({clock, dialogs, modules, instance, *ports, process, sound, paths,
-                           qt::systemMetrics(), qt::systemRegionalSettings(), [&renderer](ui::Form& form) {
+                           qt::systemMetrics(), qt::systemRegionalSettings(), help,
+                           [&renderer](ui::Form& form) {
                                renderer->render(form);
                            }});
     qt::FormRenderer formRenderer(program.application());

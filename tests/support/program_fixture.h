@@ -6,6 +6,7 @@
 
 #include "core/program.h"
 #include "platform/clock.h"
+#include "support/fake_help.h"
 #include "support/fake_platform.h"
 #include "support/fake_sound.h"
 #include "support/scripted_dialogs.h"
@@ -37,6 +38,7 @@ class ProgramTest : public ::testing::Test {
     FakePorts ports;
     FakeProcess process;
     FakeSound sound;
+    FakeHelp help;
     platform::SystemMetrics metrics;
     platform::RegionalSettings regional = platform::RegionalSettings::german();
     std::vector<std::string> events; // what happened, in order: created windows, library loads, boxes

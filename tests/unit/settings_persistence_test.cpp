@@ -227,9 +227,12 @@ TEST_F(SettingsPersistence, BoundedValuesComeIntoTheirBounds) {
         {"[Options]\r\nCD-Delay=-5\r\n", delay, 0},
         // Exactly the default is taken even when it places the window partly below the screen.
         {"[Window]\r\nTop=100\r\n", top, 100},
-        // A window taller than the room left gets the upper bound, here a negative top.
         {"[Window]\r\nTop=101\r\n", bottom, 200},
-        {"[Window]\r\nTop=-20\r\n", bottom, 200},
+        {"[Window]\r\nTop=-20\r\n", top, 0},
+        // With every row shown the window is taller than the screen: the upper bound, a negative top.
+        {"[Window]\r\nTop=-20\r\n[Sensors]\r\nStartbutton=1\r\nAmountsSince=1\r\nChargeArea=1\r\nTarget="
+         "1\r\n",
+         bottom, 200},
         {"[Window]\r\nLeft=-20\r\n", left, 0},
         {"[Window]\r\nLeft=5000\r\n", left, 800 - (113 + 2 * 3)},
         {"[Options]\r\nCOM-Port=4\r\n", port, 2}, // the highest present port is COM2
