@@ -7,8 +7,9 @@ namespace quendal::store {
 namespace {
 
 // The user's file in programDirectory when there is one, else the installation's.
-std::filesystem::path userFileOr(const std::filesystem::path& userFile, std::filesystem::path installed) {
-    return platform::namePresent(userFile) ? userFile : std::move(installed);
+std::filesystem::path userFileOr(const std::filesystem::path& userFile,
+                                 const std::filesystem::path& installed) {
+    return platform::namePresent(userFile) ? userFile : installed;
 }
 
 std::string whereFound(const platform::ProgramPaths& paths, const std::filesystem::path& file) {
