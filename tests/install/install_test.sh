@@ -28,29 +28,26 @@ export XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config" QUENDAL_DIALOGS="
 unset QUENDAL_ANSWER
 programDirectory="$XDG_DATA_HOME/quendal"
 
-# Starts the installed program, waits until it serves its single-instance socket, checks which TARIF.DLL
-# it has mapped, and ends it with SIGTERM.
+# Starts the installed program, waits until it has loaded a TARIF.DLL (its single-instance socket comes
+# earlier, before the library is loaded), checks which one, and ends it with SIGTERM.
 runWithTariff() {
     local expected="$1"
     "$prefix/bin/quendal" --simulate 2>> "$tmp/stderr.log" &
-    local pid=$! waited=0
-    until [ -n "$(find "$tmp/run" -type s 2> /dev/null)" ]; do
-        if ! kill -0 "$pid" 2> /dev/null || [ "$waited" -ge 200 ]; then
+    local pid=$! waited=0 mapped=""
+    until mapped="$(awk '/TARIF\.DLL/ {print $6}' "/proc/$pid/maps" 2> /dev/null | sort -u)" && [ -n "$mapped" ]; do
+        if ! kill -0 "$pid" 2> /dev/null || [ "$waited" -ge 400 ]; then
             kill -KILL "$pid" 2> /dev/null || true
             cat "$tmp/stderr.log" "$tmp/dialogs.log" 2> /dev/null || true
-            fail "das installierte Programm kam nicht hoch"
+            fail "das installierte Programm lud keine TARIF.DLL"
         fi
         sleep 0.05
         waited=$((waited + 1))
     done
-    local mapped
-    mapped="$(awk '/TARIF\.DLL/ {print $6}' "/proc/$pid/maps" | sort -u)"
     kill -TERM "$pid"
     local status=0
     wait "$pid" || status=$?
     [ "$status" -eq 0 ] || fail "Status $status nach SIGTERM"
     [ "$mapped" = "$expected" ] || fail "geladen ist '$mapped' statt $expected"
-    rm -f "$tmp"/run/*
 }
 
 # The first start: the program directory is made, the installation's files are used.
