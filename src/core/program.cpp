@@ -10,6 +10,7 @@ Program::Program(PlatformServices services)
 // The windows go before the library, so that nothing can call into a released library.
 Program::~Program() {
     tracker_.reset();
+    lines_.reset();
     selection_.reset();
     settings_.reset();
     cost_.reset();

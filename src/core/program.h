@@ -5,6 +5,7 @@
 
 #include "base/meter_state.h"
 #include "core/connection_tracker.h"
+#include "core/line_sensing.h"
 #include "core/settings_persistence.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -82,7 +83,6 @@ class Program {
     void costWindowShow();
     bool costWindowCloseQuery();
     void costWindowClose();
-    void stopConnectionForClose();
     void saveSettings();
     SettingsContext settingsContext();
     void announceForm(ui::Form& form);
@@ -94,6 +94,7 @@ class Program {
     std::unique_ptr<ui::CostWindow> cost_;
     std::unique_ptr<ui::SettingsDialog> settings_;
     std::unique_ptr<ui::SelectionWindow> selection_;
+    std::unique_ptr<LineSensing> lines_;
     std::unique_ptr<ConnectionTracker> tracker_;
     tariff::TariffLibrary tariffLibrary_;
     bool closeConfirmed_ = false;

@@ -1,5 +1,6 @@
 #include "core/program.h"
 #include "core/tariff_lists.h"
+#include "core/tracker_handlers.h"
 #include "port/port_detection.h"
 #include "store/program_files.h"
 
@@ -92,7 +93,10 @@ void Program::createSettingsDialog() {
 
 void Program::createSelectionWindow() {
     selection_ = std::make_unique<ui::SelectionWindow>(application_);
-    tracker_ = std::make_unique<ConnectionTracker>(meter_, services_.clock, *cost_, *settings_, *selection_);
+    lines_ = std::make_unique<LineSensing>(meter_, services_.ports, services_.dialogs, *cost_, *settings_);
+    tracker_ = std::make_unique<ConnectionTracker>(meter_, services_.clock, *cost_, *settings_, *selection_,
+                                                   *lines_);
+    connectTrackerHandlers(*tracker_, *lines_, meter_, *cost_, *settings_, *selection_);
     announceForm(*selection_);
 }
 
