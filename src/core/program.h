@@ -5,11 +5,13 @@
 
 #include "base/meter_state.h"
 #include "core/connection_tracker.h"
+#include "core/exit_status.h"
 #include "core/line_sensing.h"
 #include "core/settings_persistence.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/module_loader.h"
+#include "platform/process.h"
 #include "platform/program_paths.h"
 #include "platform/regional_settings.h"
 #include "platform/single_instance.h"
@@ -30,10 +32,11 @@ namespace quendal::core {
 // The services of the platform the program runs on; the real ones in the program, fakes in the tests.
 struct PlatformServices {
     platform::Clock& clock;
-    platform::DialogService& dialogs;
+    platform::DialogService& dialogs; // every box goes through Program::message, which counts the open ones
     platform::ModuleLoader& modules;
     platform::SingleInstance& instance;
     port::PortHardware& ports;
+    platform::Process& process;
     platform::ProgramPaths paths;
     platform::SystemMetrics metrics;
     platform::RegionalSettings regional;
@@ -44,26 +47,32 @@ struct PlatformServices {
 class Program {
   public:
     enum class StartResult {
-        Running,        // the windows exist, the tick is enabled: run the message loop
+        Running,        // the windows exist, the tick is enabled: run the message loop (unless a termination
+                        // held during start-up has closed the program already)
         SecondInstance, // another instance runs; this one pointed at it and ends
         LibraryMissing, // TARIF.DLL could not be loaded; the program ends
     };
+    enum class Termination { Signal, SessionEnd };
 
     explicit Program(PlatformServices services);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Start-up up to the message loop.
+    // Start-up up to the message loop. Every way it ends other than Running terminates the application.
     StartResult start();
-    // Start-up has completed: the program runs.
-    bool running() const { return running_; }
-    // The start of the message loop, which makes the cost window visible.
+    // Start-up has completed and the program has not ended.
+    bool running() const { return application_.running(); }
+    // The start of the message loop, which makes the cost window visible; nothing once the program ended.
     void showCostWindow();
-    // Closes the program as if the close query had been answered Yes (termination signals, the end of
-    // the desktop session). Only a running program closes so: during start-up the settings are not
-    // complete yet and must not be written.
-    void closeAsIfConfirmed();
+    // A termination signal or the end of the desktop session: the program closes as if the close query had
+    // been answered Yes, and shows no message box. During start-up (the settings are not all read and must
+    // not be written) and while a message box is open, the request is held, and acted on once start-up
+    // has completed or the last box has closed. A second request while a box is open, or the end of the
+    // session while one is, ends the process at once, saving what can be saved.
+    void requestTermination(Termination cause);
+    // The status the process ends with (core/exit_status.h).
+    int exitStatus() const { return application_.exitStatus(); }
 
     MeterState& meter() { return meter_; }
     ui::Application& application() { return application_; }
@@ -73,21 +82,41 @@ class Program {
     const store::SettingsFile& settingsFile() const { return settingsFile_; }
 
   private:
+    platform::DialogAnswer message(std::string_view text, std::string_view caption, platform::DialogIcon icon,
+                                   platform::DialogButtons buttons);
+    void actOnHeldTermination();
+    [[noreturn]] void endAtOnce();
     bool pointAtFirstInstance();
+    bool raiseCostWindow();
     void createCostWindow();
     void createSettingsDialog();
     void createSelectionWindow();
     bool loadTariffLibrary();
+    void reportMissingLibrary();
     void fillTariffLists();
     void loadSettings();
     void costWindowShow();
     bool costWindowCloseQuery();
     void costWindowClose();
-    void saveSettings();
+    bool saveSettings();
     SettingsContext settingsContext();
     void announceForm(ui::Form& form);
 
+    // The boxes of the subsystems, counted like the program's own.
+    class CountedDialogs final : public platform::DialogService {
+      public:
+        explicit CountedDialogs(Program& program) : program_(program) {}
+        platform::DialogAnswer message(std::string_view text, std::string_view caption,
+                                       platform::DialogIcon icon, platform::DialogButtons buttons) override {
+            return program_.message(text, caption, icon, buttons);
+        }
+
+      private:
+        Program& program_;
+    };
+
     PlatformServices services_;
+    CountedDialogs countedDialogs_{*this};
     store::SettingsFile settingsFile_;
     MeterState meter_;
     ui::Application application_;
@@ -97,8 +126,13 @@ class Program {
     std::unique_ptr<LineSensing> lines_;
     std::unique_ptr<ConnectionTracker> tracker_;
     tariff::TariffLibrary tariffLibrary_;
-    bool closeConfirmed_ = false;
-    bool running_ = false;
+    bool raiseHandlerSet_ = false;
+    int openBoxes_ = 0;
+    int terminationRequests_ = 0;
+    // The close is caused by a termination: no question, no box, failures on standard error.
+    bool terminating_ = false;
+    // Work handed to the event loop runs only while this lives.
+    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 } // namespace quendal::core

@@ -4,44 +4,44 @@
 namespace quendal::core {
 
 // Asks before leaving a running connection, stops it, and writes the settings in every case, also when
-// the close is refused.
+// the close is refused. The exit status tells whether the settings were written.
 bool Program::costWindowCloseQuery() {
     bool granted = true;
     if (meter_.online) {
-        granted = closeConfirmed_ ||
-                  services_.dialogs.message("Sie befinden sich noch Online. Trotzdem beenden ?", "Beenden",
-                                            platform::DialogIcon::Question,
-                                            platform::DialogButtons::YesNo) == platform::DialogAnswer::Yes;
-        if (granted) {
+        granted = terminating_ || message("Sie befinden sich noch Online. Trotzdem beenden ?", "Beenden",
+                                          platform::DialogIcon::Question,
+                                          platform::DialogButtons::YesNo) == platform::DialogAnswer::Yes;
+        if (granted && meter_.online) {
             tracker_->stopForClose();
         }
     }
-    saveSettings();
+    application_.setExitStatus(saveSettings() ? kExitOk : kExitSettingsNotWritten);
     return granted;
 }
 
 // A settings file that cannot be written is reported; the close goes on all the same, so that a read-only
-// file never keeps the program from ending.
-void Program::saveSettings() {
+// file never keeps the program from ending. A close caused by a termination reports it on standard error:
+// nobody may be there to answer a box.
+bool Program::saveSettings() {
     try {
         core::saveSettings(settingsContext());
+        return true;
     } catch (const profile::WriteError& error) {
-        services_.dialogs.message(error.what(), "Fehler", platform::DialogIcon::Stop,
-                                  platform::DialogButtons::Ok);
+        if (terminating_) {
+            services_.process.reportError(error.what());
+        } else {
+            message(error.what(), "Fehler", platform::DialogIcon::Stop, platform::DialogButtons::Ok);
+        }
+        return false;
     }
 }
 
+// The timer stops first, so that a tick already on its way finds it stopped and calls nothing in the
+// released library.
 void Program::costWindowClose() {
+    cost_->Timer.stop();
     tariffLibrary_.release();
     meter_.tariffLibrary = nullptr;
-}
-
-void Program::closeAsIfConfirmed() {
-    if (!running_) {
-        return;
-    }
-    closeConfirmed_ = true;
-    cost_->close();
 }
 
 } // namespace quendal::core

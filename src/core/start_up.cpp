@@ -16,10 +16,37 @@ constexpr const char* kAlreadyRunningHidden =
 constexpr const char* kLibraryMissing = "Die Bibliothek TARIF.DLL mit den\r\naktuellen Tarifinformationen "
                                         "konnte\r\nnicht im Quendal-Verzeichnis\r\ngefunden werden.";
 
+// What the user can mend about a library that is there but was refused; empty for a missing file.
+std::string refusalReason(const tariff::TariffLibrary& library, const std::filesystem::path& file) {
+    const std::string name = file.string();
+    switch (library.refusal()) {
+    case platform::LoadRefusal::None:
+        return library.missingEntryPoint().empty()
+                   ? std::string()
+                   : name + " enthält die Funktion " + library.missingEntryPoint() + " nicht.";
+    case platform::LoadRefusal::Missing:
+        return {};
+    case platform::LoadRefusal::SymbolicLink:
+        return name + " ist eine symbolische Verknüpfung; geladen wird nur eine gewöhnliche Datei.";
+    case platform::LoadRefusal::NotRegularFile:
+        return name + " ist keine gewöhnliche Datei.";
+    case platform::LoadRefusal::ForeignOwner:
+        return name + " gehört weder Ihnen noch root.";
+    case platform::LoadRefusal::WritableByOthers:
+        return name + " ist für Gruppe oder andere beschreibbar.";
+    case platform::LoadRefusal::Unreadable:
+        return name + " ist nicht lesbar.";
+    case platform::LoadRefusal::NotLoadable:
+        return name + " ist keine ladbare Bibliothek für dieses System.";
+    }
+    return {};
+}
+
 } // namespace
 
 Program::StartResult Program::start() {
     if (!pointAtFirstInstance()) {
+        application_.terminate();
         return StartResult::SecondInstance;
     }
     application_.setTitle("Quendal");
@@ -27,36 +54,53 @@ Program::StartResult Program::start() {
     createSettingsDialog();
     createSelectionWindow();
     if (!loadTariffLibrary()) {
-        services_.dialogs.message(kLibraryMissing, "Quendal - Programmabbruch", platform::DialogIcon::Stop,
-                                  platform::DialogButtons::Ok);
+        reportMissingLibrary();
         application_.terminate();
         return StartResult::LibraryMissing;
     }
     fillTariffLists();
     loadSettings();
     cost_->Timer.start();
-    running_ = true;
+    application_.beginRunning();
+    actOnHeldTermination();
     return StartResult::Running;
+}
+
+// The status is set before the box, so that an end at once while it is open ends with it too.
+void Program::reportMissingLibrary() {
+    application_.setExitStatus(kExitCannotStart);
+    std::string text = kLibraryMissing;
+    if (const std::string reason = refusalReason(tariffLibrary_, store::tariffLibraryPath(services_.paths));
+        !reason.empty()) {
+        text += "\r\n" + reason;
+    }
+    message(text, "Quendal - Programmabbruch", platform::DialogIcon::Stop, platform::DialogButtons::Ok);
 }
 
 // A second start only points at the first instance: it raises the first one's cost window, or warns when
 // that window is hidden or cannot be found. It creates no window and touches no file.
 bool Program::pointAtFirstInstance() {
     if (services_.instance.claim()) {
-        services_.instance.setRaiseHandler([this] {
-            if (cost_ == nullptr || !cost_->visible()) {
-                return false;
-            }
-            cost_->bringToFront();
-            return true;
-        });
+        services_.instance.setRaiseHandler([this] { return raiseCostWindow(); });
+        raiseHandlerSet_ = true;
         return true;
     }
     if (services_.instance.askPrimaryToRaise() != platform::SingleInstance::RaiseResult::Raised) {
-        services_.dialogs.message(kAlreadyRunningHidden, "Achtung", platform::DialogIcon::Exclamation,
-                                  platform::DialogButtons::Ok);
+        message(kAlreadyRunningHidden, "Achtung", platform::DialogIcon::Exclamation,
+                platform::DialogButtons::Ok);
     }
     return false;
+}
+
+// A later start brings a visible cost window to the front, restored when it was minimised, as the user
+// who started the program again expects to see it; a hidden one stays hidden.
+bool Program::raiseCostWindow() {
+    if (cost_ == nullptr || !cost_->visible()) {
+        return false;
+    }
+    cost_->setWindowState(ui::Form::WindowState::Normal);
+    cost_->bringToFront();
+    return true;
 }
 
 void Program::createCostWindow() {
@@ -93,7 +137,7 @@ void Program::createSettingsDialog() {
 
 void Program::createSelectionWindow() {
     selection_ = std::make_unique<ui::SelectionWindow>(application_);
-    lines_ = std::make_unique<LineSensing>(meter_, services_.ports, services_.dialogs, *cost_, *settings_);
+    lines_ = std::make_unique<LineSensing>(meter_, services_.ports, countedDialogs_, *cost_, *settings_);
     tracker_ = std::make_unique<ConnectionTracker>(meter_, services_.clock, *cost_, *settings_, *selection_,
                                                    *lines_);
     connectTrackerHandlers(*tracker_, *lines_, meter_, *cost_, *settings_, *selection_);
@@ -115,7 +159,9 @@ void Program::loadSettings() {
 }
 
 void Program::showCostWindow() {
-    cost_->show();
+    if (application_.running()) {
+        cost_->show();
+    }
 }
 
 // Every time the cost window becomes visible it minimises itself when the settings say so.

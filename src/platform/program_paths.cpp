@@ -1,5 +1,7 @@
 #include "platform/program_paths.h"
 
+#include <cerrno>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace quendal::platform {
@@ -26,6 +28,24 @@ ProgramPaths programPathsFor(const std::filesystem::path& executable,
     paths.directory = directory;
     paths.basePath = directory / executable.stem();
     return paths;
+}
+
+std::string homeDirectoryProblem(const std::filesystem::path& directory) {
+    struct stat status {};
+    if (::stat(directory.c_str(), &status) != 0) {
+        if (errno == ENOENT) {
+            return "Das Programmverzeichnis " + directory.string() + " gibt es nicht.";
+        }
+        if (errno == ENOTDIR) {
+            return "Das Programmverzeichnis " + directory.string() +
+                   " gibt es nicht: " + "ein Teil des Pfades ist kein Verzeichnis.";
+        }
+        return "Das Programmverzeichnis " + directory.string() + " ist nicht zugänglich.";
+    }
+    if (!S_ISDIR(status.st_mode)) {
+        return directory.string() + " ist kein Verzeichnis und kann nicht Programmverzeichnis sein.";
+    }
+    return {};
 }
 
 std::filesystem::path runningExecutable() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quendal::platform {
@@ -21,6 +22,9 @@ struct ProgramPaths {
 
 ProgramPaths programPathsFor(const std::filesystem::path& executable,
                              const std::optional<std::filesystem::path>& home);
+
+// What is wrong with a directory given with --home, in German; empty when it is a directory.
+std::string homeDirectoryProblem(const std::filesystem::path& directory);
 
 // The full path of the running executable.
 std::filesystem::path runningExecutable();

@@ -1,5 +1,6 @@
 #include "platform/module_loader.h"
 
+#include <cerrno>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,7 +22,7 @@ class SharedObject final : public Module {
     void* handle_;
 };
 
-// Closes a descriptor on every path out of load().
+// Closes a descriptor on every path out of tryLoad().
 class Descriptor {
   public:
     explicit Descriptor(int fd) : fd_(fd) {}
@@ -33,34 +34,67 @@ class Descriptor {
         }
     }
     int get() const { return fd_; }
+    std::string procPath() const { return "/proc/self/fd/" + std::to_string(fd_); }
 
   private:
     int fd_;
 };
 
-bool isSafeToLoad(const struct stat& st) {
-    const bool ownedByRootOrUser = st.st_uid == 0 || st.st_uid == ::geteuid();
-    const bool writableByOthers = (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-    return S_ISREG(st.st_mode) && ownedByRootOrUser && !writableByOthers;
+LoadRefusal openRefusal(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return LoadRefusal::Missing;
+    case ELOOP:
+        return LoadRefusal::SymbolicLink;
+    default:
+        return LoadRefusal::Unreadable;
+    }
+}
+
+LoadRefusal checkFile(const struct stat& st) {
+    if (S_ISLNK(st.st_mode)) {
+        return LoadRefusal::SymbolicLink;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        return LoadRefusal::NotRegularFile;
+    }
+    if (st.st_uid != 0 && st.st_uid != ::geteuid()) {
+        return LoadRefusal::ForeignOwner;
+    }
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        return LoadRefusal::WritableByOthers;
+    }
+    return LoadRefusal::None;
 }
 
 } // namespace
 
-std::unique_ptr<Module> SharedObjectLoader::load(const std::filesystem::path& file) {
-    const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (fd.get() < 0) {
-        return nullptr;
+ModuleLoad SharedObjectLoader::tryLoad(const std::filesystem::path& file) {
+    // O_PATH opens nothing: a FIFO does not block and a device is not touched. With O_NOFOLLOW it gives the
+    // link itself for a symbolic link. The descriptor holds the inode, so the checked file is the one
+    // loaded.
+    const Descriptor pathFd(::open(file.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (pathFd.get() < 0) {
+        return {nullptr, openRefusal(errno)};
     }
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !isSafeToLoad(st)) {
-        return nullptr;
+    if (::fstat(pathFd.get(), &st) != 0) {
+        return {nullptr, LoadRefusal::Unreadable};
     }
-    const std::string viaDescriptor = "/proc/self/fd/" + std::to_string(fd.get());
-    void* handle = ::dlopen(viaDescriptor.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (const LoadRefusal refusal = checkFile(st); refusal != LoadRefusal::None) {
+        return {nullptr, refusal};
+    }
+    // Now known to be a regular file; non-blocking all the same.
+    const Descriptor readFd(::open(pathFd.procPath().c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (readFd.get() < 0) {
+        return {nullptr, LoadRefusal::Unreadable};
+    }
+    void* handle = ::dlopen(readFd.procPath().c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
-        return nullptr;
+        return {nullptr, LoadRefusal::NotLoadable};
     }
-    return std::make_unique<SharedObject>(handle);
+    return {std::make_unique<SharedObject>(handle), LoadRefusal::None};
 }
 
 } // namespace quendal::platform

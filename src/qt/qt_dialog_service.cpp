@@ -1,6 +1,7 @@
 #include "qt/qt_dialog_service.h"
 
 #include "platform/dialog_record.h"
+#include "platform/standard_error.h"
 #include "qt/qt_text.h"
 
 #include <cstdlib>
@@ -55,7 +56,7 @@ platform::DialogAnswer QtDialogService::message(std::string_view text, std::stri
     if (!recordFile_.empty()) {
         const platform::DialogAnswer answer = platform::automatedAnswer(buttons, answerSetting_);
         if (!platform::appendDialogRecord(recordFile_, caption, text, answer)) {
-            qWarning("Quendal: cannot append to the dialog record %s", recordFile_.c_str());
+            platform::writeStandardError("Kann nicht an das Dialogprotokoll " + recordFile_ + " anhängen.");
         }
         return answer;
     }

@@ -1,5 +1,7 @@
 #include "qt/qt_single_instance.h"
 
+#include "platform/standard_error.h"
+
 #include <cerrno>
 #include <sys/stat.h>
 #include <system_error>
@@ -11,7 +13,6 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QTimer>
 
 namespace quendal::qt {
@@ -41,18 +42,26 @@ bool isDirectory(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isDir();
 }
 
-// A directory of this user that nobody else can enter, created when missing.
+// A directory of this user that nobody else can enter.
+bool isPrivateDirectory(const QByteArray& path) {
+    struct stat status {};
+    return ::lstat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == ::getuid() && (status.st_mode & 0077) == 0;
+}
+
+// The session's runtime directory where systemd makes one, even when the variable is not set.
+QString userRuntimeDirectory() {
+    const QByteArray path = QByteArrayLiteral("/run/user/") + QByteArray::number(::getuid());
+    return isPrivateDirectory(path) ? QString::fromLocal8Bit(path) : QString();
+}
+
+// A private directory below /tmp, created when missing.
 QString privateTemporaryDirectory() {
     const QByteArray path = QByteArrayLiteral("/tmp/quendal-") + QByteArray::number(::getuid());
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
         return {};
     }
-    struct stat status {};
-    if (::lstat(path.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::getuid() ||
-        (status.st_mode & 0077) != 0) {
-        return {};
-    }
-    return QString::fromLocal8Bit(path);
+    return isPrivateDirectory(path) ? QString::fromLocal8Bit(path) : QString();
 }
 
 } // namespace
@@ -82,9 +91,14 @@ QtSingleInstance::Base QtSingleInstance::basePath(const std::filesystem::path& p
 }
 
 QtSingleInstance::~QtSingleInstance() {
+    release();
+}
+
+void QtSingleInstance::release() {
     server_.close();
     if (claimed_) {
         lock_.unlock();
+        claimed_ = false;
     }
 }
 
@@ -97,16 +111,25 @@ QString QtSingleInstance::instanceName(const std::filesystem::path& programDirec
     return QStringLiteral("quendal-") + QString::fromLatin1(digest);
 }
 
+// Chosen here rather than by QStandardPaths, which warns on standard error without the variable.
 QString QtSingleInstance::defaultRuntimeDirectory() {
     QString xdg = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (isDirectory(xdg)) {
         return xdg;
     }
-    QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (isDirectory(runtime)) {
+    if (QString runtime = userRuntimeDirectory(); !runtime.isEmpty()) {
         return runtime;
     }
     return privateTemporaryDirectory();
+}
+
+void QtSingleInstance::provideRuntimeDirectory() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        return;
+    }
+    if (const QString directory = defaultRuntimeDirectory(); !directory.isEmpty()) {
+        qputenv("XDG_RUNTIME_DIR", directory.toLocal8Bit());
+    }
 }
 
 bool QtSingleInstance::claim() {
@@ -115,22 +138,26 @@ bool QtSingleInstance::claim() {
     }
     if (lockFilePath_.isEmpty()) {
         // Without a safe runtime directory there is nothing to guard with: run unguarded.
-        qWarning("Quendal: no runtime directory for the single-instance lock");
+        platform::writeStandardError(
+            "Kein sicheres Laufzeitverzeichnis für die Sperre gegen einen zweiten Start; "
+            "Quendal läuft ohne sie.");
         return true;
     }
     if (!lock_.tryLock(0)) {
         if (lock_.error() == QLockFile::LockFailedError) {
             return false;
         }
-        qWarning("Quendal: cannot create the lock file %s", qPrintable(lockFilePath_));
+        platform::writeStandardError("Kann die Sperrdatei " + lockFilePath_.toStdString() +
+                                     " nicht anlegen; Quendal läuft ohne Sperre gegen einen zweiten Start.");
         return true;
     }
     claimed_ = true;
     // The lock is ours, so a socket under our name is a leftover of a crashed instance.
     QLocalServer::removeServer(serverPath_);
     if (!server_.listen(serverPath_)) {
-        qWarning("Quendal: cannot listen on %s: %s", qPrintable(serverPath_),
-                 qPrintable(server_.errorString()));
+        platform::writeStandardError("Kann den Socket " + serverPath_.toStdString() + " nicht öffnen (" +
+                                     server_.errorString().toStdString() +
+                                     "); ein zweiter Start findet Quendal nicht.");
     }
     return true;
 }

@@ -26,6 +26,8 @@ class QtSingleInstance final : public platform::SingleInstance {
     QtSingleInstance& operator=(const QtSingleInstance&) = delete;
 
     bool claim() override;
+    // Gives up the claim: closes the socket and removes the lock. Also done by the destructor.
+    void release();
     RaiseResult askPrimaryToRaise() override;
     void setRaiseHandler(std::function<bool()> handler) override;
 
@@ -35,9 +37,12 @@ class QtSingleInstance final : public platform::SingleInstance {
     // "quendal-" and the first 16 hexadecimal digits of the SHA-256 of the directory's canonical path.
     static QString instanceName(const std::filesystem::path& programDirectory);
 
-    // $XDG_RUNTIME_DIR, else Qt's runtime location, else /tmp/quendal-<uid> (created with mode 0700);
-    // empty when none of them is a safe directory.
+    // $XDG_RUNTIME_DIR, else /run/user/<uid> when it is the user's private directory, else /tmp/quendal-<uid>
+    // (created with mode 0700); empty when none of them is a safe directory.
     static QString defaultRuntimeDirectory();
+    // Where XDG_RUNTIME_DIR is not set, sets it to defaultRuntimeDirectory(), so that Qt, which looks up its
+    // runtime location while it starts, takes the same private directory instead of warning about it.
+    static void provideRuntimeDirectory();
 
   private:
     // base: the runtime directory and the instance name, without extension; empty without a directory.

@@ -59,8 +59,8 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         // Direct, as Qt asks: the data must be saved before the session manager goes on.
         connect(
-            application, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { request(0); },
-            Qt::DirectConnection);
+            application, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager&) { emit terminationRequested(0); }, Qt::DirectConnection);
     }
 #endif
 }
@@ -86,17 +86,9 @@ void TerminationSignals::readPipe() {
             break;
         }
         for (ssize_t i = 0; i < n; ++i) {
-            request(bytes.at(static_cast<std::size_t>(i)));
+            emit terminationRequested(bytes.at(static_cast<std::size_t>(i)));
         }
     }
-}
-
-void TerminationSignals::request(int signalNumber) {
-    if (requested_) {
-        return;
-    }
-    requested_ = true;
-    emit terminationRequested(signalNumber);
 }
 
 } // namespace quendal::qt

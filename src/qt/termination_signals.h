@@ -11,7 +11,7 @@ namespace quendal::qt {
 
 // SIGTERM, SIGINT, SIGHUP and the end of the desktop session, delivered on the UI thread. The signal
 // handlers only write the signal number into a pipe; the event loop reads it and emits
-// terminationRequested. Only the first request is reported: the program is closing from then on.
+// terminationRequested, once for each signal: what a further request means is the program's to decide.
 // One object at a time; the destructor puts the previous handlers back.
 class TerminationSignals final : public QObject {
     Q_OBJECT
@@ -27,14 +27,12 @@ class TerminationSignals final : public QObject {
 
   private:
     void readPipe();
-    void request(int signalNumber);
 
     static constexpr std::array<int, 3> handledSignals{SIGTERM, SIGINT, SIGHUP};
 
     std::array<int, 2> pipe_{-1, -1};
     std::array<struct sigaction, handledSignals.size()> previous_{};
     QSocketNotifier* notifier_ = nullptr;
-    bool requested_ = false;
 };
 
 } // namespace quendal::qt

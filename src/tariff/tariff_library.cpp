@@ -5,23 +5,28 @@
 namespace quendal::tariff {
 namespace {
 
-template <typename Function> bool lookUp(platform::Module& module, const char* name, Function& slot) {
+// Looks up one entry point; a missing one leaves its name in `missing`.
+template <typename Function>
+bool lookUp(platform::Module& module, const char* name, Function& slot, std::string& missing) {
     slot = reinterpret_cast<Function>(module.symbol(name));
+    if (slot == nullptr) {
+        missing = name;
+    }
     return slot != nullptr;
 }
 
-bool lookUpEntryPoints(platform::Module& module, EntryPoints& entries) {
+bool lookUpEntryPoints(platform::Module& module, EntryPoints& entries, std::string& missing) {
     // In the order of the library's interface; every one must be there.
-    return lookUp(module, "GetVersionInfo", entries.GetVersionInfo) &&
-           lookUp(module, "GetAreaDesc", entries.GetAreaDesc) &&
-           lookUp(module, "GetAreasCount", entries.GetAreasCount) &&
-           lookUp(module, "GetTimeDesc", entries.GetTimeDesc) &&
-           lookUp(module, "GetDuration", entries.GetDuration) &&
-           lookUp(module, "GetCurrentTime", entries.GetCurrentTime) &&
-           lookUp(module, "GetCurrentDay", entries.GetCurrentDay) &&
-           lookUp(module, "GetPfPerUnit", entries.GetPfPerUnit) &&
-           lookUp(module, "GetCurrencyDesc", entries.GetCurrencyDesc) &&
-           lookUp(module, "GetDayDesc", entries.GetDayDesc);
+    return lookUp(module, "GetVersionInfo", entries.GetVersionInfo, missing) &&
+           lookUp(module, "GetAreaDesc", entries.GetAreaDesc, missing) &&
+           lookUp(module, "GetAreasCount", entries.GetAreasCount, missing) &&
+           lookUp(module, "GetTimeDesc", entries.GetTimeDesc, missing) &&
+           lookUp(module, "GetDuration", entries.GetDuration, missing) &&
+           lookUp(module, "GetCurrentTime", entries.GetCurrentTime, missing) &&
+           lookUp(module, "GetCurrentDay", entries.GetCurrentDay, missing) &&
+           lookUp(module, "GetPfPerUnit", entries.GetPfPerUnit, missing) &&
+           lookUp(module, "GetCurrencyDesc", entries.GetCurrencyDesc, missing) &&
+           lookUp(module, "GetDayDesc", entries.GetDayDesc, missing);
 }
 
 } // namespace
@@ -35,9 +40,12 @@ std::string copyLibraryText(const char* text) {
 
 bool TariffLibrary::load(platform::ModuleLoader& loader, const std::filesystem::path& file) {
     release();
-    std::unique_ptr<platform::Module> module = loader.load(file);
+    missingEntryPoint_.clear();
+    platform::ModuleLoad load = loader.tryLoad(file);
+    refusal_ = load.refusal;
+    std::unique_ptr<platform::Module> module = std::move(load.module);
     EntryPoints entries;
-    if (module == nullptr || !lookUpEntryPoints(*module, entries)) {
+    if (module == nullptr || !lookUpEntryPoints(*module, entries, missingEntryPoint_)) {
         return false;
     }
     module_ = std::move(module);

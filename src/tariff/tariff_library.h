@@ -39,6 +39,10 @@ class TariffLibrary {
     // Frees the module; no entry point is called afterwards.
     void release();
     bool loaded() const { return module_ != nullptr; }
+    // Why the last load() failed: the loader's refusal, or, when the loader took the file, the first
+    // entry point the module lacks.
+    platform::LoadRefusal refusal() const { return refusal_; }
+    const std::string& missingEntryPoint() const { return missingEntryPoint_; }
 
     std::string versionInfo() const;
     std::string areaDesc(std::int16_t area) const;
@@ -56,6 +60,8 @@ class TariffLibrary {
   private:
     std::unique_ptr<platform::Module> module_;
     EntryPoints entries_;
+    platform::LoadRefusal refusal_ = platform::LoadRefusal::None;
+    std::string missingEntryPoint_;
 };
 
 } // namespace quendal::tariff

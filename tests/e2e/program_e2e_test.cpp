@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace quendal::testing {
 namespace {
@@ -98,7 +99,125 @@ TEST(ProgramEndToEnd, CommandLineHelpVersionAndErrors) {
     EXPECT_EQ(runner.waitForExit(runner.start({"--version"}), kStartTimeout), 0);
     EXPECT_EQ(runner.waitForExit(runner.start({"--help"}), kStartTimeout), 0);
     EXPECT_EQ(runner.waitForExit(runner.start({"--bogus"}), kStartTimeout), 2);
+    EXPECT_TRUE(runner.standardError().starts_with("quendal: Unbekannte Option: --bogus\n\nAufruf: quendal"))
+        << runner.standardError();
     EXPECT_TRUE(std::filesystem::is_empty(runner.home()));
+}
+
+// Not a missing TARIF.DLL: what is wrong with the directory, and the status of a wrong command line.
+TEST(ProgramEndToEnd, HomeThatIsNoDirectoryIsABadCommandLine) {
+    ProgramRunner runner;
+    const std::string missing = (runner.home() / "fehlt").string();
+    EXPECT_EQ(runner.waitForExit(runner.start({"--home", missing}), kStartTimeout), 2);
+    writeFile(runner.home() / "datei", "");
+    const std::string file = (runner.home() / "datei").string();
+    EXPECT_EQ(runner.waitForExit(runner.start({"--home", file}), kStartTimeout), 2);
+
+    EXPECT_EQ(runner.standardError(), "quendal: Das Programmverzeichnis " + missing + " gibt es nicht.\n" +
+                                          "quendal: " + file +
+                                          " ist kein Verzeichnis und kann nicht Programmverzeichnis sein.\n");
+    EXPECT_TRUE(runner.dialogs().empty());
+}
+
+// A FIFO under the name blocked the start for good; every refused file names its reason.
+TEST(ProgramEndToEnd, RefusedTariffLibraryEndsWithTheMessageAndItsReason) {
+    struct Case {
+        const char* name;
+        void (*make)(ProgramRunner&);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"FIFO", [](ProgramRunner& r) { ::mkfifo((r.home() / "TARIF.DLL").c_str(), 0644); },
+         " ist keine gewöhnliche Datei."},
+        {"writable by others",
+         [](ProgramRunner& r) {
+             r.installTariff();
+             ::chmod((r.home() / "TARIF.DLL").c_str(), 0757);
+         },
+         " ist für Gruppe oder andere beschreibbar."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramRunner runner;
+        c.make(runner);
+        EXPECT_EQ(runner.waitForExit(runner.start(), kStartTimeout), 1);
+        ASSERT_EQ(runner.dialogs().size(), 1u);
+        EXPECT_EQ(runner.dialogs()[0],
+                  "Quendal - Programmabbruch\tDie Bibliothek TARIF.DLL mit den\\r\\naktuellen "
+                  "Tarifinformationen konnte\\r\\nnicht im Quendal-Verzeichnis\\r\\ngefunden "
+                  "werden.\\r\\n" +
+                      (runner.home() / "TARIF.DLL").string() + c.reason + "\tOK");
+        EXPECT_FALSE(std::filesystem::exists(runner.home() / "quendal.INI"));
+    }
+}
+
+// Real message boxes (no automation): a signal close must not open one and wait for a click.
+TEST(ProgramEndToEnd, SigtermWithUnwritableSettingsReportsOnStandardErrorAndExitsWithThree) {
+    ProgramRunner runner;
+    runner.installTariff();
+    const std::filesystem::path ini = runner.home() / "quendal.INI";
+    writeFile(ini, "[Values]\r\nTotal=1380\r\n");
+    ::chmod(ini.c_str(), 0444);
+    const pid_t pid = runner.start({"--simulate"}, {{"QUENDAL_DIALOGS", ""}});
+    ASSERT_TRUE(runner.waitUntilServing(kStartTimeout));
+
+    ::kill(pid, SIGTERM);
+    EXPECT_EQ(runner.waitForExit(pid, kStartTimeout), 3);
+    EXPECT_EQ(runner.standardError(), "quendal: Kann nicht nach " + ini.string() + " schreiben\n");
+    EXPECT_EQ(readFile(ini), "[Values]\r\nTotal=1380\r\n");
+}
+
+// The first signal waits for the open start-up box; the second ends the program at once.
+TEST(ProgramEndToEnd, SecondSignalWhileAStartUpBoxIsOpenEndsAtOnce) {
+    ProgramRunner runner;
+    const pid_t pid = runner.start({}, {{"QUENDAL_DIALOGS", ""}});
+    ASSERT_TRUE(runner.waitUntilServing(kStartTimeout));
+
+    ::kill(pid, SIGTERM);
+    EXPECT_FALSE(runner.waitForExit(pid, milliseconds(300)).has_value()) << "the box was not waited for";
+    ::kill(pid, SIGINT);
+    EXPECT_EQ(runner.waitForExit(pid, kStartTimeout), 1) << "the status of the missing library";
+    EXPECT_TRUE(std::filesystem::is_empty(runner.home()));
+}
+
+TEST(ProgramEndToEnd, WithoutADisplayItEndsWithAGermanMessageAndStatusOne) {
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> env;
+        std::vector<std::string> unset;
+        std::string message;
+    };
+    const std::string needsDesktop = " Quendal braucht eine grafische Desktop-Sitzung.\n";
+    const Case cases[] = {
+        {"no display named",
+         {},
+         {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"},
+         "quendal: Keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt." + needsDesktop},
+        {"a display that cannot be opened",
+         {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":4711"}},
+         {"WAYLAND_DISPLAY"},
+         "quendal: Die Anzeige „:4711“ lässt sich nicht öffnen." + needsDesktop},
+        {"a platform that Qt does not have",
+         {{"QT_QPA_PLATFORM", "keine"}},
+         {},
+         "quendal: Die Qt-Plattform „keine“ lässt sich nicht starten.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramRunner runner;
+        runner.installTariff();
+        EXPECT_EQ(runner.waitForExit(runner.start({}, c.env, c.unset), kStartTimeout), 1);
+        EXPECT_EQ(runner.standardError(), c.message)
+            << "Qt's own abort and its English messages are not shown";
+        EXPECT_FALSE(std::filesystem::exists(runner.home() / "quendal.INI"));
+    }
+}
+
+TEST(ProgramEndToEnd, StartsQuietlyWithoutXdgRuntimeDir) {
+    ProgramRunner runner;
+    EXPECT_EQ(runner.waitForExit(runner.start({}, {}, {"XDG_RUNTIME_DIR"}), kStartTimeout), 1);
+    ASSERT_EQ(runner.dialogs().size(), 1u);
+    EXPECT_EQ(runner.standardError(), "");
 }
 
 } // namespace

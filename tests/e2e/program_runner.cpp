@@ -1,12 +1,14 @@
 #include "program_runner.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -36,7 +38,8 @@ void ProgramRunner::installTariff(const std::string& fixture) {
 }
 
 pid_t ProgramRunner::start(const std::vector<std::string>& arguments,
-                           const std::map<std::string, std::string>& env) {
+                           const std::map<std::string, std::string>& env,
+                           const std::vector<std::string>& unset) {
     std::map<std::string, std::string> variables;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string text = *entry;
@@ -49,6 +52,9 @@ pid_t ProgramRunner::start(const std::vector<std::string>& arguments,
     variables.erase("QUENDAL_ANSWER");
     for (const auto& [name, value] : env) {
         variables[name] = value;
+    }
+    for (const std::string& name : unset) {
+        variables.erase(name);
     }
 
     std::vector<std::string> argv = {QUENDAL_EXECUTABLE, "--home", home().string()};
@@ -73,8 +79,15 @@ pid_t ProgramRunner::start(const std::vector<std::string>& arguments,
     }
     envp.push_back(nullptr);
 
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    const std::string errors = (records_ / "stderr.log").string();
+    ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                       0644);
     pid_t pid = 0;
-    if (::posix_spawn(&pid, argp[0], nullptr, nullptr, argp.data(), envp.data()) != 0) {
+    const int spawned = ::posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data());
+    ::posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
         throw std::runtime_error("cannot start the program");
     }
     running_.push_back(pid);
@@ -108,6 +121,12 @@ bool ProgramRunner::waitUntilServing(std::chrono::milliseconds timeout) const {
         std::this_thread::sleep_for(kPollInterval);
     }
     return false;
+}
+
+std::string ProgramRunner::standardError() const {
+    std::error_code error;
+    return std::filesystem::exists(records_ / "stderr.log", error) ? readFile(records_ / "stderr.log")
+                                                                   : std::string();
 }
 
 std::vector<std::string> ProgramRunner::dialogs() const {

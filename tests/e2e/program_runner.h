@@ -24,9 +24,11 @@ class ProgramRunner {
     // Copies a tariff library into the program directory: the sample one, or a test fixture by name.
     void installTariff(const std::string& fixture = "");
 
-    // Starts the program with --home and the given further arguments; returns its process id.
+    // Starts the program with --home and the given further arguments, with the environment changed by
+    // `env` and without the variables in `unset`; returns its process id.
     pid_t start(const std::vector<std::string>& arguments = {},
-                const std::map<std::string, std::string>& env = {});
+                const std::map<std::string, std::string>& env = {},
+                const std::vector<std::string>& unset = {});
     // The exit status of a program that has ended within the timeout, nothing when it still runs.
     std::optional<int> waitForExit(pid_t pid, std::chrono::milliseconds timeout);
     // Waits until a started program serves its single-instance socket.
@@ -34,6 +36,8 @@ class ProgramRunner {
 
     // The message boxes shown so far, one record line each.
     std::vector<std::string> dialogs() const;
+    // What the programs started so far wrote to standard error.
+    std::string standardError() const;
 
     const std::filesystem::path& home() const { return home_.path(); }
 

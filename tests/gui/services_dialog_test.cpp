@@ -43,6 +43,17 @@ TEST(ServicesDialogAutomation, AppendsOneEscapedLinePerBoxAndAnswersYesUnlessNo)
                                          "Quendal - Programmabbruch\tDie Bibliothek\tOK\n");
 }
 
+TEST(ServicesDialogAutomation, RecordThatCannotBeWrittenIsReportedInGerman) {
+    testing::TempDir dir;
+    const std::string record = (dir / "fehlt" / "dialogs.txt").string();
+    QtDialogService service(record, "");
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(service.message("Text", "Titel", DialogIcon::Stop, DialogButtons::Ok), DialogAnswer::Ok);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "quendal: Kann nicht an das Dialogprotokoll " + record + " anhängen.\n");
+}
+
 // Sets an environment variable for the scope, or unsets it for std::nullopt.
 class ScopedEnvironment {
   public:

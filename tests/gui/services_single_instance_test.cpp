@@ -264,6 +264,17 @@ TEST(ServicesSingleInstanceDirectory, RuntimeDirectoryFromXdgWhenItExists) {
     EXPECT_FALSE(fallback.isEmpty());
     EXPECT_TRUE(QFileInfo(fallback).isDir());
 
+    // Without the variable the fallback is chosen here, quietly: no warning of Qt's at every start.
+    qunsetenv("XDG_RUNTIME_DIR");
+    ::testing::internal::CaptureStderr();
+    const QString unset = QtSingleInstance::defaultRuntimeDirectory();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    const QString uid = QString::number(::getuid());
+    EXPECT_TRUE(unset == "/run/user/" + uid || unset == "/tmp/quendal-" + uid) << unset.toStdString();
+    EXPECT_EQ(QFileInfo(unset).permissions() &
+                  (QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther),
+              QFile::Permissions());
+
     if (wasSet) {
         qputenv("XDG_RUNTIME_DIR", previous);
     } else {

@@ -1,4 +1,4 @@
-// SIGTERM, SIGINT and SIGHUP reach the program as one request on the UI thread.
+// SIGTERM, SIGINT and SIGHUP reach the program as requests on the UI thread, one for each signal.
 
 #include "qt/termination_signals.h"
 
@@ -31,18 +31,20 @@ TEST(ServicesTerminationSignals, EachSignalIsDeliveredByTheEventLoop) {
     }
 }
 
-TEST(ServicesTerminationSignals, OnlyTheFirstRequestIsReported) {
+// The program tells a second request from the first: it ends at once on one while a box is open.
+TEST(ServicesTerminationSignals, EveryRequestIsReportedInOrder) {
     TerminationSignals termination;
     QSignalSpy spy(&termination, &TerminationSignals::terminationRequested);
 
     std::raise(SIGHUP);
     std::raise(SIGTERM);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() == 2; }, 5000));
     std::raise(SIGINT);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() == 3; }, 5000));
 
-    ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).toInt(), SIGHUP);
+    EXPECT_EQ(spy.at(1).at(0).toInt(), SIGTERM);
+    EXPECT_EQ(spy.at(2).at(0).toInt(), SIGINT);
 }
 
 TEST(ServicesTerminationSignals, PreviousHandlersComeBack) {

@@ -45,9 +45,14 @@ const char* GetDayDesc(std::int16_t /*day*/) {
 
 class FakeModule final : public platform::Module {
   public:
-    FakeModule(const std::set<std::string>& missing, int& released)
-        : missing_(missing), released_(released) {}
-    ~FakeModule() override { ++released_; }
+    FakeModule(const std::set<std::string>& missing, int& released, const std::function<void()>& onRelease)
+        : missing_(missing), released_(released), onRelease_(onRelease) {}
+    ~FakeModule() override {
+        ++released_;
+        if (onRelease_) {
+            onRelease_();
+        }
+    }
     FakeModule(const FakeModule&) = delete;
     FakeModule& operator=(const FakeModule&) = delete;
 
@@ -74,6 +79,7 @@ class FakeModule final : public platform::Module {
   private:
     std::set<std::string> missing_;
     int& released_;
+    const std::function<void()>& onRelease_; // the loader's, which outlives its modules
 };
 
 } // namespace
@@ -83,15 +89,18 @@ FakeTariff& fakeTariff() {
     return tariff;
 }
 
-std::unique_ptr<platform::Module> FakeModuleLoader::load(const std::filesystem::path& file) {
+platform::ModuleLoad FakeModuleLoader::tryLoad(const std::filesystem::path& file) {
     loaded.push_back(file);
     if (onLoad) {
         onLoad();
     }
     if (!available) {
-        return nullptr;
+        return {nullptr, platform::LoadRefusal::Missing};
     }
-    return std::make_unique<FakeModule>(missing, released);
+    if (refusal != platform::LoadRefusal::None) {
+        return {nullptr, refusal};
+    }
+    return {std::make_unique<FakeModule>(missing, released, onRelease), platform::LoadRefusal::None};
 }
 
 } // namespace quendal::testing

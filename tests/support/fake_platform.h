@@ -3,6 +3,7 @@
 // Fakes of the platform services for the unit tests.
 
 #include "platform/module_loader.h"
+#include "platform/process.h"
 #include "platform/single_instance.h"
 #include "support/fake_port_hardware.h"
 
@@ -13,6 +14,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quendal::testing {
@@ -38,6 +40,32 @@ class FakeSingleInstance final : public platform::SingleInstance {
     int raiseRequests = 0;
 };
 
+// Thrown where the real process would end at once.
+struct ProcessEnded {
+    int exitStatus;
+};
+
+// The process: work for the event loop waits until the test runs the loop, errors are recorded, and the
+// end at once throws ProcessEnded, so that nothing after it runs.
+class FakeProcess final : public platform::Process {
+  public:
+    void runLater(std::function<void()> function) override { later.push_back(std::move(function)); }
+    void reportError(std::string_view text) override { errors.emplace_back(text); }
+    [[noreturn]] void endAtOnce(int exitStatus) override { throw ProcessEnded{exitStatus}; }
+
+    // Runs the waiting work, and the work that it hands on, as the event loop would.
+    void runEventLoop() {
+        while (!later.empty()) {
+            const std::function<void()> next = std::move(later.front());
+            later.erase(later.begin());
+            next();
+        }
+    }
+
+    std::vector<std::function<void()>> later;
+    std::vector<std::string> errors;
+};
+
 // A tariff library made of plain functions: two areas "Zone 1" and "Zone 2", tariff time "Tarif A",
 // unit lengths 9000 and 2150, 12 Pf per unit, currency "DM". The table of texts can be changed per test.
 struct FakeTariff {
@@ -53,18 +81,20 @@ struct FakeTariff {
 // The one fake tariff the fake entry points read; reset by each FakeModuleLoader.
 FakeTariff& fakeTariff();
 
-// Loads the fake tariff for any path unless it is told the library is not available; names in `missing`
-// are not exported.
+// Loads the fake tariff for any path unless it is told the library is not available, or refuses it for
+// the reason in `refusal`; names in `missing` are not exported.
 class FakeModuleLoader final : public platform::ModuleLoader {
   public:
     explicit FakeModuleLoader(FakeTariff tariff = {}) { fakeTariff() = std::move(tariff); }
-    std::unique_ptr<platform::Module> load(const std::filesystem::path& file) override;
+    platform::ModuleLoad tryLoad(const std::filesystem::path& file) override;
 
-    bool available = true;
+    bool available = true; // false refuses the file as missing
+    platform::LoadRefusal refusal = platform::LoadRefusal::None;
     std::set<std::string> missing;
     std::vector<std::filesystem::path> loaded;
     int released = 0;
     std::function<void()> onLoad;
+    std::function<void()> onRelease; // runs as a loaded module is released; the loader outlives its modules
 };
 
 } // namespace quendal::testing

@@ -15,7 +15,7 @@ core::Program& ProgramTest::program() {
     if (program_ == nullptr) {
         platform::ProgramPaths paths{home.path(), home / "quendal"};
         program_ = std::make_unique<core::Program>(
-            core::PlatformServices{clock, dialogs, modules, instance, ports, paths, metrics,
+            core::PlatformServices{clock, dialogs, modules, instance, ports, process, paths, metrics,
                                    platform::RegionalSettings::german(), [this](ui::Form& form) {
                                        events.push_back("window " + form.name());
                                    }});

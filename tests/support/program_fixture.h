@@ -32,6 +32,7 @@ class ProgramTest : public ::testing::Test {
     FakeModuleLoader modules;
     FakeSingleInstance instance;
     FakePorts ports;
+    FakeProcess process;
     platform::SystemMetrics metrics;
     std::vector<std::string> events; // what happened, in order: created windows, library loads, boxes
 

@@ -34,11 +34,17 @@ class ProgramClose : public ProgramTest {
 
 TEST_F(ProgramClose, OfflineClosesWithoutAQuestionWritesTheSettingsAndReleasesTheLibrary) {
     core::Program& p = running();
+    bool tickingAtRelease = true;
+    modules.onRelease = [&] {
+        tickingAtRelease = p.costWindow().Timer.running();
+    };
     EXPECT_TRUE(p.costWindow().close());
     EXPECT_TRUE(dialogs.shown().empty());
     EXPECT_TRUE(p.application().terminated());
+    EXPECT_EQ(p.exitStatus(), core::kExitOk);
     EXPECT_EQ(p.meter().tariffLibrary, nullptr);
     EXPECT_EQ(modules.released, 1);
+    EXPECT_FALSE(tickingAtRelease) << "a tick already queued would call into the released library";
     // Every persisted value is written; the read-only keys are not.
     EXPECT_EQ(stored("Window", "Top"), "100");
     EXPECT_EQ(stored("Window", "Left"), "100");
@@ -114,7 +120,7 @@ TEST_F(ProgramClose, TerminationClosesLikeAConfirmedQuery) {
     core::Program& p = running();
     putOnline(p);
 
-    p.closeAsIfConfirmed();
+    p.requestTermination(core::Program::Termination::Signal);
 
     EXPECT_TRUE(dialogs.shown().empty());
     EXPECT_FALSE(p.meter().online);
@@ -134,6 +140,7 @@ TEST_F(ProgramClose, RefusedWriteIsReportedAndTheCloseGoesOn) {
     EXPECT_EQ(dialogs.shown()[0].text, "Kann nicht nach " + iniPath().string() + " schreiben");
     EXPECT_EQ(dialogs.shown()[0].caption, "Fehler");
     EXPECT_TRUE(p.application().terminated());
+    EXPECT_EQ(p.exitStatus(), core::kExitSettingsNotWritten);
     EXPECT_EQ(readFile(iniPath()), "[Values]\r\nTotal=1380\r\n");
 }
 

@@ -78,13 +78,22 @@ TEST_F(ProgramStart, MessageLoopShowsTheCostWindowMinimisedWhenTheSettingsSaySo)
     }
 }
 
-class MissingLibrary : public ProgramStart, public ::testing::WithParamInterface<std::string> {};
+// How the library was refused, and the line the message adds so that the user can mend it.
+struct Refusal {
+    const char* name;
+    platform::LoadRefusal refusal;
+    const char* missingEntryPoint;
+    const char* reason; // after the file's path; empty: the message stands alone
+};
+
+class MissingLibrary : public ProgramStart, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(MissingLibrary, EndsWithItsMessageAndTouchesNoSettingsFile) {
-    if (GetParam() == "no file") {
-        modules.available = false;
-    } else {
-        modules.missing = {GetParam()};
+    const Refusal& c = GetParam();
+    modules.available = c.refusal != platform::LoadRefusal::Missing;
+    modules.refusal = c.refusal;
+    if (c.missingEntryPoint != nullptr) {
+        modules.missing = {c.missingEntryPoint};
     }
     writeFile(iniPath(), "[Values]\r\nTotal=1380\r\n");
     struct stat before {};
@@ -95,12 +104,18 @@ TEST_P(MissingLibrary, EndsWithItsMessageAndTouchesNoSettingsFile) {
     ASSERT_EQ(dialogs.shown().size(), 1u);
     const ScriptedDialogs::Shown& box = dialogs.shown()[0];
     EXPECT_EQ(box.caption, "Quendal - Programmabbruch");
-    EXPECT_EQ(box.text, "Die Bibliothek TARIF.DLL mit den\r\naktuellen Tarifinformationen konnte\r\n"
-                        "nicht im Quendal-Verzeichnis\r\ngefunden werden.");
+    std::string text = "Die Bibliothek TARIF.DLL mit den\r\naktuellen Tarifinformationen konnte\r\n"
+                       "nicht im Quendal-Verzeichnis\r\ngefunden werden.";
+    if (*c.reason != '\0') {
+        text += "\r\n" + (home / "TARIF.DLL").string() + c.reason;
+    }
+    EXPECT_EQ(box.text, text);
     EXPECT_EQ(box.icon, platform::DialogIcon::Stop);
     EXPECT_EQ(box.buttons, platform::DialogButtons::Ok);
     EXPECT_TRUE(program().application().terminated());
+    EXPECT_EQ(program().exitStatus(), core::kExitCannotStart);
     EXPECT_EQ(program().meter().tariffLibrary, nullptr);
+    program().showCostWindow(); // the message loop is not entered
     EXPECT_FALSE(program().costWindow().visible());
     EXPECT_EQ(program().meter().totalAmount, 0); // the settings were not read
     EXPECT_EQ(program().costWindow().Timer.interval(), 1000);
@@ -111,14 +126,32 @@ TEST_P(MissingLibrary, EndsWithItsMessageAndTouchesNoSettingsFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path()), {}), 1); // nothing else created
 }
 
-INSTANTIATE_TEST_SUITE_P(ProgramStart, MissingLibrary,
-                         ::testing::Values("no file", "GetVersionInfo", "GetDuration", "GetDayDesc"));
+using platform::LoadRefusal;
+INSTANTIATE_TEST_SUITE_P(
+    ProgramStart, MissingLibrary,
+    ::testing::Values(Refusal{"NoFile", LoadRefusal::Missing, nullptr, ""},
+                      Refusal{"FirstEntryPoint", LoadRefusal::None, "GetVersionInfo",
+                              " enthält die Funktion GetVersionInfo nicht."},
+                      Refusal{"LastEntryPoint", LoadRefusal::None, "GetDayDesc",
+                              " enthält die Funktion GetDayDesc nicht."},
+                      Refusal{"Link", LoadRefusal::SymbolicLink, nullptr,
+                              " ist eine symbolische Verknüpfung; geladen wird nur eine gewöhnliche Datei."},
+                      Refusal{"Fifo", LoadRefusal::NotRegularFile, nullptr, " ist keine gewöhnliche Datei."},
+                      Refusal{"Owner", LoadRefusal::ForeignOwner, nullptr, " gehört weder Ihnen noch root."},
+                      Refusal{"Writable", LoadRefusal::WritableByOthers, nullptr,
+                              " ist für Gruppe oder andere beschreibbar."},
+                      Refusal{"Unreadable", LoadRefusal::Unreadable, nullptr, " ist nicht lesbar."},
+                      Refusal{"Garbage", LoadRefusal::NotLoadable, nullptr,
+                              " ist keine ladbare Bibliothek für dieses System."}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramStart, SecondStartRaisesTheFirstInstanceAndEnds) {
     instance.first = false;
     instance.answer = RaiseResult::Raised;
     EXPECT_EQ(program().start(), StartResult::SecondInstance);
     EXPECT_EQ(instance.raiseRequests, 1);
+    EXPECT_TRUE(program().application().terminated());
+    EXPECT_EQ(program().exitStatus(), core::kExitOk);
     EXPECT_TRUE(events.empty()); // no window, no library
     EXPECT_TRUE(dialogs.shown().empty());
     EXPECT_TRUE(std::filesystem::is_empty(home.path()));
@@ -153,6 +186,33 @@ TEST_F(ProgramStart, FirstInstanceRaisesItsCostWindowOnlyWhileItIsVisible) {
     EXPECT_TRUE(instance.raiseHandler());
     program().costWindow().hide();
     EXPECT_FALSE(instance.raiseHandler());
+
+    resetProgram();
+    EXPECT_FALSE(instance.raiseHandler) << "the guard outlives the program";
+}
+
+// Also a window minimised at its start by "Minimized" 1 comes back, as the user who starts the program
+// again expects.
+TEST_F(ProgramStart, RaisingRestoresAMinimisedCostWindow) {
+    writeFile(iniPath(), "[Window]\r\nMinimized=1\r\n");
+    ASSERT_EQ(program().start(), StartResult::Running);
+    program().showCostWindow();
+    ASSERT_TRUE(program().costWindow().minimized());
+    int activations = 0;
+    struct Watch final : ui::ControlObserver {
+        int& count;
+        explicit Watch(int& c) : count(c) {}
+        void controlChanged(ui::Control&, ui::Change change) override {
+            count += change == ui::Change::Activate;
+        }
+    } watch(activations);
+    program().costWindow().setObserver(&watch);
+
+    EXPECT_TRUE(instance.raiseHandler());
+
+    program().costWindow().setObserver(nullptr);
+    EXPECT_FALSE(program().costWindow().minimized());
+    EXPECT_EQ(activations, 1);
 }
 
 } // namespace

@@ -9,8 +9,8 @@ namespace quendal::ui {
 
 class Form;
 
-// The application as the windows see it: its title, help file, hint colour, main form, and the request
-// to end it.
+// The application as the windows see it: its title, help file, hint colour, main form, its life (start-up,
+// running, ended) and the status it ends with.
 class Application : public Control {
   public:
     Application() : Control(nullptr, "Application") {}
@@ -31,20 +31,35 @@ class Application : public Control {
         }
     }
 
-    bool terminated() const { return terminated_; }
+    // Start-up has completed: the windows exist, the settings are read, the message loop may run.
+    bool running() const { return phase_ == Phase::Running; }
+    void beginRunning() {
+        if (phase_ == Phase::StartingUp) {
+            phase_ = Phase::Running;
+        }
+    }
+    // The end has been requested; nothing runs the application again.
+    bool terminated() const { return phase_ == Phase::Ended; }
     void terminate() {
-        if (!terminated_) {
-            terminated_ = true;
+        if (phase_ != Phase::Ended) {
+            phase_ = Phase::Ended;
             notify(Change::Running);
         }
     }
 
+    // The status the process ends with: 0 unless something set another.
+    int exitStatus() const { return exitStatus_; }
+    void setExitStatus(int status) { exitStatus_ = status; }
+
   private:
+    enum class Phase { StartingUp, Running, Ended };
+
     std::string title_;
     std::filesystem::path helpFile_;
     Form* mainForm_ = nullptr;
     std::uint32_t hintColor_ = 0;
-    bool terminated_ = false;
+    Phase phase_ = Phase::StartingUp;
+    int exitStatus_ = 0;
 };
 
 } // namespace quendal::ui

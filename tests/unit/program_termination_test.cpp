@@ -1,0 +1,168 @@
+// Termination signals and the end of the desktop session: a close without boxes, held during start-up and
+// while a box is open, and the end at once on a second request.
+
+#include "store/profile.h"
+#include "support/program_fixture.h"
+
+#include <sys/stat.h>
+
+namespace quendal::testing {
+namespace {
+
+using platform::DialogAnswer;
+using Termination = core::Program::Termination;
+
+class ProgramTermination : public ProgramTest {
+  protected:
+    core::Program& running() {
+        core::Program& p = program();
+        EXPECT_EQ(p.start(), core::Program::StartResult::Running);
+        p.showCostWindow();
+        return p;
+    }
+
+    // A charged connection that began five minutes ago and has cost three units so far.
+    void putOnline(core::Program& p) {
+        MeterState& m = p.meter();
+        m.online = true;
+        m.startTime = clock.now() - 300 * kSecondInDays;
+        m.currentAmount = 36;
+        m.totalAmount = 36;
+    }
+
+    void signalWhileBoxesAreShown(int count) {
+        dialogs.whileShown = [this, count]() mutable {
+            for (; count > 0; --count) {
+                program().requestTermination(Termination::Signal);
+            }
+        };
+    }
+
+    std::string stored(std::string_view section, std::string_view key) const {
+        return profile::readString(iniPath(), section, key, "<missing>");
+    }
+};
+
+TEST_F(ProgramTermination, UnwritableSettingsGoToStandardErrorWithoutABox) {
+    writeFile(iniPath(), "[Values]\r\nTotal=1380\r\n");
+    ::chmod(iniPath().c_str(), 0444);
+    core::Program& p = running();
+    putOnline(p);
+
+    p.requestTermination(Termination::Signal);
+
+    EXPECT_TRUE(dialogs.shown().empty()) << "nobody may be there to answer it";
+    EXPECT_EQ(process.errors,
+              (std::vector<std::string>{"Kann nicht nach " + iniPath().string() + " schreiben"}));
+    EXPECT_TRUE(p.application().terminated());
+    EXPECT_EQ(p.exitStatus(), core::kExitSettingsNotWritten);
+    EXPECT_FALSE(p.meter().online);
+    p.requestTermination(Termination::Signal); // a later request finds the program ended
+    EXPECT_EQ(process.errors.size(), 1u);
+}
+
+// Start-up runs without an event loop; a request that reaches it (here from the library load) waits until
+// the settings are all read, then the program closes and writes them.
+TEST_F(ProgramTermination, RequestDuringStartUpIsActedOnWhenStartUpHasCompleted) {
+    writeFile(iniPath(), "[Values]\r\nTotal=1380\r\n");
+    modules.onLoad = [this] {
+        program().requestTermination(Termination::Signal);
+    };
+
+    EXPECT_EQ(program().start(), core::Program::StartResult::Running);
+
+    EXPECT_TRUE(program().application().terminated());
+    EXPECT_EQ(program().exitStatus(), core::kExitOk);
+    EXPECT_EQ(stored("Values", "Total"), "1380") << "written from settings that were read whole";
+    EXPECT_EQ(stored("Window", "Top"), "100");
+    program().showCostWindow();
+    EXPECT_FALSE(program().costWindow().visible());
+}
+
+TEST_F(ProgramTermination, RequestWhileAStartUpBoxIsOpenIsHeldAndTheBoxAnswered) {
+    modules.available = false;
+    signalWhileBoxesAreShown(1);
+
+    EXPECT_EQ(program().start(), core::Program::StartResult::LibraryMissing);
+
+    EXPECT_EQ(dialogs.captions(), (std::vector<std::string>{"Quendal - Programmabbruch"}));
+    EXPECT_EQ(program().exitStatus(), core::kExitCannotStart);
+    process.runEventLoop();
+    EXPECT_FALSE(std::filesystem::exists(iniPath()));
+}
+
+TEST_F(ProgramTermination, SecondRequestWhileAStartUpBoxIsOpenEndsAtOnceWithoutWriting) {
+    modules.available = false;
+    signalWhileBoxesAreShown(2);
+
+    try {
+        program().start();
+        FAIL() << "the process went on";
+    } catch (const ProcessEnded& ended) {
+        EXPECT_EQ(ended.exitStatus, core::kExitCannotStart);
+    }
+    EXPECT_FALSE(std::filesystem::exists(iniPath()));
+}
+
+// The user asked to close while online; a signal comes while the question is open.
+TEST_F(ProgramTermination, RequestWhileABoxIsOpenIsActedOnOnceItHasClosed) {
+    core::Program& p = running();
+    putOnline(p);
+    dialogs.queueAnswer(DialogAnswer::No);
+    signalWhileBoxesAreShown(1);
+
+    EXPECT_FALSE(p.costWindow().close()) << "the answer stands";
+    EXPECT_TRUE(p.meter().online);
+    EXPECT_FALSE(p.application().terminated());
+
+    process.runEventLoop();
+
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(p.application().terminated());
+    EXPECT_FALSE(p.meter().online);
+    EXPECT_EQ(stored("Values", "Longest"), "00:05:00");
+    EXPECT_EQ(p.exitStatus(), core::kExitOk);
+}
+
+TEST_F(ProgramTermination, SecondRequestOrSessionEndWhileABoxIsOpenEndsAtOnceSavingTheSettings) {
+    struct Case {
+        const char* name;
+        std::function<void(core::Program&)> whileShown;
+    };
+    const Case cases[] = {
+        {"second signal",
+         [](core::Program& p) {
+             p.requestTermination(Termination::Signal);
+             p.requestTermination(Termination::Signal);
+         }},
+        {"end of the session",
+         [](core::Program& p) {
+             p.requestTermination(Termination::SessionEnd);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        core::Program& p = running();
+        putOnline(p);
+        dialogs.whileShown = [&] {
+            c.whileShown(p);
+        };
+
+        try {
+            p.costWindow().close();
+            ADD_FAILURE() << "the process went on";
+        } catch (const ProcessEnded& ended) {
+            EXPECT_EQ(ended.exitStatus, core::kExitOk);
+        }
+        EXPECT_FALSE(p.meter().online);
+        EXPECT_EQ(stored("Values", "Longest"), "00:05:00")
+            << "the call was stopped before the settings were written";
+        EXPECT_EQ(stored("Values", "Total"), "36");
+        dialogs.whileShown = nullptr;
+        resetProgram();
+        std::filesystem::remove(iniPath());
+    }
+}
+
+} // namespace
+} // namespace quendal::testing
