@@ -28,8 +28,8 @@ struct SettingsContext {
 // its handler as a change by the user would. Reads never fail: every key has a default.
 void loadSettings(const SettingsContext& context, DateTime today);
 
-// Writes every persisted value, each at once. Throws profile::WriteError at the first value that cannot be
-// written; the values written before it stay in the file.
+// Writes every persisted value, all in one replace of the settings file. Throws profile::WriteError when
+// the file cannot be written; the old file then stays whole.
 void saveSettings(const SettingsContext& context);
 
 } // namespace quendal::core

@@ -1,6 +1,7 @@
 #include "store/profile.h"
 
 #include "store/profile_cache.h"
+#include "store/profile_edit.h"
 #include "store/profile_file.h"
 #include "store/profile_format.h"
 
@@ -42,34 +43,45 @@ std::vector<std::string> keyNames(const std::filesystem::path& file, std::string
     }
     std::vector<std::string> names;
     names.reserve(found->keys.size());
+    std::string storage;
     for (const detail::KeyLine& line : found->keys) {
-        names.push_back(line.name);
+        names.emplace_back(document->keyName(line, storage));
     }
     return names;
 }
 
 void writeString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                  std::string_view value) {
-    const std::string sectionName = detail::normalizeName(section);
-    const std::string keyName = detail::normalizeName(key);
-    const std::string text = detail::sanitizeValue(value);
+    Batch batch(file);
+    batch.writeString(section, key, value);
+    batch.commit();
+}
 
+void Batch::writeString(std::string_view section, std::string_view key, std::string_view value) {
+    values_.push_back(
+        {detail::normalizeName(section), detail::normalizeName(key), detail::sanitizeValue(value)});
+}
+
+void Batch::commit() {
+    if (values_.empty()) {
+        return;
+    }
     FileState state{};
-    const Document* document = detail::currentDocument(file, state);
+    const Document* document = detail::currentDocument(file_, state);
     if (state == FileState::NotRegular || state == FileState::Unreadable) {
-        throw WriteError(file); // never replace a file whose old content could not be read
+        throw WriteError(file_); // never replace a file whose old content could not be read
     }
     const Document empty;
     std::optional<std::string> content =
-        detail::applyWrite(document != nullptr ? *document : empty, sectionName, keyName, text);
-    if (!content) {
-        return; // nothing changes: the file stays untouched
+        detail::applyWrites(document != nullptr ? *document : empty, values_);
+    if (content) { // (none when nothing changes: the file stays untouched)
+        if (detail::replaceFile(file_, *content)) {
+            detail::forget(file_);
+            throw WriteError(file_);
+        }
+        detail::rememberWrite(file_, std::move(*content));
     }
-    if (detail::replaceFile(file, *content)) {
-        detail::forget(file);
-        throw WriteError(file);
-    }
-    detail::rememberWrite(file, std::move(*content));
+    values_.clear();
 }
 
 } // namespace quendal::profile

@@ -1,14 +1,15 @@
 #pragma once
 
 // The initialisation-file ("profile") functions: one value of a section read with a default, the key
-// names of one section listed, one value written. They behave like the Windows functions
-// GetPrivateProfileString and WritePrivateProfileString, whose files the program still reads.
+// names of one section listed, one value or a batch of values written. They behave like the Windows
+// functions GetPrivateProfileString and WritePrivateProfileString, whose files the program still reads.
 //
 // Format: "[Section]" lines open sections, "Key=Value" lines inside a section hold values, lines whose
-// text begins with ";" are comments. Lines end in CR LF, LF or CR when read and in CR LF when written.
-// Section and key names match without regard to case (umlauts included); the first matching section
-// and the first matching key win. Text is UTF-8; a line that is not valid UTF-8 is read as
-// Windows-1252.
+// text begins with ";" are comments. Lines end in CR LF, LF or CR when read; written lines get the line
+// end that the file's first line has (CR LF for a new file). Blanks and Ctrl-Z at either end of a line
+// are not part of it; a value ends at its first NUL. Section and key names match without regard to case
+// (umlauts included); the first matching section and the first matching key win. Text is UTF-8; a line
+// that is not valid UTF-8 is read as Windows-1252.
 //
 // Reading is cached per file (by the path as given) and revalidated with stat at every call. A write
 // replaces the file as a whole through a temporary file and rename(2): it never leaves a torn file.
@@ -37,6 +38,32 @@ std::vector<std::string> keyNames(const std::filesystem::path& file, std::string
 // cannot be written; the old file then stays as it was.
 void writeString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                  std::string_view value);
+
+// One value of a batch, its names and value as writeString takes them.
+struct Assignment {
+    std::string section;
+    std::string key;
+    std::string value;
+};
+
+// Several values of several sections written in one replace of the file. commit leaves the file as the
+// same writeString calls, in the order of the batch, would leave it, but replaces it once; a batch that
+// changes nothing leaves the file untouched.
+class Batch {
+  public:
+    explicit Batch(std::filesystem::path file) : file_(std::move(file)) {}
+    const std::filesystem::path& path() const { return file_; }
+
+    // Adds a value to the batch; the file is not touched until commit.
+    void writeString(std::string_view section, std::string_view key, std::string_view value);
+    // Writes the batch's values and empties it. Throws WriteError when the file cannot be written: the
+    // old file then stays whole and the batch keeps its values.
+    void commit();
+
+  private:
+    std::filesystem::path file_;
+    std::vector<Assignment> values_;
+};
 
 class WriteError : public std::runtime_error {
   public:

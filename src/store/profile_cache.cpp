@@ -69,7 +69,18 @@ struct Entry {
     bool racy = false;
     std::uint64_t lastUse = 0;
     Document document;
+    // False after a write: document holds the written text, parsed at the next access (a close writes
+    // the settings and never reads them again).
+    bool parsed = true;
 };
+
+Document& parsedDocument(Entry& entry) {
+    if (!entry.parsed) {
+        entry.document = parse(std::move(entry.document.content));
+        entry.parsed = true;
+    }
+    return entry.document;
+}
 
 struct Cache {
     std::vector<Entry> entries;
@@ -165,7 +176,7 @@ const Document* currentDocument(const std::filesystem::path& file, FileState& st
     Entry* entry = files.find(path);
     if (entry != nullptr && !entry->racy && entry->identity == identityOf(status)) {
         state = FileState::Present;
-        return &entry->document;
+        return &parsedDocument(*entry);
     }
 
     const timespec readStart = fileClockNow();
@@ -202,8 +213,9 @@ const Document* currentDocument(const std::filesystem::path& file, FileState& st
     entry->racy = isRacy(identity, readStart);
     if (entry->document.content != content) { // a racy copy that still matches keeps its index
         entry->document = parse(std::move(content));
+        entry->parsed = true;
     }
-    return &entry->document;
+    return &parsedDocument(*entry);
 }
 
 void rememberWrite(const std::filesystem::path& file, std::string content) {
@@ -221,7 +233,9 @@ void rememberWrite(const std::filesystem::path& file, std::string content) {
     }
     entry->identity = identityOf(status);
     entry->racy = isRacy(entry->identity, readStart);
-    entry->document = parse(std::move(content));
+    entry->document = Document{};
+    entry->document.content = std::move(content);
+    entry->parsed = false;
 }
 
 void forget(const std::filesystem::path& file) {

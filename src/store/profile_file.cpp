@@ -83,17 +83,19 @@ std::error_code writeAll(int fd, std::string_view content) {
     return {};
 }
 
-std::error_code syncDirectory(const fs::path& directory) {
+DirectorySync& directorySync() {
+    static DirectorySync sync = &::fsync;
+    return sync;
+}
+
+// Makes the rename durable where the file system can (best effort: the rename is done already, and a
+// directory that cannot be opened or synced does not undo it).
+void syncDirectory(const fs::path& directory) {
     const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        return lastError();
+    if (fd >= 0) {
+        (void)directorySync()(fd);
+        ::close(fd);
     }
-    std::error_code error;
-    if (::fsync(fd) != 0 && errno != EINVAL) { // EINVAL: the file system cannot sync a directory
-        error = lastError();
-    }
-    ::close(fd);
-    return error;
 }
 
 } // namespace
@@ -178,7 +180,14 @@ std::error_code replaceFile(const fs::path& file, std::string_view content) {
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         return fail(lastError());
     }
-    return syncDirectory(directory);
+    syncDirectory(directory);
+    return {};
+}
+
+DirectorySync exchangeDirectorySync(DirectorySync sync) {
+    const DirectorySync previous = directorySync();
+    directorySync() = sync != nullptr ? sync : &::fsync;
+    return previous;
 }
 
 } // namespace quendal::profile::detail

@@ -13,8 +13,14 @@ namespace quendal::profile::detail {
 // (0666 less the umask for a new file), syncs it and renames it over the old one, then syncs the
 // directory. Refuses a target that is not a regular file, and a file or directory whose mode has no
 // write permission at all (also for root). On an error before the rename the old file is untouched
-// and the temporary file is removed; an error after it (syncing the directory) leaves the new file.
-// Returns the error, empty on success.
+// and the temporary file is removed. Once the rename is done the new file is in place: the sync of the
+// directory is then tried, and its failure is no error of the write. Returns the error, empty on
+// success.
 std::error_code replaceFile(const std::filesystem::path& file, std::string_view content);
+
+// The call that syncs the directory after the rename (fsync(2) of the directory's descriptor). Tests put
+// another in its place, to make it fail or to count the replaces; returns the one it replaces.
+using DirectorySync = int (*)(int directoryDescriptor);
+DirectorySync exchangeDirectorySync(DirectorySync sync);
 
 } // namespace quendal::profile::detail

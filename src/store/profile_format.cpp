@@ -5,8 +5,10 @@
 namespace quendal::profile::detail {
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// What counts as a blank at either end of a line: blanks, and the Ctrl-Z that DOS editors put at the
+// end of a file.
+constexpr std::string_view kLineEdgeBlanks = " \t\x1A";
 
 // The line that starts at pos.
 LineSpan lineAt(std::string_view content, std::size_t pos) {
@@ -25,29 +27,21 @@ LineSpan lineAt(std::string_view content, std::size_t pos) {
     return span;
 }
 
-// The bytes of a line without its line end (and without a UTF-8 byte order mark at the file's start).
-std::string_view lineBytes(std::string_view content, const LineSpan& span) {
-    std::string_view bytes = content.substr(span.begin, span.length);
-    if (span.begin == 0 && bytes.starts_with(kByteOrderMark)) {
-        bytes.remove_prefix(kByteOrderMark.size());
+std::string_view lineEndOf(std::string_view content, const LineSpan& span) {
+    const std::string_view end = content.substr(span.begin + span.length, span.endLength);
+    if (end == "\n") {
+        return "\n";
     }
-    return bytes;
+    return end == "\r" ? "\r" : "\r\n";
 }
 
-// The text of a line in UTF-8: the bytes themselves when they are UTF-8, else their Windows-1252
-// reading (as decodeExternalText, without copying a line that needs no change).
-std::string_view lineText(std::string_view bytes, std::string& storage) {
-    if (isValidUtf8(bytes)) {
-        return bytes;
+std::string_view trimLineEdges(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(kLineEdgeBlanks);
+    if (first == std::string_view::npos) {
+        return {};
     }
-    storage = windows1252ToUtf8(bytes);
-    return storage;
-}
-
-// The text after the first "=" of a key line, without surrounding blanks.
-std::string_view rawValue(std::string_view text) {
-    const std::size_t equals = text.find('=');
-    return equals == std::string_view::npos ? std::string_view() : trimBlanks(text.substr(equals + 1));
+    const std::size_t last = text.find_last_not_of(kLineEdgeBlanks);
+    return text.substr(first, last - first + 1);
 }
 
 std::string_view unquote(std::string_view value) {
@@ -72,21 +66,6 @@ std::string replaceLineBreaks(std::string_view text) {
     return out;
 }
 
-bool endsWithLineEnd(std::string_view text) {
-    return !text.empty() && (text.back() == '\n' || text.back() == '\r');
-}
-
-// Whether the last line of a text that ends in a line end holds nothing but blanks.
-bool endsWithBlankLine(std::string_view text) {
-    if (text.ends_with(kLineEnd)) {
-        text.remove_suffix(2);
-    } else {
-        text.remove_suffix(1);
-    }
-    const std::size_t start = text.find_last_of(kLineEnd);
-    return trimBlanks(start == std::string_view::npos ? text : text.substr(start + 1)).empty();
-}
-
 bool hasLineBreak(std::string_view text) {
     for (const char c : text) {
         if (isLineBreak(c)) {
@@ -96,36 +75,41 @@ bool hasLineBreak(std::string_view text) {
     return false;
 }
 
-// The folded form of a caller's name, as the indexes hold names.
-std::string lookupName(std::string_view name) {
-    return hasLineBreak(name) ? foldCase(trimBlanks(replaceLineBreaks(name))) : foldCase(trimBlanks(name));
-}
-
-std::string keyLine(std::string_view key, std::string_view value) {
-    std::string line;
-    line.reserve(key.size() + value.size() + 3);
-    line.append(key).append("=").append(value).append(kLineEnd);
-    return line;
-}
-
 } // namespace
 
 const Section* Document::findSection(std::string_view name) const {
     if (lastSection_ < sections.size() && name == lastSectionName_) {
         return &sections[lastSection_];
     }
-    const auto it = index.find(lookupName(name));
-    if (it == index.end()) {
+    const std::string folded = lookupName(name);
+    std::string storage;
+    const auto found = index.find(
+        folded, [&](std::size_t i) { return foldCase(sectionName(sections[i], storage)) == folded; });
+    if (!found) {
         return nullptr;
     }
     lastSectionName_ = name;
-    lastSection_ = it->second;
+    lastSection_ = *found;
     return &sections[lastSection_];
 }
 
 const KeyLine* Document::findKey(const Section& section, std::string_view name) const {
-    const auto it = section.index.find(lookupName(name));
-    return it == section.index.end() ? nullptr : &section.keys[it->second];
+    return findFoldedKey(section, lookupName(name));
+}
+
+const KeyLine* Document::findFoldedKey(const Section& section, std::string_view folded) const {
+    std::string storage;
+    const auto found = section.index.find(
+        folded, [&](std::size_t i) { return foldCase(keyName(section.keys[i], storage)) == folded; });
+    return found ? &section.keys[*found] : nullptr;
+}
+
+std::string_view Document::keyName(const KeyLine& key, std::string& storage) const {
+    return keyNameOf(lineText(content, key.line, storage));
+}
+
+std::string_view Document::sectionName(const Section& section, std::string& storage) const {
+    return sectionNameOf(lineText(content, section.header, storage));
 }
 
 Document parse(std::string content) {
@@ -135,41 +119,51 @@ Document parse(std::string content) {
     constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     std::size_t current = kNone; // the section whose keys are being read; none outside one
     std::string storage;
+    std::string other; // a name met before, when a hash matches
     for (std::size_t pos = 0; pos < all.size();) {
         const LineSpan span = lineAt(all, pos);
-        pos = span.end();
-        const std::string_view text = lineText(lineBytes(all, span), storage);
-        const std::string_view start = trimLeadingBlanks(text);
-        if (start.empty()) {
-            continue;
+        if (pos == 0 && span.endLength != 0) {
+            document.lineEnd = lineEndOf(all, span);
         }
-        if (start.front() == '[') {
-            const std::string_view rest = start.substr(1);
-            const std::string_view name = trimBlanks(rest.substr(0, rest.find(']')));
-            const auto [it, added] = document.index.try_emplace(foldCase(name), document.sections.size());
+        pos = span.end();
+        const std::string_view text = lineText(all, span, storage);
+        switch (kindOf(text)) {
+        case LineKind::SectionHeader: {
+            const std::string folded = foldCase(sectionNameOf(text));
+            const std::size_t position = document.sections.size();
+            const bool added = document.index.insert(folded, position, [&](std::size_t i) {
+                return foldCase(document.sectionName(document.sections[i], other)) == folded;
+            });
             if (added) {
                 document.sections.emplace_back().header = span;
-                current = it->second;
+                current = position;
             } else {
                 current = kNone; // a later copy of a section: never read or written
             }
-            continue;
+            break;
         }
-        if (start.front() == ';' || current == kNone) {
-            continue;
+        case LineKind::KeyValue: {
+            if (current == kNone) {
+                break;
+            }
+            Section& section = document.sections[current];
+            section.lastKeyLine = span;
+            const std::string_view name = keyNameOf(text);
+            if (name.empty()) {
+                break;
+            }
+            const std::string folded = foldCase(name);
+            if (section.index.insert(folded, section.keys.size(), [&](std::size_t i) {
+                    return foldCase(document.keyName(section.keys[i], other)) == folded;
+                })) {
+                section.keys.push_back({span});
+            }
+            break;
         }
-        const std::size_t equals = text.find('=');
-        if (equals == std::string_view::npos) {
-            continue;
-        }
-        Section& section = document.sections[current];
-        section.lastKeyLine = span;
-        const std::string_view name = trimBlanks(text.substr(0, equals));
-        if (name.empty()) {
-            continue;
-        }
-        if (section.index.try_emplace(foldCase(name), section.keys.size()).second) {
-            section.keys.push_back({std::string(name), span});
+        case LineKind::Blank:
+        case LineKind::Comment:
+        case LineKind::Other:
+            break;
         }
     }
     return document;
@@ -183,55 +177,72 @@ std::string sanitizeValue(std::string_view value) {
     return replaceLineBreaks(value);
 }
 
-std::string readValue(const Document& document, const KeyLine& key) {
-    std::string storage;
-    const std::string_view text = lineText(lineBytes(document.content, key.line), storage);
-    return leftCharacters(unquote(rawValue(text)), kMaxTextLength);
+std::string lookupName(std::string_view name) {
+    return hasLineBreak(name) ? foldCase(trimBlanks(replaceLineBreaks(name))) : foldCase(trimBlanks(name));
 }
 
-std::optional<std::string> applyWrite(const Document& document, std::string_view section,
-                                      std::string_view key, std::string_view value) {
-    const std::string_view content = document.content;
-    const Section* found = document.findSection(section);
-    const KeyLine* line = found != nullptr ? document.findKey(*found, key) : nullptr;
-    if (line != nullptr) {
-        std::string storage;
-        if (rawValue(lineText(lineBytes(content, line->line), storage)) == trimBlanks(value)) {
-            return std::nullopt;
-        }
+LineKind kindOf(std::string_view text) {
+    if (text.empty()) {
+        return LineKind::Blank;
     }
+    if (text.front() == '[') {
+        return LineKind::SectionHeader;
+    }
+    if (text.front() == ';') {
+        return LineKind::Comment;
+    }
+    return text.find('=') == std::string_view::npos ? LineKind::Other : LineKind::KeyValue;
+}
 
-    std::string out;
-    out.reserve(content.size() + section.size() + key.size() + value.size() + 8);
-    if (found == nullptr) {
-        out.append(content);
-        if (!out.empty()) {
-            if (!endsWithLineEnd(out)) {
-                out.append(kLineEnd);
-            }
-            if (!endsWithBlankLine(out)) {
-                out.append(kLineEnd); // a blank line before the new section
-            }
-        }
-        out.append("[").append(section).append("]").append(kLineEnd).append(keyLine(key, value));
-        return out;
+std::string_view lineText(std::string_view content, const LineSpan& span, std::string& storage) {
+    std::string_view bytes = content.substr(span.begin, span.length);
+    if (span.begin == 0 && bytes.starts_with(kByteOrderMark)) {
+        bytes.remove_prefix(kByteOrderMark.size());
     }
+    return lineText(bytes, storage);
+}
 
-    if (line != nullptr) {
-        out.append(content.substr(0, line->line.begin));
-        out.append(keyLine(line->name, value));
-        out.append(content.substr(line->line.end()));
-        return out;
+std::string_view lineText(std::string_view line, std::string& storage) {
+    if (isValidUtf8(line)) {
+        return trimLineEdges(line); // (no copy of a line that needs no change)
     }
+    storage = windows1252ToUtf8(line);
+    return trimLineEdges(storage);
+}
 
-    const LineSpan after = found->lastKeyLine.value_or(found->header);
-    out.append(content.substr(0, after.end()));
-    if (after.endLength == 0) {
-        out.append(kLineEnd); // the last line of the file had no line end
+std::string_view keyNameOf(std::string_view text) {
+    return trimBlanks(text.substr(0, text.find('=')));
+}
+
+std::string_view sectionNameOf(std::string_view text) {
+    const std::string_view rest = text.substr(1);
+    return trimBlanks(rest.substr(0, rest.find(']')));
+}
+
+std::string_view rawValueOf(std::string_view text) {
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos) {
+        return {};
     }
-    out.append(keyLine(key, value));
-    out.append(content.substr(after.end()));
-    return out;
+    const std::string_view value = text.substr(equals + 1);
+    return trimBlanks(value.substr(0, value.find('\0')));
+}
+
+std::string readValue(const Document& document, const KeyLine& key) {
+    std::string storage;
+    const std::string_view text = lineText(document.content, key.line, storage);
+    return leftCharacters(unquote(rawValueOf(text)), kMaxTextLength);
+}
+
+bool endsWithLineEnd(std::string_view text) {
+    return !text.empty() && (text.back() == '\n' || text.back() == '\r');
+}
+
+bool endsWithBlankLine(std::string_view text) {
+    text.remove_suffix(text.ends_with("\r\n") ? 2 : 1);
+    const std::size_t start = text.find_last_of("\r\n");
+    std::string storage;
+    return lineText(start == std::string_view::npos ? text : text.substr(start + 1), storage).empty();
 }
 
 } // namespace quendal::profile::detail

@@ -1,13 +1,14 @@
 #pragma once
 
-// The text of a profile file: how its lines split into sections and keys, how a value reads, and how a
-// write changes the text. No file access here (see profile_cache.h and profile_file.h).
+// The text of a profile file: how its lines split into sections and keys and how a value reads. No file
+// access here (see profile_cache.h and profile_file.h); how a write changes the text is profile_edit.h.
+
+#include "store/profile_name_index.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace quendal::profile::detail {
@@ -21,8 +22,7 @@ struct LineSpan {
 };
 
 struct KeyLine {
-    std::string name; // as spelt in the file, decoded to UTF-8, without surrounding blanks
-    LineSpan line;
+    LineSpan line; // its name is the text before the first "=" (Document::keyName)
 };
 
 struct Section {
@@ -30,19 +30,28 @@ struct Section {
     // The last line of the section that holds "=" (lines with an empty key included); none when the
     // section has no such line.
     std::optional<LineSpan> lastKeyLine;
-    std::vector<KeyLine> keys;                          // each folded name once, at its first line
-    std::unordered_map<std::string, std::size_t> index; // folded name -> position in keys
+    std::vector<KeyLine> keys; // each folded name once, at its first line
+    NameIndex index;           // folded name -> position in keys
 };
 
 // A parsed file. Only the first copy of a section is kept: later copies are never read or written.
 struct Document {
     std::string content;
     std::vector<Section> sections;
-    std::unordered_map<std::string, std::size_t> index; // folded name -> position in sections
+    NameIndex index; // folded name -> position in sections
+    // The line end that written lines get: the first one of the file, CR LF when it has none.
+    std::string_view lineEnd = "\r\n";
 
     // The first section or key of that name; name as the caller gives it (normalizeName applies).
     const Section* findSection(std::string_view name) const;
     const KeyLine* findKey(const Section& section, std::string_view name) const;
+    // The same by the folded name (lookupName).
+    const KeyLine* findFoldedKey(const Section& section, std::string_view folded) const;
+
+    // The name of a key as spelt in the file, decoded to UTF-8, without surrounding blanks; in storage
+    // when the line had to be decoded.
+    std::string_view keyName(const KeyLine& key, std::string& storage) const;
+    std::string_view sectionName(const Section& section, std::string& storage) const;
 
   private:
     // The last section looked up, by the caller's name: a phone book is read key by key.
@@ -56,14 +65,34 @@ Document parse(std::string content);
 std::string normalizeName(std::string_view name);
 // A value to be written: CR, LF and NUL become blanks.
 std::string sanitizeValue(std::string_view value);
+// The folded form of a caller's name, as the indexes hold names.
+std::string lookupName(std::string_view name);
+
+// What a line is, by its text as lineText gives it.
+enum class LineKind { Blank, SectionHeader, Comment, KeyValue, Other };
+LineKind kindOf(std::string_view text);
+
+// The text of a line as it reads: decoded to UTF-8 (Windows-1252 when it is no UTF-8; storage holds
+// the decoded text then), without a byte order mark at the file's start, and without blanks and
+// Ctrl-Z (the end-of-file mark of DOS editors) at either end.
+std::string_view lineText(std::string_view content, const LineSpan& span, std::string& storage);
+// The same for a line that a write is about to put into the file.
+std::string_view lineText(std::string_view line, std::string& storage);
+// The key of a key line: the text before its first "=", without surrounding blanks.
+std::string_view keyNameOf(std::string_view text);
+// The name of a section line: the text between "[" and the first "]" (or the line's end), without
+// surrounding blanks.
+std::string_view sectionNameOf(std::string_view text);
+// The value of a key line before unquoting: the text after its first "=" up to its first NUL, without
+// surrounding blanks.
+std::string_view rawValueOf(std::string_view text);
 
 // The value of a key line as read: without surrounding blanks and enclosing quotes, at most
 // kMaxTextLength characters.
 std::string readValue(const Document& document, const KeyLine& key);
 
-// The text of the file after writing value under section and key (all three as normalizeName and
-// sanitizeValue give them); none when the write changes nothing.
-std::optional<std::string> applyWrite(const Document& document, std::string_view section,
-                                      std::string_view key, std::string_view value);
+bool endsWithLineEnd(std::string_view text);
+// Whether the last line of a text that ends in a line end is blank.
+bool endsWithBlankLine(std::string_view text);
 
 } // namespace quendal::profile::detail

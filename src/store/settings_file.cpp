@@ -1,10 +1,19 @@
 #include "store/settings_file.h"
 
-#include "store/profile.h"
-
 #include <charconv>
 
 namespace quendal::store {
+namespace {
+
+std::string integerText(std::int32_t value) {
+    return std::to_string(value);
+}
+
+std::string_view flagText(bool value) {
+    return value ? "1" : "0";
+}
+
+} // namespace
 
 std::optional<std::int32_t> parseInteger(std::string_view text) {
     bool negative = false;
@@ -71,11 +80,23 @@ void SettingsFile::writeText(std::string_view section, std::string_view key, std
 }
 
 void SettingsFile::writeInteger(std::string_view section, std::string_view key, std::int32_t value) const {
-    writeText(section, key, std::to_string(value));
+    writeText(section, key, integerText(value));
 }
 
 void SettingsFile::writeFlag(std::string_view section, std::string_view key, bool value) const {
-    writeText(section, key, value ? "1" : "0");
+    writeText(section, key, flagText(value));
+}
+
+void SettingsBatch::writeText(std::string_view section, std::string_view key, std::string_view value) {
+    batch_.writeString(section, key, value);
+}
+
+void SettingsBatch::writeInteger(std::string_view section, std::string_view key, std::int32_t value) {
+    writeText(section, key, integerText(value));
+}
+
+void SettingsBatch::writeFlag(std::string_view section, std::string_view key, bool value) {
+    writeText(section, key, flagText(value));
 }
 
 } // namespace quendal::store

@@ -1,7 +1,10 @@
 #pragma once
 
 // Typed access to the settings file quendal.INI: every read has a default and never fails; every write goes
-// to the file at once (profile::WriteError when the file cannot be written).
+// to the file at once (profile::WriteError when the file cannot be written), or, gathered in a
+// SettingsBatch, all of them in one replace of the file.
+
+#include "store/profile.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -36,6 +39,24 @@ class SettingsFile {
 
   private:
     std::filesystem::path file_;
+};
+
+// Writes to the settings file gathered for one replace of the file: the file then holds what the same
+// writes of SettingsFile, in the same order, would leave.
+class SettingsBatch {
+  public:
+    explicit SettingsBatch(const SettingsFile& file) : batch_(file.path()) {}
+
+    void writeText(std::string_view section, std::string_view key, std::string_view value);
+    void writeInteger(std::string_view section, std::string_view key, std::int32_t value);
+    void writeFlag(std::string_view section, std::string_view key, bool value);
+
+    // Writes everything gathered; throws profile::WriteError when the file cannot be written, and the
+    // old file then stays whole.
+    void commit() { batch_.commit(); }
+
+  private:
+    profile::Batch batch_;
 };
 
 } // namespace quendal::store

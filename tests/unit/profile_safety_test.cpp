@@ -1,9 +1,11 @@
 // Writing profile files safely: refused writes, a full disk, symbolic links, permissions and owner.
 
 #include "store/profile.h"
+#include "store/profile_file.h"
 #include "support/temp_dir.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <string>
@@ -141,6 +143,37 @@ TEST(ProfileWriteSafety, FullDiskKeepsTheOldFileWhole) {
 
     writeString(file, "Values", "Total", "0"); // with room again
     EXPECT_EQ(readString(file, "Values", "Total", ""), "0");
+}
+
+// Once the new file is renamed into place the write has happened, whatever the sync of the directory
+// says afterwards.
+TEST(ProfileWriteSafety, AFailedSyncOfTheDirectoryAfterTheRenameIsNoError) {
+    TempDir dir;
+    const auto file = dir / "quendal.INI";
+    writeFile(file, kSettings);
+    const auto failingSync = [](int) {
+        errno = EIO;
+        return -1;
+    };
+    const profile::detail::DirectorySync saved = profile::detail::exchangeDirectorySync(failingSync);
+    const std::string single = writeErrorOf(file, "Values", "Total", "0");
+    profile::Batch batch(file);
+    batch.writeString("Window", "Top", "40");
+    batch.writeString("Values", "Current", "5");
+    std::string batched;
+    try {
+        batch.commit();
+    } catch (const WriteError& error) {
+        batched = error.what();
+    }
+    profile::detail::exchangeDirectorySync(saved);
+
+    EXPECT_EQ(single, "");
+    EXPECT_EQ(batched, "");
+    EXPECT_EQ(readFile(file),
+              "; Quendal\r\n[Window]\r\nTop=40\r\nLeft=100\r\n\r\n[Values]\r\nTotal=0\r\nCurrent=5\r\n");
+    EXPECT_EQ(readString(file, "Values", "Total", ""), "0");
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"quendal.INI"});
 }
 
 TEST(ProfileWriteSafety, TargetThatIsNoRegularFileIsRefused) {

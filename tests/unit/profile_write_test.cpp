@@ -39,7 +39,7 @@ std::vector<WriteCase> writeCases() {
         {"EmptyFile", "", "Window", "Top", "100", "[Window]\r\nTop=100\r\n"},
         {"ReplaceInPlaceKeepsOtherLinesByteForByte",
          "; Quendal\n[Window]\r\nTop=1\nLeft = 2 \r\n\r\n[Options]\rEditor=x\r", "window", "LEFT", "250",
-         "; Quendal\n[Window]\r\nTop=1\nLeft=250\r\n\r\n[Options]\rEditor=x\r"},
+         "; Quendal\n[Window]\r\nTop=1\nLeft=250\n\r\n[Options]\rEditor=x\r"},
         {"ReplaceKeepsTheKeySpellingOfTheFile", "[Fonebook]\r\nMüller=1\r\n", "FONEBOOK", "MÜLLER", "2",
          "[Fonebook]\r\nMüller=2\r\n"},
         {"ReplaceOnlyTheFirstOfTwoKeys", "[S]\r\nK=1\r\nk=2\r\n", "S", "K", "3", "[S]\r\nK=3\r\nk=2\r\n"},
@@ -59,8 +59,19 @@ std::vector<WriteCase> writeCases() {
          "[S]\r\nA=1\r\nB=3\r\n[T]\r\n[s]\r\nB=2\r\n"},
         {"AddAfterALastLineWithoutLineEnd", "[S]\r\nA=1", "S", "B", "2", "[S]\r\nA=1\r\nB=2\r\n"},
         {"AddAfterASectionLineWithoutLineEnd", "[S]", "S", "B", "2", "[S]\r\nB=2\r\n"},
-        {"AddKeepsLfLineEnds", "[S]\nA=1\n[T]\nC=3\n", "S", "B", "2", "[S]\nA=1\nB=2\r\n[T]\nC=3\n"},
-        {"AddKeepsCrLineEnds", "[S]\rA=1\r[T]\rC=3\r", "S", "B", "2", "[S]\rA=1\rB=2\r\n[T]\rC=3\r"},
+        {"AddKeepsLfLineEnds", "[S]\nA=1\n[T]\nC=3\n", "S", "B", "2", "[S]\nA=1\nB=2\n[T]\nC=3\n"},
+        {"AddKeepsCrLineEnds", "[S]\rA=1\r[T]\rC=3\r", "S", "B", "2", "[S]\rA=1\rB=2\r[T]\rC=3\r"},
+        {"ReplaceKeepsLfLineEnds", "[S]\nK=1\nL=2\n", "S", "K", "3", "[S]\nK=3\nL=2\n"},
+        {"ReplaceKeepsCrLineEnds", "[S]\rK=1\rL=2\r", "S", "K", "3", "[S]\rK=3\rL=2\r"},
+        {"NewSectionKeepsLfLineEnds", "[S]\nA=1\n", "T", "B", "2", "[S]\nA=1\n\n[T]\nB=2\n"},
+        {"LastLineWithoutLineEndGetsTheFilesLineEnd", "[S]\nA=1", "S", "B", "2", "[S]\nA=1\nB=2\n"},
+        {"TheFirstLineEndOfAMixedFileWins", "[S]\nA=1\r\nK=1\r\n", "S", "K", "2", "[S]\nA=1\r\nK=2\n"},
+        {"ReplaceALineEndingInCtrlZ", "[Values]\r\nSelArea=2\x1A", "Values", "SelArea", "3",
+         "[Values]\r\nSelArea=3\r\n"},
+        {"AddBeforeAnEndOfFileMark", "[Values]\r\nTotal=1\r\n\x1A", "Values", "Current", "5",
+         "[Values]\r\nTotal=1\r\nCurrent=5\r\n\x1A"},
+        {"AnEndOfFileMarkCountsAsTheBlankLine", "[S]\r\nA=1\r\n\x1A", "T", "B", "2",
+         "[S]\r\nA=1\r\n\x1A\r\n[T]\r\nB=2\r\n"},
         {"AddAKeyThatStandsOnlyInALaterCopy", "[S]\r\n[S]\r\nK=1\r\n", "S", "K", "2",
          "[S]\r\nK=2\r\n[S]\r\nK=1\r\n"},
         {"NewSectionAtTheEndAfterABlankLine", "[S]\r\nA=1\r\n", "T", "B", "2",
@@ -69,7 +80,7 @@ std::vector<WriteCase> writeCases() {
          "[S]\r\nA=1\r\n\r\n[T]\r\nB=2\r\n"},
         {"NewSectionAfterALastLineWithoutLineEnd", "[S]\r\nA=1", "T", "B", "2",
          "[S]\r\nA=1\r\n\r\n[T]\r\nB=2\r\n"},
-        {"NewSectionAfterCrLineEnd", "[S]\rA=1\r", "T", "B", "2", "[S]\rA=1\r\r\n[T]\r\nB=2\r\n"},
+        {"NewSectionAfterCrLineEnd", "[S]\rA=1\r", "T", "B", "2", "[S]\rA=1\r\r[T]\rB=2\r"},
         {"NewSectionWhenOnlyLinesOutsideSections", "K=1\r\n", "S", "K", "2", "K=1\r\n\r\n[S]\r\nK=2\r\n"},
         {"KeyBeginningWithEqualsAddsALine", "[Log]\r\n=---=\r\n", "Log", "=---=", "",
          "[Log]\r\n=---=\r\n=---==\r\n"},
@@ -138,7 +149,8 @@ TEST(ProfileWriteRead, SanitisedNamesFindWhatTheyWrote) {
 TEST(ProfileWriteNoChange, LeavesTheFileUntouched) {
     TempDir dir;
     const auto file = dir / "quendal.INI";
-    const std::string content = "[Window]\nTop =  100  \r\nLeft=\"5\"\r\n[Fonebook]\r\nA= \r\n";
+    const std::string content =
+        "[Window]\nTop =  100  \r\nLeft=\"5\"\r\n[Fonebook]\r\nA= \r\nB=ab\0cd\r\n[Values]\r\nSelArea=2\x1A"s;
     writeFile(file, content);
     const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), old, 0), 0);
@@ -150,6 +162,8 @@ TEST(ProfileWriteNoChange, LeavesTheFileUntouched) {
     writeString(file, "Window", "Left", "\"5\"");
     writeString(file, "Fonebook", "a", "");
     writeString(file, "Fonebook", "A", "   ");
+    writeString(file, "Fonebook", "B", "ab"); // what the line reads as
+    writeString(file, "Values", "SelArea", "2");
 
     struct stat after {};
     ASSERT_EQ(::stat(file.c_str(), &after), 0);

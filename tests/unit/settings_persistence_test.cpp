@@ -1,8 +1,29 @@
 #include "store/profile.h"
+#include "store/profile_file.h"
 #include "support/program_fixture.h"
+
+#include <unistd.h>
 
 namespace quendal::testing {
 namespace {
+
+// Counts the replaces of files (each ends with one sync of its directory) while it lives.
+class ReplaceCounter {
+  public:
+    ReplaceCounter() : previous_(profile::detail::exchangeDirectorySync(&count)) { replaces = 0; }
+    ~ReplaceCounter() { profile::detail::exchangeDirectorySync(previous_); }
+    ReplaceCounter(const ReplaceCounter&) = delete;
+    ReplaceCounter& operator=(const ReplaceCounter&) = delete;
+    int value() const { return replaces; }
+
+  private:
+    static int count(int fd) {
+        ++replaces;
+        return ::fsync(fd);
+    }
+    static inline int replaces = 0;
+    profile::detail::DirectorySync previous_;
+};
 
 class SettingsPersistence : public ProgramTest {
   protected:
@@ -81,6 +102,21 @@ TEST_F(SettingsPersistence, StoredValuesComeBackAfterARestart) {
     second.costWindow().close();
     EXPECT_EQ(readFile(iniPath()), saved) << "a second save of the same values changes nothing";
     EXPECT_EQ(profile::readString(iniPath(), "Options", "Interval", ""), "500"); // kept, never written
+}
+
+TEST_F(SettingsPersistence, TheCloseWritesEveryValueInOneReplace) {
+    core::Program& p = startedWith("[Fonebook]\nMailbox=1\n");
+    const ReplaceCounter replaces;
+    p.costWindow().close();
+    EXPECT_EQ(replaces.value(), 1);
+    EXPECT_EQ(
+        readFile(iniPath()),
+        "[Fonebook]\nMailbox=1\n\n"
+        "[Window]\nTop=100\nLeft=100\nAlwaysOnTop=1\nHideIfPos=0\nMinimized=0\nActivePage=Optionen\n\n"
+        "[Sensors]\nStartbutton=0\nCurrentAmount=1\nTotalAmount=1\nAmountsSince=0\nTimeRemaining=1\n"
+        "CD-Status=1\nChargeTime=1\nChargeArea=0\nTarget=0\nStatusLEDs=1\n\n"
+        "[Options]\nEditor=\nCD-Delay=11\nWaitForTime=50\nCD-AutoDetect=0\nSignal=1\nFestivalsDetect=1\n\n"
+        "[Values]\nCurrent=0\nTotal=0\nSince=19.12.96\nMostExp=0\nLongest=00:00:00\nSelNo=-1\nSelArea=-1\n");
 }
 
 TEST_F(SettingsPersistence, BoundsAndFallbacksOfStoredValues) {

@@ -1,0 +1,227 @@
+// Writing several values in one replace of the file: profile::Batch.
+
+#include "store/profile.h"
+#include "store/profile_file.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace quendal {
+namespace {
+
+namespace fs = std::filesystem;
+using profile::Assignment;
+using profile::Batch;
+using profile::readString;
+using profile::writeString;
+using testing::readFile;
+using testing::TempDir;
+using testing::writeFile;
+using namespace std::string_literals;
+
+// Counts the replaces of files (each ends with one sync of its directory) while it lives.
+class ReplaceCounter {
+  public:
+    ReplaceCounter() : previous_(profile::detail::exchangeDirectorySync(&count)) { replaces = 0; }
+    ~ReplaceCounter() { profile::detail::exchangeDirectorySync(previous_); }
+    ReplaceCounter(const ReplaceCounter&) = delete;
+    ReplaceCounter& operator=(const ReplaceCounter&) = delete;
+    int value() const { return replaces; }
+
+  private:
+    static int count(int fd) {
+        ++replaces;
+        return ::fsync(fd);
+    }
+    static inline int replaces = 0;
+    profile::detail::DirectorySync previous_;
+};
+
+struct BatchCase {
+    const char* name;
+    std::string before; // with missing = true: no file
+    std::vector<Assignment> writes;
+    bool missing = false;
+};
+
+void PrintTo(const BatchCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+std::vector<BatchCase> batchCases() {
+    const std::string settings =
+        "; Quendal\r\n[Window]\r\nTop=100\r\nLeft=100\r\n\r\n[Options]\r\nEditor=vi\r\n"
+        "; end of the options\r\n\r\n[Values]\r\nCurrent=0\r\nTotal=1380";
+    return {
+        {"ASaveOfEverySection",
+         settings,
+         {{"Window", "Top", "40"},
+          {"Window", "Left", "100"},
+          {"Window", "Minimized", "0"},
+          {"Sensors", "Startbutton", "1"},
+          {"Sensors", "StatusLEDs", "0"},
+          {"Options", "COM-Port", "2"},
+          {"Options", "Editor", "vi"},
+          {"Values", "Current", "138"},
+          {"Values", "Total", "1518"},
+          {"Values", "SelNo", "-1"}}},
+        {"AFirstSaveIntoANewFile",
+         "",
+         {{"Window", "Top", "100"},
+          {"Sensors", "Target", "0"},
+          {"Window", "Left", "1"},
+          {"Values", "Total", "0"}},
+         true},
+        {"TheSameKeyAgain",
+         "[S]\r\nK=1\r\n",
+         {{"S", "K", "2"}, {"s", "k", "3"}, {"S", "L", "1"}, {"S", "l", "2"}}},
+        {"AnAddedKeyKeepsItsFirstSpelling",
+         "[Fonebook]\r\nMailbox=1\r\n",
+         {{"Fonebook", "Müller", "1"}, {"FONEBOOK", "MÜLLER", "2"}, {"Fonebook", "Meier", "3"}}},
+        {"NewSectionsAroundAKeyAddedAtTheEnd",
+         "[S]\r\nA=1",
+         {{"T", "a", "1"}, {"U", "b", "2"}, {"S", "B", "2"}, {"t", "c", "3"}, {"S", "A", "5"}}},
+        {"AValueSetAndSetBack", "[S]\r\nK = 1 \r\n", {{"S", "K", "2"}, {"S", "K", "1"}}},
+        {"OnlyTheFirstCopyOfASection",
+         "[S]\r\nA=1\r\n[T]\r\n[S]\r\nB=2\r\n",
+         {{"S", "B", "3"}, {"S", "C", "4"}, {"s", "b", "5"}}},
+        {"LfLineEndsAndAnEndOfFileMark",
+         "[Values]\nTotal=1\x1A",
+         {{"Values", "Total", "1"},
+          {"Values", "Current", "2"},
+          {"Window", "Top", "3"},
+          {"Values", "Total", "4"}}},
+        {"KeysThatCannotBeFoundAgain",
+         "[Log]\r\nA=1\r\n\r\n[T]\r\n",
+         {{"Log", "=---=", ""},
+          {"Log", "=---=", ""},
+          {"Log", "a=b", "1"},
+          {"Log", "a", "2"},
+          {"Log", "[x", "3"},
+          {"Log", "B", "4"},
+          {"Log", ";c", "5"},
+          {"Log", "C", "6"},
+          {"a]b", "K", "7"},
+          {"a", "K", "8"},
+          {"T", "\x1AKey", "9"},
+          {"T", "Key", "10"}}},
+        {"Windows1252Text",
+         "[Fonebook]\r\nM\xFCller=1\r\n",
+         {{"Fonebook", "m\xFCller", "2"},
+          {"Fonebook", "müller", "3"},
+          {"Fonebook", "B\xE4r", "4"},
+          {"Fonebook", "B\xE4r", "5"},
+          {"Fonebook", "Bär", "\xE4"},
+          {"Fonebook", "Bär", "6"}}},
+    };
+}
+
+class ProfileBatch : public ::testing::TestWithParam<BatchCase> {};
+
+TEST_P(ProfileBatch, LeavesWhatTheSameWritesOneByOneLeave) {
+    const BatchCase& c = GetParam();
+    TempDir dir;
+    const auto single = dir / "single.INI";
+    const auto batched = dir / "batched.INI";
+    if (!c.missing) {
+        writeFile(single, c.before);
+        writeFile(batched, c.before);
+    }
+    Batch batch(batched);
+    for (const Assignment& write : c.writes) {
+        writeString(single, write.section, write.key, write.value);
+        batch.writeString(write.section, write.key, write.value);
+    }
+    {
+        const ReplaceCounter replaces;
+        batch.commit();
+        EXPECT_LE(replaces.value(), 1);
+    }
+    EXPECT_EQ(readFile(batched), readFile(single));
+}
+
+INSTANTIATE_TEST_SUITE_P(Profile, ProfileBatch, ::testing::ValuesIn(batchCases()),
+                         [](const ::testing::TestParamInfo<BatchCase>& info) { return info.param.name; });
+
+TEST(ProfileBatchCommit, ReplacesTheFileOnceAndIsReadBack) {
+    TempDir dir;
+    const auto file = dir / "quendal.INI";
+    writeFile(file, "[Window]\nTop=100\n\n[Values]\nTotal=1380\n");
+    Batch batch(file);
+    batch.writeString("Window", "Top", "40");
+    batch.writeString("Window", "Left", "60");
+    batch.writeString("Sensors", "Target", "1");
+    batch.writeString("Values", "Total", "1518");
+    batch.writeString("Values", "Current", "138");
+    EXPECT_EQ(readFile(file), "[Window]\nTop=100\n\n[Values]\nTotal=1380\n") << "nothing before the commit";
+    {
+        const ReplaceCounter replaces;
+        batch.commit();
+        EXPECT_EQ(replaces.value(), 1);
+    }
+    EXPECT_EQ(readFile(file),
+              "[Window]\nTop=40\nLeft=60\n\n[Values]\nTotal=1518\nCurrent=138\n\n[Sensors]\nTarget=1\n");
+    EXPECT_EQ(readString(file, "Values", "Current", ""), "138");
+    EXPECT_EQ(readString(file, "Sensors", "Target", ""), "1");
+
+    const ReplaceCounter replaces;
+    batch.commit(); // emptied by the first commit
+    EXPECT_EQ(replaces.value(), 0);
+}
+
+TEST(ProfileBatchCommit, ABatchThatChangesNothingTouchesNothing) {
+    TempDir dir;
+    const auto file = dir / "quendal.INI";
+    const std::string content = "[Window]\r\nTop = 100\r\n[Values]\r\nTotal=1380\r\n";
+    writeFile(file, content);
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0); // a write would fail
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+
+    Batch batch(file);
+    batch.writeString("Window", "Top", "100");
+    batch.writeString("Values", "Total", "1");
+    batch.writeString("Values", "Total", "1380"); // set back within the batch
+    const ReplaceCounter replaces;
+    EXPECT_NO_THROW(batch.commit());
+    Batch(dir / "missing.INI").commit();
+
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(replaces.value(), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_ctim.tv_nsec, before.st_ctim.tv_nsec);
+    EXPECT_EQ(readFile(file), content);
+    EXPECT_FALSE(fs::exists(dir / "missing.INI"));
+}
+
+TEST(ProfileBatchCommit, AFailedBatchLeavesTheOldFileWholeAndKeepsItsValues) {
+    TempDir dir;
+    const auto file = dir / "quendal.INI";
+    const std::string content = "[Window]\r\nTop=100\r\n[Values]\r\nTotal=1380\r\n";
+    writeFile(file, content);
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+
+    Batch batch(file);
+    batch.writeString("Window", "Top", "40");
+    batch.writeString("Values", "Total", "0");
+    try {
+        batch.commit();
+        ADD_FAILURE() << "no WriteError";
+    } catch (const profile::WriteError& error) {
+        EXPECT_EQ(error.what(), "Kann nicht nach " + file.string() + " schreiben");
+    }
+    EXPECT_EQ(readFile(file), content);
+    EXPECT_EQ(fs::directory_iterator(dir.path())->path(), file) << "no temporary file left";
+    EXPECT_EQ(readString(file, "Window", "Top", ""), "100");
+
+    ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+    batch.commit();
+    EXPECT_EQ(readFile(file), "[Window]\r\nTop=40\r\n[Values]\r\nTotal=0\r\n");
+}
+
+} // namespace
+} // namespace quendal
