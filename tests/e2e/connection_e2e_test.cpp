@@ -4,6 +4,7 @@
 
 #include "program_runner.h"
 
+#include <charconv>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <thread>
@@ -23,14 +24,25 @@ void setModem(const std::filesystem::path& home, int port, std::string_view stat
     std::filesystem::rename(temporary, file);
 }
 
-int secondsOf(const std::string& longest) {
-    int hours = 0;
-    int minutes = 0;
-    int seconds = 0;
-    if (std::sscanf(longest.c_str(), "%d:%d:%d", &hours, &minutes, &seconds) != 3) {
-        return -1;
+// The seconds of a time "hh:mm:ss", -1 for any other text.
+int secondsOf(std::string_view time) {
+    int total = 0;
+    for (int field = 0; field < 3; ++field) {
+        int value = 0;
+        const auto [end, error] = std::from_chars(time.data(), time.data() + time.size(), value);
+        if (error != std::errc{}) {
+            return -1;
+        }
+        total = total * 60 + value;
+        time.remove_prefix(static_cast<std::size_t>(end - time.data()));
+        if (field < 2) {
+            if (!time.starts_with(':')) {
+                return -1;
+            }
+            time.remove_prefix(1);
+        }
     }
-    return hours * 3600 + minutes * 60 + seconds;
+    return time.empty() ? total : -1;
 }
 
 std::string valueOf(const std::string& ini, const std::string& key) {

@@ -65,271 +65,134 @@ void held(TrackerWorld& w) {
     w.cost.StartStopButton.click();
 }
 
+// The events, as the user, the modem and the tick bring them.
+void choosePort1(TrackerWorld& w) {
+    w.choosePort(1);
+}
+void clickStart(TrackerWorld& w) {
+    w.cost.StartStopButton.click();
+}
+void clickMenuEntry(TrackerWorld& w) {
+    w.cost.mStartStop.click();
+}
+void tick(TrackerWorld& w) {
+    w.tick();
+}
+void linesRise(TrackerWorld& w) {
+    w.raiseLines();
+    w.tick();
+}
+void carrierWithoutDsr(TrackerWorld& w) {
+    w.setLines(0x90, 0x03, 0x60);
+    w.tick();
+}
+void linesDrop(TrackerWorld& w) {
+    w.dropLines();
+    w.tick();
+}
+void onlyDcdDrops(TrackerWorld& w) {
+    w.setLines(0x30, 0x03, 0x60);
+    w.tick();
+}
+void deviceGone(TrackerWorld& w) { // a USB modem unplugged: every register reads 0
+    w.setLines(0, 0, 0);
+    w.tick();
+}
+void clickOk(TrackerWorld& w) {
+    w.selection.OKButton.click();
+}
+void clickCancel(TrackerWorld& w) {
+    w.selection.Cancelbutton.click();
+}
+void passDeadline(TrackerWorld& w) {
+    w.passDeadline();
+}
+void portFreeWhileHiding(TrackerWorld& w) {
+    w.settings.HideIfPossible.setChecked(true);
+    w.tick();
+}
+void portFreeWhileSettingsOpen(TrackerWorld& w) {
+    w.settings.HideIfPossible.setChecked(true);
+    w.settings.show();
+    w.tick();
+}
+void close(TrackerWorld& w) {
+    w.tracker.stopForClose();
+}
+void clickStopFreedBySettings(TrackerWorld& w) {
+    w.settings.show();
+    w.settings.hide();
+    w.cost.StartStopButton.click();
+}
+void clickBothWhileSettingsOpen(TrackerWorld& w) {
+    w.settings.show();
+    w.cost.StartStopButton.click();
+    w.cost.mStartStop.click();
+}
+
 struct Transition {
     const char* what;
     void (*arrange)(TrackerWorld&);
     void (*act)(TrackerWorld&);
+    const char* call; // what the event calls of the charge meter and the log, "" for nothing
+    const char* caption;
     State to;
-    std::vector<std::string> calls;
     bool manualStart;
     bool autoDetected;
-    const char* caption;
     bool startEnabled;
-    bool costVisible = true;
+    bool costVisible;
 };
 
 TEST(ConnectionTracker, TransitionsBetweenTheStates) {
+    constexpr const char* kStart = "S&tarten";
+    constexpr const char* kStop = "S&toppen";
+    // what, from, event, call, caption, to, manualStart, autoDetected, Start enabled, cost window shown
     const Transition transitions[] = {
-        {"a present port is chosen",
-         noPort,
-         [](TrackerWorld& w) { w.choosePort(1); },
-         State::Offline,
-         {},
-         false,
-         false,
-         "S&tarten",
+        {"a present port is chosen", noPort, choosePort1, "", kStart, State::Offline, false, false, true,
          true},
-        {"the Start button",
-         offline,
-         [](TrackerWorld& w) { w.cost.StartStopButton.click(); },
-         State::Selecting,
-         {"signal"},
-         true,
-         false,
-         "S&tarten",
-         false},
-        {"the menu entry while held",
-         held,
-         [](TrackerWorld& w) { w.cost.mStartStop.click(); },
-         State::Selecting,
-         {"signal"},
-         true,
-         true,
-         "S&tarten",
-         false},
-        {"the lines of an established call",
-         offline,
-         [](TrackerWorld& w) {
-             w.raiseLines();
-             w.tick();
-         },
-         State::Selecting,
-         {"signal"},
-         false,
-         true,
-         "S&tarten",
-         false},
-        {"a carrier without DSR",
-         offline,
-         [](TrackerWorld& w) {
-             w.setLines(0x90, 0x03, 0x60);
-             w.tick();
-         },
-         State::Offline,
-         {},
-         false,
-         false,
-         "S&tarten",
+        {"the Start button", offline, clickStart, "signal", kStart, State::Selecting, true, false, false,
          true},
-        {"held: the carrier stays",
-         held,
-         [](TrackerWorld& w) { w.tick(); },
-         State::Held,
-         {},
-         false,
-         true,
-         "S&tarten",
+        {"the menu entry while held", held, clickMenuEntry, "signal", kStart, State::Selecting, true, true,
+         false, true},
+        {"the lines of a call", offline, linesRise, "signal", kStart, State::Selecting, false, true, false,
          true},
-        {"held: the carrier drops",
-         held,
-         [](TrackerWorld& w) {
-             w.dropLines();
-             w.tick();
-         },
-         State::Offline,
-         {},
-         false,
-         false,
-         "S&tarten",
+        {"a carrier without DSR", offline, carrierWithoutDsr, "", kStart, State::Offline, false, false, true,
          true},
-        {"OK in the selection",
-         selectingManual,
-         [](TrackerWorld& w) { w.selection.OKButton.click(); },
-         State::Charging,
-         {"first unit"},
-         true,
-         false,
-         "S&toppen",
+        {"held: the carrier stays", held, tick, "", kStart, State::Held, false, true, true, true},
+        {"held: the carrier drops", held, linesDrop, "", kStart, State::Offline, false, false, true, true},
+        {"OK in the selection", selectingManual, clickOk, "first unit", kStop, State::Charging, true, false,
+         true, true},
+        {"the selection's deadline", selectingDetected, passDeadline, "first unit", kStop, State::Charging,
+         false, true, true, true},
+        {"Cancel in the selection", selectingManual, clickCancel, "", kStart, State::Offline, false, false,
+         true, true},
+        {"a detected call loses its carrier in the selection", selectingDetected, linesDrop, "", kStart,
+         State::Offline, false, false, true, true},
+        {"a manual call without carrier in the selection", selectingManual, tick, "", kStart,
+         State::Selecting, true, false, false, true},
+        {"the Stop button", chargingManual, clickStart, "log line", kStart, State::Offline, false, false,
+         true, true},
+        {"the Stop button while the carrier stays", chargingDetected, clickStart, "log line", kStart,
+         State::Held, false, true, true, true},
+        {"the menu entry while the carrier stays", chargingDetected, clickMenuEntry, "log line", kStart,
+         State::Held, false, true, true, true},
+        {"DCD drops, the other lines stay", chargingDetected, onlyDcdDrops, "log line", kStart,
+         State::Offline, false, false, true, true},
+        {"the device is gone", chargingDetected, deviceGone, "log line", kStart, State::Offline, false, false,
+         true, true},
+        {"a manual call is never ended automatically", chargingManual, tick, "", kStop, State::Charging, true,
+         false, true, true},
+        {"the port is free and the window hides", chargingManual, portFreeWhileHiding, "log line", kStart,
+         State::Offline, false, false, true, false},
+        {"the port is free while the settings dialog is open", chargingManual, portFreeWhileSettingsOpen, "",
+         kStop, State::Charging, true, false, false, true},
+        {"the close", chargingDetected, close, "log line", kStart, State::Held, false, true, true, true},
+        {"the close in the selection", selectingManual, close, "", kStart, State::Offline, false, false, true,
          true},
-        {"the selection's deadline",
-         selectingDetected,
-         [](TrackerWorld& w) { w.passDeadline(); },
-         State::Charging,
-         {"first unit"},
-         false,
-         true,
-         "S&toppen",
-         true},
-        {"Cancel in the selection",
-         selectingManual,
-         [](TrackerWorld& w) { w.selection.Cancelbutton.click(); },
-         State::Offline,
-         {},
-         false,
-         false,
-         "S&tarten",
-         true},
-        {"a detected call loses its carrier in the selection",
-         selectingDetected,
-         [](TrackerWorld& w) {
-             w.dropLines();
-             w.tick();
-         },
-         State::Offline,
-         {},
-         false,
-         false,
-         "S&tarten",
-         true},
-        {"a manual call without carrier in the selection",
-         selectingManual,
-         [](TrackerWorld& w) { w.tick(); },
-         State::Selecting,
-         {},
-         true,
-         false,
-         "S&tarten",
-         false},
-        {"the Stop button",
-         chargingManual,
-         [](TrackerWorld& w) { w.cost.StartStopButton.click(); },
-         State::Offline,
-         {"log line"},
-         false,
-         false,
-         "S&tarten",
-         true},
-        {"the Stop button while the carrier stays",
-         chargingDetected,
-         [](TrackerWorld& w) { w.cost.StartStopButton.click(); },
-         State::Held,
-         {"log line"},
-         false,
-         true,
-         "S&tarten",
-         true},
-        {"the menu entry while the carrier stays",
-         chargingDetected,
-         [](TrackerWorld& w) { w.cost.mStartStop.click(); },
-         State::Held,
-         {"log line"},
-         false,
-         true,
-         "S&tarten",
-         true},
-        {"DCD drops, the other lines stay",
-         chargingDetected,
-         [](TrackerWorld& w) {
-             w.setLines(0x30, 0x03, 0x60);
-             w.tick();
-         },
-         State::Offline,
-         {"log line"},
-         false,
-         false,
-         "S&tarten",
-         true},
-        {"the device is gone: every register reads 0",
-         chargingDetected,
-         [](TrackerWorld& w) {
-             w.setLines(0, 0, 0);
-             w.tick();
-         },
-         State::Offline,
-         {"log line"},
-         false,
-         false,
-         "S&tarten",
-         true},
-        {"a manual call is never ended automatically",
-         chargingManual,
-         [](TrackerWorld& w) { w.tick(); },
-         State::Charging,
-         {},
-         true,
-         false,
-         "S&toppen",
-         true},
-        {"the port is free and the window hides",
-         chargingManual,
-         [](TrackerWorld& w) {
-             w.settings.HideIfPossible.setChecked(true);
-             w.tick();
-         },
-         State::Offline,
-         {"log line"},
-         false,
-         false,
-         "S&tarten",
-         true,
-         false},
-        {"the port is free while the settings dialog is open",
-         chargingManual,
-         [](TrackerWorld& w) {
-             w.settings.HideIfPossible.setChecked(true);
-             w.settings.show();
-             w.tick();
-         },
-         State::Charging,
-         {},
-         true,
-         false,
-         "S&toppen",
-         false},
-        {"the close",
-         chargingDetected,
-         [](TrackerWorld& w) { w.tracker.stopForClose(); },
-         State::Held,
-         {"log line"},
-         false,
-         true,
-         "S&tarten",
-         true},
-        {"the close in the selection",
-         selectingManual,
-         [](TrackerWorld& w) { w.tracker.stopForClose(); },
-         State::Offline,
-         {},
-         false,
-         false,
-         "S&tarten",
-         true},
-        {"the Stop button in the selection, freed by the settings dialog",
-         selectingDetected,
-         [](TrackerWorld& w) {
-             w.settings.show();
-             w.settings.hide();
-             w.cost.StartStopButton.click();
-         },
-         State::Held,
-         {},
-         false,
-         true,
-         "S&tarten",
-         true},
-        {"the Start button while the settings dialog is open",
-         offline,
-         [](TrackerWorld& w) {
-             w.settings.show();
-             w.cost.StartStopButton.click();
-             w.cost.mStartStop.click();
-         },
-         State::Offline,
-         {},
-         false,
-         false,
-         "S&tarten",
-         false},
+        {"the Stop button in the selection, freed by the settings dialog", selectingDetected,
+         clickStopFreedBySettings, "", kStart, State::Held, false, true, true, true},
+        {"the Start button while the settings dialog is open", offline, clickBothWhileSettingsOpen, "",
+         kStart, State::Offline, false, false, false, true},
     };
     for (const Transition& t : transitions) {
         TrackerWorld w;
@@ -344,7 +207,7 @@ TEST(ConnectionTracker, TransitionsBetweenTheStates) {
 
         const MeterState& m = w.meter;
         EXPECT_EQ(name(stateOf(m)), std::string(name(t.to)));
-        EXPECT_EQ(w.calls, t.calls);
+        EXPECT_EQ(w.calls, *t.call == 0 ? std::vector<std::string>{} : std::vector<std::string>{t.call});
         EXPECT_EQ(m.manualStart, t.manualStart);
         EXPECT_EQ(m.autoDetected, t.autoDetected);
         EXPECT_EQ(w.cost.StartStopButton.caption(), t.caption);
@@ -353,7 +216,7 @@ TEST(ConnectionTracker, TransitionsBetweenTheStates) {
         EXPECT_TRUE(w.cost.mStartStop.enabled());
         EXPECT_EQ(w.cost.visible(), t.costVisible);
         // Only a charged connection leaves its duration behind, together with its log line.
-        const bool logged = std::ranges::find(t.calls, "log line") != t.calls.end();
+        const bool logged = std::string_view(t.call) == "log line";
         EXPECT_EQ(m.longestDuration != longestBefore, logged);
         // The window shows the phase, and the options that must not change under a call are locked.
         EXPECT_EQ(w.selection.visible(), m.selectionPending);
@@ -507,22 +370,22 @@ TEST(ConnectionTracker, TheOfflineButtonsNeedSomethingToReset) {
 TEST(ConnectionTracker, TheCostWindowFollowsTheUseOfThePort) {
     struct Case {
         const char* what;
+        std::size_t probes;
+        int openResult;
         bool costVisible;
         bool hideIfPossible;
         bool settingsShown;
-        int openResult;
         bool visibleAfter;
-        std::size_t probes;
     };
     const Case cases[] = {
-        {"shown, hiding off: never probed", true, false, false, port::kCommNotOpened, true, 0},
-        {"shown, port free: hidden", true, true, false, port::kCommNotOpened, false, 1},
-        {"shown, port in use: stays", true, true, false, port::kCommAlreadyOpen, true, 1},
-        {"hidden, port in use: shown", false, true, false, port::kCommAlreadyOpen, true, 1},
-        {"hidden, port free: stays hidden", false, true, false, port::kCommNotOpened, false, 1},
-        {"hidden, hiding off, port in use: shown", false, false, false, port::kCommAlreadyOpen, true, 1},
-        {"settings dialog open, port free", true, true, true, port::kCommNotOpened, true, 0},
-        {"settings dialog open, port in use", false, true, true, port::kCommAlreadyOpen, false, 0},
+        {"shown, hiding off: never probed", 0, port::kCommNotOpened, true, false, false, true},
+        {"shown, port free: hidden", 1, port::kCommNotOpened, true, true, false, false},
+        {"shown, port in use: stays", 1, port::kCommAlreadyOpen, true, true, false, true},
+        {"hidden, port in use: shown", 1, port::kCommAlreadyOpen, false, true, false, true},
+        {"hidden, port free: stays hidden", 1, port::kCommNotOpened, false, true, false, false},
+        {"hidden, hiding off, port in use: shown", 1, port::kCommAlreadyOpen, false, false, false, true},
+        {"settings dialog open, port free", 0, port::kCommNotOpened, true, true, true, true},
+        {"settings dialog open, port in use", 0, port::kCommAlreadyOpen, false, true, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
