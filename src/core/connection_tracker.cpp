@@ -168,11 +168,11 @@ void ConnectionTracker::updateVisibility() {
     }
 }
 
-void ConnectionTracker::followConnection() {
+void ConnectionTracker::followConnection(DateTime now) {
     if (selection_.visible() && !meter_.carrier && !meter_.manualStart) {
         endSelectionWith(SelectionEnd::Cancel);
     }
-    if (meter_.selectionPending && clock_.utcNow() > meter_.selectionDeadline) {
+    if (meter_.selectionPending && now > meter_.selectionDeadline) {
         endSelectionWith(SelectionEnd::Charge);
     }
     if (!settings_.visible() && !meter_.selectionPending) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/date_time.h"
 #include "base/meter_state.h"
 #include "core/line_sensing.h"
 #include "platform/clock.h"
@@ -68,7 +69,7 @@ class ConnectionTracker {
     // connection that lost its carrier during the selection is dropped, a selection past its deadline
     // ends, the cost window follows the use of the port, the lines are sampled, and detection begins or
     // ends connections.
-    void followConnection();
+    void followConnection(DateTime now);
     // The tick's last step: detection stops holding once the carrier is gone.
     void releaseDetectionHold();
 

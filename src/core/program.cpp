@@ -30,8 +30,11 @@ Program::~Program() {
     if (raiseHandlerSet_) {
         services_.instance.setRaiseHandler({});
     }
+    tick_.reset();
+    tariffDayAndTime_.reset();
     tracker_.reset();
     lines_.reset();
+    charge_.reset();
     selection_.reset();
     settings_.reset();
     cost_.reset();

@@ -4,17 +4,22 @@
 // wires the handlers of the windows to the logic, and runs start-up and shutdown.
 
 #include "base/meter_state.h"
+#include "core/charge_meter.h"
 #include "core/connection_tracker.h"
 #include "core/exit_status.h"
 #include "core/line_sensing.h"
 #include "core/settings_persistence.h"
+#include "core/tariff_day_time.h"
+#include "core/tick.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/help.h"
 #include "platform/module_loader.h"
 #include "platform/process.h"
 #include "platform/program_paths.h"
 #include "platform/regional_settings.h"
 #include "platform/single_instance.h"
+#include "platform/sound.h"
 #include "platform/system_metrics.h"
 #include "port/port_hardware.h"
 #include "store/settings_file.h"
@@ -26,6 +31,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace quendal::core {
 
@@ -37,9 +43,11 @@ struct PlatformServices {
     platform::SingleInstance& instance;
     port::PortHardware& ports;
     platform::Process& process;
+    platform::SoundService& sound;
     platform::ProgramPaths paths;
     platform::SystemMetrics metrics;
     platform::RegionalSettings regional;
+    platform::HelpService& help;
     // Called right after each window has been created, so that the renderer can make its widgets.
     std::function<void(ui::Form&)> formCreated;
 };
@@ -80,6 +88,8 @@ class Program {
     ui::SettingsDialog& settingsDialog() { return *settings_; }
     ui::SelectionWindow& selectionWindow() { return *selection_; }
     const store::SettingsFile& settingsFile() const { return settingsFile_; }
+    ConnectionTracker& connectionTracker() { return *tracker_; }
+    TariffDayAndTime& tariffDayAndTime() { return *tariffDayAndTime_; }
 
   private:
     platform::DialogAnswer message(std::string_view text, std::string_view caption, platform::DialogIcon icon,
@@ -94,6 +104,7 @@ class Program {
     bool loadTariffLibrary();
     void reportMissingLibrary();
     void fillTariffLists();
+    void wireChargingHandlers();
     void loadSettings();
     void costWindowShow();
     bool costWindowCloseQuery();
@@ -101,6 +112,16 @@ class Program {
     bool saveSettings();
     SettingsContext settingsContext();
     void announceForm(ui::Form& form);
+    // The cost window's own handlers and those of the settings dialog that arrange it
+    // (cost_window_handlers.cpp, settings_dialog_handlers.cpp).
+    void wireCostWindow();
+    void wireSettingsDialog();
+    void costWindowResize();
+    void costWindowKeyUp(int key);
+    void alwaysOnTopClick();
+    void settingsDialogShow();
+    void settingsDialogHide();
+    void showHelpTopic(std::string_view topic);
 
     // The boxes of the subsystems, counted like the program's own.
     class CountedDialogs final : public platform::DialogService {
@@ -123,8 +144,11 @@ class Program {
     std::unique_ptr<ui::CostWindow> cost_;
     std::unique_ptr<ui::SettingsDialog> settings_;
     std::unique_ptr<ui::SelectionWindow> selection_;
+    std::unique_ptr<ChargeMeter> charge_;
     std::unique_ptr<LineSensing> lines_;
     std::unique_ptr<ConnectionTracker> tracker_;
+    std::unique_ptr<TariffDayAndTime> tariffDayAndTime_;
+    std::unique_ptr<Tick> tick_;
     tariff::TariffLibrary tariffLibrary_;
     bool raiseHandlerSet_ = false;
     int openBoxes_ = 0;

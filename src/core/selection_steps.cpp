@@ -1,22 +1,17 @@
 #include "core/selection_steps.h"
 
 namespace quendal::core {
-namespace {
-
 void blockStartControls(ui::CostWindow& cost) {
     cost.PopupMenu.setAutoPopup(false);
     cost.StartStopButton.setEnabled(false);
 }
 
-// StartStopButton comes back only while a port is chosen.
 void freeStartControls(ui::CostWindow& cost, const ui::SettingsDialog& settings) {
     cost.PopupMenu.setAutoPopup(true);
     if (settings.ComSelectBox.itemIndex() >= 0) {
         cost.StartStopButton.setEnabled(true);
     }
 }
-
-} // namespace
 
 void selectionWindowShow(MeterState& meter, ui::CostWindow& cost, ui::SelectionWindow& selection) {
     selection.TimeLeftGauge.setMaximum(meter.waitForTime);
@@ -27,14 +22,6 @@ void selectionWindowShow(MeterState& meter, ui::CostWindow& cost, ui::SelectionW
 }
 
 void selectionWindowHide(ui::CostWindow& cost, const ui::SettingsDialog& settings) {
-    freeStartControls(cost, settings);
-}
-
-void settingsDialogShow(ui::CostWindow& cost) {
-    blockStartControls(cost);
-}
-
-void settingsDialogHide(ui::CostWindow& cost, const ui::SettingsDialog& settings) {
     freeStartControls(cost, settings);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The show and hide steps of the selection window and of the settings dialog. While either is shown the
+// The show and hide steps of the selection window. While either is shown the
 // cost window's popup menu does not open and its StartStopButton is disabled; each frees both when it
 // hides, whatever the other one shows.
 
@@ -17,8 +17,9 @@ void selectionWindowShow(MeterState& meter, ui::CostWindow& cost, ui::SelectionW
 // The selection window's hide step: the Start controls are freed.
 void selectionWindowHide(ui::CostWindow& cost, const ui::SettingsDialog& settings);
 
-// The settings dialog's show and hide steps.
-void settingsDialogShow(ui::CostWindow& cost);
-void settingsDialogHide(ui::CostWindow& cost, const ui::SettingsDialog& settings);
+// What the show and hide steps of both do with the cost window's popup menu and StartStopButton;
+// StartStopButton comes back only while a port is chosen.
+void blockStartControls(ui::CostWindow& cost);
+void freeStartControls(ui::CostWindow& cost, const ui::SettingsDialog& settings);
 
 } // namespace quendal::core

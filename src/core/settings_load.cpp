@@ -1,8 +1,10 @@
+#include "core/holiday_list_load.h"
 #include "core/settings_keys.h"
 #include "core/settings_persistence.h"
 #include "core/tariff_area.h"
 #include "store/program_files.h"
 #include "store/time_text.h"
+#include "tariff/tariff_library.h"
 
 namespace quendal::core {
 namespace {
@@ -90,9 +92,23 @@ void chooseZone(const SettingsContext& c) {
     m.zoneIndex = nearestListedArea(area, c.settings.NewZoneBox.count());
 }
 
+// The name the tariff library gives the tariff area of the next connection.
+std::string zoneName(const SettingsContext& c) {
+    const tariff::TariffLibrary* library = c.meter.tariffLibrary;
+    return library != nullptr && library->loaded() ? library->areaDesc(c.meter.zoneIndex) : std::string();
+}
+
+void showDisplays(const SettingsContext& c) {
+    c.cost.showCaption(c.meter, c.settings);
+    c.cost.showTariffArea(zoneName(c));
+    c.cost.showAmounts(c.meter, c.settings);
+    c.cost.showSince(c.meter, c.settings);
+    c.cost.showTarget(c.meter);
+}
+
 } // namespace
 
-void loadSettings(const SettingsContext& context, DateTime today) {
+void loadSettings(const SettingsContext& context, DateTime today, platform::DialogService& dialogs) {
     loadWindowSection(context);
     loadSensorsSection(context);
     loadOptionSwitches(context);
@@ -101,10 +117,13 @@ void loadSettings(const SettingsContext& context, DateTime today) {
     if (context.meter.sinceText.empty()) {
         context.meter.sinceText = store::formatDateDdMmYy(today);
     }
+    loadHolidayList(context.paths, context.settings, dialogs);
     placeCostWindow(context);
     chooseStoredPort(context);
     loadTimings(context);
+    context.cost.arrangePanels(context.settings);
     chooseZone(context);
+    showDisplays(context);
 }
 
 } // namespace quendal::core

@@ -5,6 +5,7 @@
 
 #include "base/date_time.h"
 #include "base/meter_state.h"
+#include "platform/dialogs.h"
 #include "platform/program_paths.h"
 #include "platform/regional_settings.h"
 #include "platform/system_metrics.h"
@@ -25,8 +26,9 @@ struct SettingsContext {
 };
 
 // Reads the settings file once at start-up into the controls and the meter state. Setting a control runs
-// its handler as a change by the user would. Reads never fail: every key has a default.
-void loadSettings(const SettingsContext& context, DateTime today);
+// its handler as a change by the user would. Reads never fail: every key has a default. The holiday
+// list's message goes to `dialogs`.
+void loadSettings(const SettingsContext& context, DateTime today, platform::DialogService& dialogs);
 
 // Writes every persisted value, all in one replace of the settings file. Throws profile::WriteError when
 // the file cannot be written; the old file then stays whole.

@@ -59,6 +59,7 @@ Program::StartResult Program::start() {
         return StartResult::LibraryMissing;
     }
     fillTariffLists();
+    wireChargingHandlers();
     loadSettings();
     cost_->Timer.start();
     application_.beginRunning();
@@ -126,20 +127,30 @@ void Program::createCostWindow() {
     cost.mQuit.onClick = [this] {
         cost_->close();
     };
+    wireCostWindow();
     announceForm(cost);
 }
 
 void Program::createSettingsDialog() {
     settings_ = std::make_unique<ui::SettingsDialog>(application_);
     port::detectPorts(meter_, services_.ports);
+    wireSettingsDialog();
     announceForm(*settings_);
 }
 
 void Program::createSelectionWindow() {
     selection_ = std::make_unique<ui::SelectionWindow>(application_);
+    charge_ = std::make_unique<ChargeMeter>(meter_, services_.clock, tariffLibrary_, *cost_, *settings_,
+                                            countedDialogs_, services_.sound);
     lines_ = std::make_unique<LineSensing>(meter_, services_.ports, countedDialogs_, *cost_, *settings_);
     tracker_ = std::make_unique<ConnectionTracker>(meter_, services_.clock, *cost_, *settings_, *selection_,
                                                    *lines_);
+    tracker_->calls.chargeFirstUnit = [this] {
+        charge_->chargeFirstUnit();
+    };
+    tracker_->calls.playUnitSignal = [this] {
+        charge_->playUnitSignal();
+    };
     connectTrackerHandlers(*tracker_, *lines_, meter_, *cost_, *settings_, *selection_);
     announceForm(*selection_);
 }
@@ -155,7 +166,7 @@ void Program::fillTariffLists() {
 }
 
 void Program::loadSettings() {
-    core::loadSettings(settingsContext(), services_.clock.now());
+    core::loadSettings(settingsContext(), services_.clock.now(), countedDialogs_);
 }
 
 void Program::showCostWindow() {

@@ -28,12 +28,6 @@ void connectTrackerHandlers(ConnectionTracker& tracker, LineSensing& lines, Mete
     selection.onHide = [&cost, &settings] {
         selectionWindowHide(cost, settings);
     };
-    settings.onShow = [&cost] {
-        settingsDialogShow(cost);
-    };
-    settings.onHide = [&cost, &settings] {
-        settingsDialogHide(cost, settings);
-    };
 }
 
 } // namespace quendal::core

@@ -10,8 +10,8 @@
 namespace quendal::core {
 
 // Sets the handlers by which the windows choose the port and start, stop and watch connections: the port
-// buttons, StartStopButton and mStartStop, the selection window's OK and Cancel buttons, and the show and
-// hide steps of the selection window and the settings dialog.
+// buttons, StartStopButton and mStartStop, the selection window's OK and Cancel buttons, and its show and
+// hide steps.
 void connectTrackerHandlers(ConnectionTracker& tracker, LineSensing& lines, MeterState& meter,
                             ui::CostWindow& cost, ui::SettingsDialog& settings,
                             ui::SelectionWindow& selection);

@@ -11,9 +11,12 @@
 #include "port/linux_serial_ports.h"
 #include "port/simulated_modem.h"
 #include "qt/app_icon.h"
+#include "qt/async_sound.h"
+#include "qt/canberra_backend.h"
 #include "qt/display_session.h"
 #include "qt/form_renderer.h"
 #include "qt/qt_dialog_service.h"
+#include "qt/qt_help_viewer.h"
 #include "qt/qt_process.h"
 #include "qt/qt_regional_settings.h"
 #include "qt/qt_single_instance.h"
@@ -57,10 +60,13 @@ int run(int& argc, char** argv, const quendal::platform::CommandLine& line) {
     qt::QtProcess process;
     process.setCleanUp([&instance] { instance.release(); });
     const std::unique_ptr<port::PortHardware> ports = makePorts(line.simulate, paths);
+    qt::AsyncSound sound(std::make_unique<qt::CanberraBackend>());
+    qt::QtHelpViewer help;
 
     qt::FormRenderer* renderer = nullptr;
-    core::Program program({clock, dialogs, modules, instance, *ports, process, paths, qt::systemMetrics(),
-                           qt::systemRegionalSettings(), [&renderer](ui::Form& form) {
+    core::Program program({clock, dialogs, modules, instance, *ports, process, sound, paths,
+                           qt::systemMetrics(), qt::systemRegionalSettings(), help,
+                           [&renderer](ui::Form& form) {
                                renderer->render(form);
                            }});
     qt::FormRenderer formRenderer(program.application());

@@ -57,6 +57,8 @@ std::string valueOf(const std::string& ini, const std::string& key) {
 TEST(ConnectionEndToEnd, ASimulatedCallIsDetectedChargedAndEndedWhenTheCarrierDrops) {
     ProgramRunner runner;
     runner.installTariff();
+    std::filesystem::copy_file(std::filesystem::path(QUENDAL_PROGRAM_DIR) / "FEIERTAG.LST",
+                               runner.home() / "FEIERTAG.LST");
     writeFile(runner.home() / "quendal.INI",
               "[Options]\r\nCOM-Port=2\r\nCD-AutoDetect=1\r\nCD-Delay=30\r\nWaitForTime=5\r\n");
     setModem(runner.home(), 2, "open=1");
@@ -73,12 +75,15 @@ TEST(ConnectionEndToEnd, ASimulatedCallIsDetectedChargedAndEndedWhenTheCarrierDr
 
     ::kill(pid, SIGTERM);
     ASSERT_EQ(runner.waitForExit(pid, kStartTimeout), 0);
-    EXPECT_TRUE(runner.dialogs().empty());
+    EXPECT_EQ(runner.dialogs(), std::vector<std::string>{});
     const std::string ini = readFile(runner.home() / "quendal.INI");
     // A call dropped during its selection would leave 0; one not stopped by the carrier at least 37 s.
     const int longest = secondsOf(valueOf(ini, "Longest"));
     EXPECT_GE(longest, 31) << ini;
     EXPECT_LE(longest, 35) << ini;
+    // The first unit of the City area (no unit of the sample tariff is shorter than 90 s).
+    EXPECT_EQ(valueOf(ini, "Current"), "12") << ini;
+    EXPECT_EQ(valueOf(ini, "Total"), "12") << ini;
     EXPECT_EQ(valueOf(ini, "COM-Port"), "2");
 }
 

@@ -16,6 +16,7 @@ constexpr milliseconds kStartTimeout{10000};
 TEST(ProgramEndToEnd, StartsWithTheSampleTariffAndWritesTheSettingsOnSigterm) {
     ProgramRunner runner;
     runner.installTariff();
+    runner.installHolidayList();
     const pid_t pid = runner.start({"--simulate"});
     ASSERT_TRUE(runner.waitUntilServing(kStartTimeout));
     EXPECT_FALSE(runner.waitForExit(pid, milliseconds(300)).has_value()) << "the program ended by itself";
@@ -66,6 +67,7 @@ TEST(ProgramEndToEnd, IncompleteTariffLibraryCountsAsMissing) {
 TEST(ProgramEndToEnd, SecondStartRaisesTheFirstAndEndsWithoutAMessage) {
     ProgramRunner runner;
     runner.installTariff();
+    runner.installHolidayList();
     const pid_t first = runner.start();
     ASSERT_TRUE(runner.waitUntilServing(kStartTimeout));
 
@@ -155,6 +157,7 @@ TEST(ProgramEndToEnd, RefusedTariffLibraryEndsWithTheMessageAndItsReason) {
 TEST(ProgramEndToEnd, SigtermWithUnwritableSettingsReportsOnStandardErrorAndExitsWithThree) {
     ProgramRunner runner;
     runner.installTariff();
+    runner.installHolidayList();
     const std::filesystem::path ini = runner.home() / "quendal.INI";
     writeFile(ini, "[Values]\r\nTotal=1380\r\n");
     ::chmod(ini.c_str(), 0444);

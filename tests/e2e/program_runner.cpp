@@ -37,6 +37,11 @@ void ProgramRunner::installTariff(const std::string& fixture) {
     ::chmod((home() / "TARIF.DLL").c_str(), 0755);
 }
 
+void ProgramRunner::installHolidayList() {
+    std::filesystem::copy_file(std::filesystem::path(QUENDAL_PROGRAM_DIR) / "FEIERTAG.LST",
+                               home() / "FEIERTAG.LST", std::filesystem::copy_options::overwrite_existing);
+}
+
 pid_t ProgramRunner::start(const std::vector<std::string>& arguments,
                            const std::map<std::string, std::string>& env,
                            const std::vector<std::string>& unset) {

@@ -23,6 +23,8 @@ class ProgramRunner {
 
     // Copies a tariff library into the program directory: the sample one, or a test fixture by name.
     void installTariff(const std::string& fixture = "");
+    // Copies the shipped holiday list into the program directory.
+    void installHolidayList();
 
     // Starts the program with --home and the given further arguments, with the environment changed by
     // `env` and without the variables in `unset`; returns its process id.

@@ -19,18 +19,29 @@ const char* GetAreaDesc(std::int16_t area) {
 std::int16_t GetAreasCount() {
     return static_cast<std::int16_t>(fakeTariff().areas.size());
 }
-const char* GetTimeDesc(std::int16_t /*time*/) {
-    return text(fakeTariff().timeName);
+const char* GetTimeDesc(std::int16_t time) {
+    static const std::string none;
+    const auto& names = fakeTariff().timeNames;
+    if (names.empty()) {
+        return text(fakeTariff().timeName);
+    }
+    return text(time >= 0 && time < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(time)]
+                                                                   : none);
 }
-std::int16_t GetDuration(std::int16_t area, std::int16_t /*time*/) {
+std::int16_t GetDuration(std::int16_t area, std::int16_t time) {
+    if (fakeTariff().duration) {
+        return fakeTariff().duration(area, time);
+    }
     const auto& durations = fakeTariff().durations;
     return area >= 0 && area < static_cast<int>(durations.size()) ? durations[static_cast<std::size_t>(area)]
                                                                   : 0;
 }
-std::int16_t GetCurrentTime(std::int16_t /*day*/, std::int16_t /*hour*/, std::int16_t /*minute*/) {
-    return 0;
+std::int16_t GetCurrentTime(std::int16_t day, std::int16_t hour, std::int16_t minute) {
+    return fakeTariff().currentTime ? fakeTariff().currentTime(day, hour, minute) : std::int16_t{0};
 }
-std::int16_t GetCurrentDay(std::int16_t, std::int16_t, std::int16_t, std::int16_t, bool holiday) {
+std::int16_t GetCurrentDay(std::int16_t day, std::int16_t month, std::int16_t year, std::int16_t dayOfWeek,
+                           bool holiday) {
+    fakeTariff().dayQuestions.push_back({day, month, year, dayOfWeek, holiday});
     return holiday ? 1 : 0;
 }
 std::int16_t GetPfPerUnit() {

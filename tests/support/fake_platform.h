@@ -76,6 +76,21 @@ struct FakeTariff {
     std::int16_t pfPerUnit = 12;
     std::string currency = "DM";
     bool nullTexts = false; // every text entry point returns a null pointer
+
+    // Rules for tests whose tariff time changes: the tariff time of a tariff day, hour and minute (else
+    // 0), the unit length of an area at a tariff time (else `durations` by area), the names of the tariff
+    // times by index (else `timeName` for every one).
+    std::function<std::int16_t(std::int16_t day, std::int16_t hour, std::int16_t minute)> currentTime;
+    std::function<std::int16_t(std::int16_t area, std::int16_t tariffTime)> duration;
+    std::vector<std::string> timeNames;
+
+    // Every question for a tariff day, in order; the answer is 1 for a holiday, else 0.
+    struct DayQuestion {
+        std::int16_t day, month, year, dayOfWeek;
+        bool holiday;
+        friend bool operator==(const DayQuestion&, const DayQuestion&) = default;
+    };
+    std::vector<DayQuestion> dayQuestions;
 };
 
 // The one fake tariff the fake entry points read; reset by each FakeModuleLoader.

@@ -3,6 +3,7 @@
 namespace quendal::testing {
 
 ProgramTest::ProgramTest() {
+    writeFile(home / "FEIERTAG.LST", "");
     modules.onLoad = [this] {
         events.push_back("load TARIF.DLL");
     };
@@ -15,8 +16,8 @@ core::Program& ProgramTest::program() {
     if (program_ == nullptr) {
         platform::ProgramPaths paths{home.path(), home / "quendal"};
         program_ = std::make_unique<core::Program>(
-            core::PlatformServices{clock, dialogs, modules, instance, ports, process, paths, metrics,
-                                   platform::RegionalSettings::german(), [this](ui::Form& form) {
+            core::PlatformServices{clock, dialogs, *moduleLoader, instance, ports, process, sound, paths,
+                                   metrics, regional, help, [this](ui::Form& form) {
                                        events.push_back("window " + form.name());
                                    }});
     }

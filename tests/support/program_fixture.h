@@ -1,11 +1,14 @@
 #pragma once
 
 // A program with fake platform services in a temporary program directory, for the tests of start-up,
-// shutdown and everything wired by the composition root.
+// shutdown and everything wired by the composition root. The directory holds an empty holiday list, as a
+// program directory normally holds FEIERTAG.LST.
 
 #include "core/program.h"
 #include "platform/clock.h"
+#include "support/fake_help.h"
 #include "support/fake_platform.h"
+#include "support/fake_sound.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -30,10 +33,14 @@ class ProgramTest : public ::testing::Test {
     platform::ManualClock clock{encodeDate(1996, 12, 19) + encodeTime(14, 3, 0)};
     ScriptedDialogs dialogs;
     FakeModuleLoader modules;
+    platform::ModuleLoader* moduleLoader = &modules; // another loader for the real sample library
     FakeSingleInstance instance;
     FakePorts ports;
     FakeProcess process;
+    FakeSound sound;
+    FakeHelp help;
     platform::SystemMetrics metrics;
+    platform::RegionalSettings regional = platform::RegionalSettings::german();
     std::vector<std::string> events; // what happened, in order: created windows, library loads, boxes
 
   private:

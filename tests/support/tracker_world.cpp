@@ -1,5 +1,6 @@
 #include "support/tracker_world.h"
 
+#include "core/selection_steps.h"
 #include "core/tracker_handlers.h"
 #include "port/port_detection.h"
 
@@ -8,6 +9,13 @@ namespace quendal::testing {
 TrackerWorld::TrackerWorld() {
     meter.lastMinute = 256;
     core::connectTrackerHandlers(tracker, lines, meter, cost, settings, selection);
+    // The settings dialog's show and hide steps, as the program sets them.
+    settings.onShow = [this] {
+        core::blockStartControls(cost);
+    };
+    settings.onHide = [this] {
+        core::freeStartControls(cost, settings);
+    };
     tracker.calls.playUnitSignal = [this] {
         calls.push_back("signal");
     };
@@ -23,7 +31,7 @@ TrackerWorld::TrackerWorld() {
 
 void TrackerWorld::tick() {
     if (meter.portBase != 0) {
-        tracker.followConnection();
+        tracker.followConnection(clock.utcNow());
     }
     tracker.releaseDetectionHold();
 }

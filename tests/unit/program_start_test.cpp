@@ -123,7 +123,8 @@ TEST_P(MissingLibrary, EndsWithItsMessageAndTouchesNoSettingsFile) {
     ::stat(iniPath().c_str(), &after);
     EXPECT_EQ(readFile(iniPath()), "[Values]\r\nTotal=1380\r\n");
     EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path()), {}), 1); // nothing else created
+    // Nothing created beside the settings file and the holiday list.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path()), {}), 2);
 }
 
 using platform::LoadRefusal;
@@ -154,7 +155,7 @@ TEST_F(ProgramStart, SecondStartRaisesTheFirstInstanceAndEnds) {
     EXPECT_EQ(program().exitStatus(), core::kExitOk);
     EXPECT_TRUE(events.empty()); // no window, no library
     EXPECT_TRUE(dialogs.shown().empty());
-    EXPECT_TRUE(std::filesystem::is_empty(home.path()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path()), {}), 1); // the holiday list
 }
 
 class SecondStartUnseen : public ProgramStart, public ::testing::WithParamInterface<RaiseResult> {};
@@ -172,7 +173,7 @@ TEST_P(SecondStartUnseen, WarnsThatTheFirstInstanceIsHidden) {
     EXPECT_EQ(dialogs.shown()[0].icon, platform::DialogIcon::Exclamation);
     EXPECT_EQ(dialogs.shown()[0].buttons, platform::DialogButtons::Ok);
     EXPECT_EQ(events, (std::vector<std::string>{"message"}));
-    EXPECT_TRUE(std::filesystem::is_empty(home.path()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path()), {}), 1); // the holiday list
 }
 
 INSTANTIATE_TEST_SUITE_P(ProgramStart, SecondStartUnseen,

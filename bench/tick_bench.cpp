@@ -1,0 +1,38 @@
+// One tick of the running program without rendering, in the charging state and offline on a port, and
+// the two readings of the real clock that a tick makes (docs/performance.md, "Tick").
+
+#include "tick_setup.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using quendal::bench::TickSetup;
+
+void BM_TickCharging(benchmark::State& state) {
+    TickSetup setup(true);
+    for (auto _ : state) {
+        setup.tick();
+    }
+    state.counters["units"] = static_cast<double>(setup.meter().totalAmount / setup.meter().pfPerUnit);
+}
+BENCHMARK(BM_TickCharging);
+
+void BM_TickIdle(benchmark::State& state) {
+    TickSetup setup(false);
+    for (auto _ : state) {
+        setup.tick();
+    }
+}
+BENCHMARK(BM_TickIdle);
+
+void BM_SystemClockReadings(benchmark::State& state) {
+    const quendal::platform::SystemClock clock;
+    for (auto _ : state) {
+        const quendal::DateTime now = clock.utcNow();
+        benchmark::DoNotOptimize(clock.localFromUtc(now));
+    }
+}
+BENCHMARK(BM_SystemClockReadings);
+
+} // namespace

@@ -1,0 +1,135 @@
+#include "core/charge_meter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+namespace quendal::core {
+namespace {
+
+constexpr double kHundredthsPerDay = 8640000.0;
+constexpr double kMillisecondsPerDay = 86400000.0;
+constexpr std::string_view kMissingUnitLengthCaption = "Quendal - Fehler";
+
+// An amount stops at the end of its range rather than wrapping round to the other sign.
+std::int32_t plusUnitPrice(std::int32_t amount, std::int16_t price) {
+    const std::int64_t sum = static_cast<std::int64_t>(amount) + price;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+} // namespace
+
+std::string missingUnitLengthText(std::string_view areaDesc, std::string_view timeDesc) {
+    std::string text = "Die Tarifbibliothek nennt für den Tarifbereich\r\n\"";
+    text += areaDesc;
+    text += "\" zur Tarifzeit \"";
+    text += timeDesc;
+    text += "\"\r\nkeine Dauer einer Gebühreneinheit.\r\nBis sie wieder eine nennt, zählt Quendal\r\n"
+            "für diese Verbindung keine weiteren Einheiten.";
+    return text;
+}
+
+void ChargeMeter::chargeFirstUnit() {
+    held_ = false;
+    warnedThisCall_ = false;
+    unitClock_ = 0;
+    advanceUnitClock(library_.duration(meter_.zoneIndex, meter_.timeIndex));
+    meter_.currentAmount = meter_.pfPerUnit;
+    meter_.totalAmount = plusUnitPrice(meter_.totalAmount, meter_.pfPerUnit);
+    if (meter_.currentAmount > meter_.mostExpensive) {
+        meter_.mostExpensive = meter_.currentAmount;
+    }
+    cost_.showAmounts(meter_, settings_);
+    showRemainingTime(clock_.utcNow());
+    cost_.showCaption(meter_, settings_);
+    warnOfMissingUnitLength();
+}
+
+void ChargeMeter::chargeNextUnit(DateTime now) {
+    const std::int16_t length = library_.duration(meter_.zoneIndex, meter_.timeIndex);
+    if (held_) {
+        if (length <= 0) {
+            return;
+        }
+        // The library names a length again: the held unit ends, and a new one begins at this tick.
+        held_ = false;
+        unitClock_ = std::llround((now - meter_.startTime) * kHundredthsPerDay);
+    }
+    advanceUnitClock(length);
+    addUnitPrice();
+    const double duration = now - meter_.startTime;
+    if (duration > meter_.longestDuration) {
+        meter_.longestDuration = duration;
+    }
+    showAmountsAndCaption();
+    playUnitSignal();
+    warnOfMissingUnitLength();
+}
+
+bool ChargeMeter::unitDue(DateTime now) const {
+    return held_ || std::llround((now - meter_.startTime) * kMillisecondsPerDay) >= unitClock_ * 10;
+}
+
+void ChargeMeter::advanceUnitClock(std::int16_t length) {
+    if (length <= 0) {
+        held_ = true;
+    } else {
+        unitClock_ += length;
+    }
+    meter_.nextUnitTime = meter_.startTime + static_cast<double>(unitClock_) / kHundredthsPerDay;
+}
+
+void ChargeMeter::addUnitPrice() {
+    meter_.currentAmount = plusUnitPrice(meter_.currentAmount, meter_.pfPerUnit);
+    meter_.totalAmount = plusUnitPrice(meter_.totalAmount, meter_.pfPerUnit);
+    if (meter_.currentAmount > meter_.mostExpensive) {
+        meter_.mostExpensive = meter_.currentAmount;
+    }
+}
+
+void ChargeMeter::showAmountsAndCaption() {
+    cost_.showAmounts(meter_, settings_);
+    cost_.showCaption(meter_, settings_);
+}
+
+// Told once per call. The box comes last, when the meter is consistent again: ticks go on while it is
+// open, and they find the clock held.
+void ChargeMeter::warnOfMissingUnitLength() {
+    if (!held_ || warnedThisCall_) {
+        return;
+    }
+    warnedThisCall_ = true;
+    dialogs_.message(
+        missingUnitLengthText(library_.areaDesc(meter_.zoneIndex), library_.timeDesc(meter_.timeIndex)),
+        kMissingUnitLengthCaption, platform::DialogIcon::Warning, platform::DialogButtons::Ok);
+}
+
+void ChargeMeter::showRemainingTime(DateTime now) {
+    if (held_) {
+        cost_.RestZeitLabel.setText("");
+        return;
+    }
+    cost_.showRemainingTime(meter_, now);
+}
+
+void ChargeMeter::showOnlineTime(DateTime now) {
+    cost_.showOnlineTime(meter_, now);
+}
+
+// Only a regular file is handed to the sound service: a FIFO or a device of that name would hold up the
+// sound thread.
+void ChargeMeter::playUnitSignal() {
+    if (!settings_.WAVonImpuls.checked() || meter_.wavFileName.empty()) {
+        return;
+    }
+    const std::filesystem::path file(meter_.wavFileName);
+    std::error_code error;
+    if (std::filesystem::is_regular_file(file, error)) {
+        sound_.play(file);
+    }
+}
+
+} // namespace quendal::core

@@ -1,0 +1,77 @@
+#pragma once
+
+// The unit clock of a charged call: the first unit when the destination selection ends, counted from the
+// start of the call, and every further unit when the clock falls due, each with the unit length the
+// tariff library gives for the tariff area and the tariff time in force when the unit begins. All moments
+// here are universal time (platform::Clock::utcNow), so a change of the local clock moves nothing.
+
+#include "base/date_time.h"
+#include "base/meter_state.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/sound.h"
+#include "tariff/tariff_library.h"
+#include "ui/cost_window.h"
+#include "ui/settings_dialog.h"
+
+#include <cstdint>
+#include <string>
+
+namespace quendal::core {
+
+class ChargeMeter {
+  public:
+    ChargeMeter(MeterState& meter, const platform::Clock& clock, const tariff::TariffLibrary& library,
+                ui::CostWindow& cost, ui::SettingsDialog& settings, platform::DialogService& dialogs,
+                platform::SoundService& sound)
+        : meter_(meter), clock_(clock), library_(library), cost_(cost), settings_(settings),
+          dialogs_(dialogs), sound_(sound) {}
+
+    // Starts the unit clock at startTime and charges the first unit: currentAmount becomes one unit
+    // price (the last call's amount is replaced). No sound: the start of the call played it.
+    void chargeFirstUnit();
+    // The unit that falls due at nextUnitTime (now is at or after it): the clock is advanced from its
+    // previous value, one unit is charged, and the unit sound plays. Called at most once per tick.
+    void chargeNextUnit(DateTime now);
+    // The whole seconds to the next unit plus one ("37 s"); empty while the unit clock is held.
+    void showRemainingTime(DateTime now);
+    // The duration of the call so far.
+    void showOnlineTime(DateTime now);
+    // Plays wavFileName when WAVonImpuls is checked and the file is a regular file.
+    void playUnitSignal();
+
+    // Whether the next unit has fallen due: now is at or after nextUnitTime, counted in whole
+    // milliseconds since the start of the call (the clock's resolution, as the remaining time counts), so
+    // that a unit falls due at the very tick that reaches its moment. Meaningful while charging.
+    bool unitDue(DateTime now) const;
+
+    // The unit clock is held: the library gave a unit length of 0 or less, so the running unit has no
+    // end. It is asked again at every tick; with a positive length a new unit begins at that tick.
+    bool unitClockHeld() const { return held_; }
+
+  private:
+    // The next unit, `length` hundredths after the last: the clock holds when the length is no length.
+    void advanceUnitClock(std::int16_t length);
+    void addUnitPrice();
+    void showAmountsAndCaption();
+    void warnOfMissingUnitLength();
+
+    MeterState& meter_;
+    const platform::Clock& clock_;
+    const tariff::TariffLibrary& library_;
+    ui::CostWindow& cost_;
+    ui::SettingsDialog& settings_;
+    platform::DialogService& dialogs_;
+    platform::SoundService& sound_;
+
+    // The unit clock in whole hundredths of a second since startTime; nextUnitTime is derived from it,
+    // so that a call of any length is charged without a drift of rounded day fractions.
+    std::int64_t unitClock_ = 0;
+    bool held_ = false;
+    bool warnedThisCall_ = false;
+};
+
+// The message of a unit length of 0 or less, naming the tariff area and the tariff time.
+std::string missingUnitLengthText(std::string_view areaDesc, std::string_view timeDesc);
+
+} // namespace quendal::core

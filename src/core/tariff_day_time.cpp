@@ -1,0 +1,60 @@
+#include "core/tariff_day_time.h"
+
+#include "store/holiday_list.h"
+
+namespace quendal::core {
+
+void TariffDayAndTime::updateTariffDay(DateTime today) {
+    const CalendarDate date = decodeDate(today);
+    bool holiday = false;
+    if (settings_.FeierTagCheck.checked()) {
+        const std::optional<bool> listed = holidayListNames(date);
+        if (!listed) {
+            return;
+        }
+        holiday = *listed;
+    }
+    meter_.dayIndex = library_.currentDay(
+        static_cast<std::int16_t>(date.day), static_cast<std::int16_t>(date.month),
+        static_cast<std::int16_t>(date.year), static_cast<std::int16_t>(dayOfWeek(today)), holiday);
+}
+
+// Every item is read, also after a match, so that a bad line is reported whatever stands before it.
+std::optional<bool> TariffDayAndTime::holidayListNames(const CalendarDate& today) {
+    bool named = false;
+    for (const std::string& item : settings_.Feiertagsliste.items()) {
+        if (item.empty()) {
+            continue;
+        }
+        const std::optional<CalendarDate> date = store::readHolidayDate(item, regional_, today.year);
+        if (!date) {
+            dialogs_.message(store::invalidHolidayDateText(item), "Fehler", platform::DialogIcon::Stop,
+                             platform::DialogButtons::Ok);
+            return std::nullopt;
+        }
+        named = named || *date == today;
+    }
+    return named;
+}
+
+void TariffDayAndTime::updateTariffTime() {
+    meter_.timeIndex = library_.currentTime(meter_.dayIndex, static_cast<std::int16_t>(meter_.tickHour),
+                                            static_cast<std::int16_t>(meter_.tickMinute));
+    showTariffTime();
+}
+
+void TariffDayAndTime::showTariffTime() {
+    cost_.showTariffTime(library_.timeDesc(meter_.timeIndex));
+}
+
+void TariffDayAndTime::showTariffArea() {
+    cost_.showTariffArea(library_.areaDesc(meter_.zoneIndex));
+}
+
+void TariffDayAndTime::FeierTagCheckClick() {
+    updateTariffDay(clock_.now());
+    updateTariffTime();
+    settings_.Feiertagsliste.setEnabled(settings_.FeierTagCheck.checked());
+}
+
+} // namespace quendal::core

@@ -1,0 +1,54 @@
+#pragma once
+
+// The tariff day and the tariff time in force, as the tariff library names them: the day follows the
+// local calendar and the holiday list (the items of Feiertagsliste, read while FeierTagCheck is
+// checked), the time follows the local clock. Their names are shown in the cost window.
+
+#include "base/date_time.h"
+#include "base/meter_state.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/regional_settings.h"
+#include "tariff/tariff_library.h"
+#include "ui/cost_window.h"
+#include "ui/settings_dialog.h"
+
+#include <optional>
+
+namespace quendal::core {
+
+class TariffDayAndTime {
+  public:
+    TariffDayAndTime(MeterState& meter, const platform::Clock& clock, const tariff::TariffLibrary& library,
+                     ui::CostWindow& cost, ui::SettingsDialog& settings, platform::DialogService& dialogs,
+                     const platform::RegionalSettings& regional)
+        : meter_(meter), clock_(clock), library_(library), cost_(cost), settings_(settings),
+          dialogs_(dialogs), regional_(regional) {}
+
+    // dayIndex for the local date `today`, a holiday when holidays are considered and an item of the
+    // list names that date. An item that is no date in the short date format is reported, and dayIndex
+    // stays as it was.
+    void updateTariffDay(DateTime today);
+    // timeIndex for dayIndex, tickHour and tickMinute; then showTariffTime.
+    void updateTariffTime();
+    // Tariflabel: the name of timeIndex.
+    void showTariffTime();
+    // ZonenLabel: the name of zoneIndex. Every change of zoneIndex runs it.
+    void showTariffArea();
+    // The holiday switch: the tariff day and time anew, and the list usable exactly while it is on.
+    void FeierTagCheckClick();
+
+  private:
+    // Whether an item names today; nothing when one of them is no date.
+    std::optional<bool> holidayListNames(const CalendarDate& today);
+
+    MeterState& meter_;
+    const platform::Clock& clock_;
+    const tariff::TariffLibrary& library_;
+    ui::CostWindow& cost_;
+    ui::SettingsDialog& settings_;
+    platform::DialogService& dialogs_;
+    const platform::RegionalSettings& regional_;
+};
+
+} // namespace quendal::core

@@ -1,0 +1,46 @@
+#pragma once
+
+// A running program on a chosen port, driven by the fake clock and the tick fired by hand, for the tests
+// of the charging: calls are begun and their selections ended through the connection tracker.
+
+#include "support/program_fixture.h"
+
+namespace quendal::testing {
+
+class ChargingTest : public ProgramTest {
+  protected:
+    // 19 December 1996, a Thursday, at the given local time.
+    static DateTime at(int hour, int minute, int second, int millisecond = 0) {
+        return encodeDate(1996, 12, 19) + encodeTime(hour, minute, second, millisecond);
+    }
+    static DateTime seconds(double count) { return count * kSecondInDays; }
+
+    // Starts the program and chooses a port, so that the tick goes past the date and minute tracking.
+    core::Program& running() {
+        core::Program& p = program();
+        EXPECT_EQ(p.start(), core::Program::StartResult::Running);
+        p.settingsDialog().ComSelectBox.setItemIndex(0);
+        return p;
+    }
+    MeterState& meter() { return program().meter(); }
+    ui::CostWindow& cost() { return program().costWindow(); }
+
+    void tick() { program().costWindow().Timer.fire(); }
+    // Sets the local clock and ticks.
+    void tickAt(DateTime local) {
+        clock.set(local);
+        tick();
+    }
+
+    // A call begun by hand now: its start is now, and the selection window opens.
+    void beginCall() { program().connectionTracker().startManual(); }
+    // The selection ends now and the first unit is charged.
+    void endSelection() { program().connectionTracker().endSelectionWith(core::SelectionEnd::Charge); }
+    void cancelSelection() { program().connectionTracker().endSelectionWith(core::SelectionEnd::Cancel); }
+    void stopCall() { program().connectionTracker().stopByHand(); }
+
+    // Seconds from the start of the call to its next unit.
+    double secondsToNextUnit() { return (meter().nextUnitTime - meter().startTime) * 86400.0; }
+};
+
+} // namespace quendal::testing
