@@ -98,13 +98,12 @@ class TickSetup {
         if (program_.start() != core::Program::StartResult::Running) {
             throw std::runtime_error("the program did not start");
         }
-        program_.meter().portBase = 0x3F8;
+        program_.settingsDialog().ComSelectBox.setItemIndex(0);
         tick();
         if (charging) {
             program_.meter().zoneIndex = kFern;
-            program_.meter().startTime = clock_.utcNow();
-            program_.connectionTracker().toggleConnection();
-            program_.connectionTracker().endSelection();
+            program_.connectionTracker().startManual();
+            program_.connectionTracker().endSelectionWith(core::SelectionEnd::Charge);
         }
     }
 

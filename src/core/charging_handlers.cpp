@@ -8,8 +8,9 @@ namespace quendal::core {
 
 void Program::wireChargingHandlers() {
     tariffDayAndTime_ = std::make_unique<TariffDayAndTime>(meter_, services_.clock, tariffLibrary_, *cost_,
-                                                           *settings_, services_.dialogs, services_.regional);
-    tick_ = std::make_unique<Tick>(meter_, services_.clock, *tariffDayAndTime_, *charge_, *selection_);
+                                                           *settings_, countedDialogs_, services_.regional);
+    tick_ =
+        std::make_unique<Tick>(meter_, services_.clock, *tariffDayAndTime_, *charge_, *tracker_, *selection_);
 
     cost_->Timer.onTimer = [this] {
         tick_->TimerTimer();
@@ -22,7 +23,7 @@ void Program::wireChargingHandlers() {
         charge_->playUnitSignal();
     };
     cost_->mTarifinfo.onClick = [this] {
-        showTariffInfo(tariffLibrary_, meter_.timeIndex, services_.dialogs);
+        showTariffInfo(tariffLibrary_, meter_.timeIndex, countedDialogs_);
     };
 }
 

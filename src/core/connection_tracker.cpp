@@ -1,17 +1,63 @@
 #include "core/connection_tracker.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
 namespace quendal::core {
 
-void ConnectionTracker::toggleConnection() {
-    if (meter_.online) {
-        stopConnection();
-    } else {
-        startConnection();
+int carrierDelaySeconds(std::string_view text) {
+    const auto isBlank = [](char c) {
+        return c == ' ';
+    };
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
     }
-    enableOfflineControls();
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    if (text.empty() ||
+        !std::ranges::all_of(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; })) {
+        return 0;
+    }
+    int seconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    return error == std::errc{} && end == text.data() + text.size() ? seconds : 0;
 }
 
-void ConnectionTracker::startConnection() {
+void ConnectionTracker::startStopByHand() {
+    if (!cost_.StartStopButton.enabled()) {
+        return;
+    }
+    if (meter_.online) {
+        stopByHand();
+    } else {
+        startManual();
+    }
+}
+
+void ConnectionTracker::startManual() {
+    if (meter_.online) {
+        return;
+    }
+    meter_.startTime = clock_.utcNow();
+    meter_.manualStart = true;
+    start();
+}
+
+void ConnectionTracker::startDetected(int carrierDelaySeconds) {
+    if (meter_.online) {
+        return;
+    }
+    meter_.autoDetected = true;
+    meter_.startTime = clock_.utcNow() - carrierDelaySeconds * kSecondInDays;
+    start();
+}
+
+// The selection window opens for waitForTime tenths of a second with copies of the tariff areas and the
+// phone book; its show step blocks the Start controls and prepares the countdown. The captions stay
+// "S&tarten" until the selection ends.
+void ConnectionTracker::start() {
     meter_.online = true;
     cost_.CarrierLabel.setAlignment(ui::Alignment::Left);
     cost_.CarrierLabel.setText("Online:");
@@ -21,10 +67,57 @@ void ConnectionTracker::startConnection() {
     selection_.show();
     selection_.setStayOnTop(true);
     meter_.selectionPending = true;
-    charge_.playUnitSignal(); // the signal of the first unit
+    call(calls.playUnitSignal);
+    enableOfflineControls();
 }
 
-void ConnectionTracker::stopConnection() {
+void ConnectionTracker::endSelectionWith(SelectionEnd end) {
+    if (!meter_.selectionPending) {
+        return;
+    }
+    meter_.selectionCancelled = end == SelectionEnd::Cancel;
+    meter_.selectionPending = false;
+    setStartStopCaption("S&toppen");
+    selection_.hide();
+    selection_.setStayOnTop(false);
+    cost_.applyStayOnTop(settings_);
+    if (meter_.selectionCancelled) {
+        stop();
+    } else {
+        call(calls.chargeFirstUnit);
+    }
+}
+
+void ConnectionTracker::stopByHand() {
+    stop();
+}
+
+void ConnectionTracker::stopForLostCarrier() {
+    if (!meter_.online) {
+        return;
+    }
+    meter_.autoDetected = false;
+    stop();
+}
+
+void ConnectionTracker::stopForFreePort() {
+    stop();
+}
+
+void ConnectionTracker::stopForClose() {
+    stop();
+}
+
+// A connection still in its selection has not been charged: it ends as a cancelled one, whatever stops
+// it. A charged one keeps its duration as the longest when it is, and gets its log line.
+void ConnectionTracker::stop() {
+    if (!meter_.online) {
+        return;
+    }
+    if (meter_.selectionPending) {
+        endSelectionWith(SelectionEnd::Cancel);
+        return;
+    }
     meter_.online = false;
     meter_.manualStart = false;
     setStartStopCaption("S&tarten");
@@ -37,18 +130,63 @@ void ConnectionTracker::stopConnection() {
         if (duration > meter_.longestDuration) {
             meter_.longestDuration = duration;
         }
+        call(calls.writeLogLine);
+        cost_.showAmounts(meter_, settings_);
+        cost_.showCaption(meter_, settings_);
+    }
+    cost_.showTarget(meter_);
+    enableOfflineControls();
+}
+
+// Detection begins a connection only when all five lines of an established call are up, and ends only
+// connections it began, as soon as the carrier alone is gone. Stopping and starting the timer makes the
+// next tick come a full interval after the detection.
+void ConnectionTracker::autoDetect() {
+    cost_.Timer.stop();
+    if (meter_.linesReady && !meter_.autoDetected && !meter_.online) {
+        const int delay = carrierDelaySeconds(settings_.CDDelay.text());
+        cost_.Timer.start();
+        startDetected(delay);
+    }
+    if (!meter_.carrier && meter_.autoDetected && meter_.online) {
+        cost_.Timer.start();
+        stopForLostCarrier();
+    }
+    cost_.Timer.start();
+}
+
+// The probe is asked only when the conditions before it hold, and at most once.
+void ConnectionTracker::updateVisibility() {
+    if (cost_.visible() && settings_.HideIfPossible.checked() && !lines_.probePortInUse()) {
+        if (meter_.online) {
+            stopForFreePort();
+        }
+        cost_.hide();
+    } else if (!cost_.visible() && lines_.probePortInUse()) {
+        cost_.show();
+        cost_.applyStayOnTop(settings_);
     }
 }
 
-void ConnectionTracker::endSelection() {
-    meter_.selectionPending = false;
-    setStartStopCaption("S&toppen");
-    selection_.hide();
-    selection_.setStayOnTop(false);
-    if (meter_.selectionCancelled) {
-        toggleConnection();
-    } else {
-        charge_.chargeFirstUnit();
+void ConnectionTracker::followConnection(DateTime now) {
+    if (selection_.visible() && !meter_.carrier && !meter_.manualStart) {
+        endSelectionWith(SelectionEnd::Cancel);
+    }
+    if (meter_.selectionPending && now > meter_.selectionDeadline) {
+        endSelectionWith(SelectionEnd::Charge);
+    }
+    if (!settings_.visible() && !meter_.selectionPending) {
+        updateVisibility();
+    }
+    lines_.sampleLines();
+    if (settings_.CarrierDetectAuto.checked()) {
+        autoDetect();
+    }
+}
+
+void ConnectionTracker::releaseDetectionHold() {
+    if (!meter_.carrier) {
+        meter_.autoDetected = false;
     }
 }
 
@@ -66,6 +204,12 @@ void ConnectionTracker::enableOfflineControls() {
 void ConnectionTracker::setStartStopCaption(const std::string& caption) {
     cost_.mStartStop.setCaption(caption);
     cost_.StartStopButton.setCaption(caption);
+}
+
+void ConnectionTracker::call(const std::function<void()>& operation) {
+    if (operation) {
+        operation();
+    }
 }
 
 } // namespace quendal::core

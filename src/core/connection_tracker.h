@@ -1,41 +1,93 @@
 #pragma once
 
+#include "base/date_time.h"
 #include "base/meter_state.h"
-#include "core/charge_meter.h"
+#include "core/line_sensing.h"
 #include "platform/clock.h"
 #include "ui/cost_window.h"
 #include "ui/selection_window.h"
 #include "ui/settings_dialog.h"
 
+#include <functional>
+#include <string_view>
+
 namespace quendal::core {
 
-// Begins and ends connections: the start shows the destination selection, the end of the selection
-// begins the charging or drops the connection, the stop returns to offline.
+// How a destination selection ends: the connection is charged from its first unit on, or it is dropped
+// without charge, extremes or log line.
+enum class SelectionEnd { Charge, Cancel };
+
+// The operations of the charge meter and the log that a connection's phases call.
+struct ConnectionCalls {
+    std::function<void()> chargeFirstUnit; // the end of the selection
+    std::function<void()> playUnitSignal;  // the start: the signal of the first unit
+    std::function<void()> writeLogLine;    // the stop of a charged connection
+};
+
+// The whole seconds of the carrier delay in CDDelay's text; a text that is no whole number (the user is
+// still editing the field) counts as 0.
+int carrierDelaySeconds(std::string_view text);
+
+// Begins and ends connections. A connection starts by hand or when the lines show an established call,
+// passes through the destination selection (Selecting) and is charged from its end on (Charging), until it
+// stops: by hand, when the carrier of a detected call drops, when the port is free while the cost window
+// hides, or at the close. Each operation keeps the meter's invariants: a pending selection only while
+// online, a start time for every connection, a log line for every charged one and none for one that was
+// never charged. Callers never set the connection's fields themselves.
 class ConnectionTracker {
   public:
     ConnectionTracker(MeterState& meter, const platform::Clock& clock, ui::CostWindow& cost,
-                      ui::SettingsDialog& settings, ui::SelectionWindow& selection, ChargeMeter& charge)
+                      ui::SettingsDialog& settings, ui::SelectionWindow& selection, LineSensing& lines)
         : meter_(meter), clock_(clock), cost_(cost), settings_(settings), selection_(selection),
-          charge_(charge) {}
+          lines_(lines) {}
 
-    // Starts a connection when offline, stops it when online.
-    void toggleConnection();
-    // Ends the destination selection: the connection is charged, or dropped when the selection was
-    // cancelled.
-    void endSelection();
+    // mStartStopClick, for StartStopButton and mStartStop: nothing while StartStopButton is disabled;
+    // otherwise a start by hand when offline and a stop by hand when online.
+    void startStopByHand();
+    // A start by hand: the connection begins now. Nothing while online.
+    void startManual();
+    // A start by automatic detection: the connection is dated back by the carrier delay, and detection
+    // holds until the carrier is gone. Nothing while online.
+    void startDetected(int carrierDelaySeconds);
+    // Ends a pending selection (the deadline, the OK and Cancel buttons, a double click, a lost carrier);
+    // nothing when no selection is pending.
+    void endSelectionWith(SelectionEnd end);
+    // The stops. A stop during the selection cancels it (nothing was charged); otherwise it records the
+    // duration, writes the log line and refreshes the displays. Nothing while offline.
+    void stopByHand();         // detection keeps holding while the carrier of a detected call stays
+    void stopForLostCarrier(); // detection is released
+    void stopForFreePort();
+    void stopForClose();
+
+    // Automatic begin and end of connections from linesReady and carrier, with the tick's timer stopped.
+    void autoDetect();
+    // Hides the cost window while no program holds the port (when HideIfPossible is checked), after
+    // stopping a running connection, and shows it again when a program opens the port.
+    void updateVisibility();
+
+    // The tick's part between the minute tracking and the charging, while a port is chosen: a detected
+    // connection that lost its carrier during the selection is dropped, a selection past its deadline
+    // ends, the cost window follows the use of the port, the lines are sampled, and detection begins or
+    // ends connections.
+    void followConnection(DateTime now);
+    // The tick's last step: detection stops holding once the carrier is gone.
+    void releaseDetectionHold();
+
+    ConnectionCalls calls;
 
   private:
-    void startConnection();
-    void stopConnection();
+    void start();
+    void stop();
     void enableOfflineControls();
     void setStartStopCaption(const std::string& caption);
+    static void call(const std::function<void()>& operation);
 
     MeterState& meter_;
     const platform::Clock& clock_;
     ui::CostWindow& cost_;
     ui::SettingsDialog& settings_;
     ui::SelectionWindow& selection_;
-    ChargeMeter& charge_;
+    LineSensing& lines_;
 };
 
 } // namespace quendal::core

@@ -33,6 +33,7 @@ Program::~Program() {
     tick_.reset();
     tariffDayAndTime_.reset();
     tracker_.reset();
+    lines_.reset();
     charge_.reset();
     selection_.reset();
     settings_.reset();
@@ -104,7 +105,7 @@ void Program::endAtOnce() {
     terminating_ = true;
     if (application_.running()) {
         if (meter_.online) {
-            stopConnectionForClose();
+            tracker_->stopForClose();
         }
         application_.setExitStatus(saveSettings() ? kExitOk : kExitSettingsNotWritten);
     }

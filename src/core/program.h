@@ -7,6 +7,7 @@
 #include "core/charge_meter.h"
 #include "core/connection_tracker.h"
 #include "core/exit_status.h"
+#include "core/line_sensing.h"
 #include "core/settings_persistence.h"
 #include "core/show_message.h"
 #include "core/tariff_day_time.h"
@@ -109,7 +110,6 @@ class Program {
     void costWindowShow();
     bool costWindowCloseQuery();
     void costWindowClose();
-    void stopConnectionForClose();
     bool saveSettings();
     ShowMessage showMessage();
     SettingsContext settingsContext();
@@ -125,7 +125,21 @@ class Program {
     void settingsDialogHide();
     void showHelpTopic(std::string_view topic);
 
+    // The boxes of the subsystems, counted like the program's own.
+    class CountedDialogs final : public platform::DialogService {
+      public:
+        explicit CountedDialogs(Program& program) : program_(program) {}
+        platform::DialogAnswer message(std::string_view text, std::string_view caption,
+                                       platform::DialogIcon icon, platform::DialogButtons buttons) override {
+            return program_.message(text, caption, icon, buttons);
+        }
+
+      private:
+        Program& program_;
+    };
+
     PlatformServices services_;
+    CountedDialogs countedDialogs_{*this};
     store::SettingsFile settingsFile_;
     MeterState meter_;
     ui::Application application_;
@@ -133,6 +147,7 @@ class Program {
     std::unique_ptr<ui::SettingsDialog> settings_;
     std::unique_ptr<ui::SelectionWindow> selection_;
     std::unique_ptr<ChargeMeter> charge_;
+    std::unique_ptr<LineSensing> lines_;
     std::unique_ptr<ConnectionTracker> tracker_;
     std::unique_ptr<TariffDayAndTime> tariffDayAndTime_;
     std::unique_ptr<Tick> tick_;

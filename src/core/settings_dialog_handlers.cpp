@@ -2,6 +2,7 @@
 // and Start button, and the check boxes of its page "Ansicht".
 
 #include "core/program.h"
+#include "core/selection_steps.h"
 
 namespace quendal::core {
 
@@ -29,15 +30,11 @@ void Program::wireSettingsDialog() {
 
 // While the dialog is shown neither a menu entry nor a manual start or stop can be used.
 void Program::settingsDialogShow() {
-    cost_->PopupMenu.setAutoPopup(false);
-    cost_->StartStopButton.setEnabled(false);
+    blockStartControls(*cost_);
 }
 
 void Program::settingsDialogHide() {
-    cost_->PopupMenu.setAutoPopup(true);
-    if (settings_->ComSelectBox.itemIndex() >= 0) {
-        cost_->StartStopButton.setEnabled(true);
-    }
+    freeStartControls(*cost_, *settings_);
 }
 
 } // namespace quendal::core

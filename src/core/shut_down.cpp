@@ -12,22 +12,11 @@ bool Program::costWindowCloseQuery() {
                                           platform::DialogIcon::Question,
                                           platform::DialogButtons::YesNo) == platform::DialogAnswer::Yes;
         if (granted && meter_.online) {
-            stopConnectionForClose();
+            tracker_->stopForClose();
         }
     }
     application_.setExitStatus(saveSettings() ? kExitOk : kExitSettingsNotWritten);
     return granted;
-}
-
-// A connection still in its destination selection has not been charged: it ends as a cancelled one,
-// without a log line and without touching the extremes.
-void Program::stopConnectionForClose() {
-    if (meter_.selectionPending) {
-        meter_.selectionCancelled = true;
-        tracker_->endSelection();
-    } else {
-        tracker_->toggleConnection();
-    }
 }
 
 // A settings file that cannot be written is reported; the close goes on all the same, so that a read-only

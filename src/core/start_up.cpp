@@ -1,6 +1,7 @@
 #include "core/phone_book.h"
 #include "core/program.h"
 #include "core/tariff_lists.h"
+#include "core/tracker_handlers.h"
 #include "port/port_detection.h"
 #include "store/program_files.h"
 
@@ -142,9 +143,17 @@ void Program::createSettingsDialog() {
 void Program::createSelectionWindow() {
     selection_ = std::make_unique<ui::SelectionWindow>(application_);
     charge_ = std::make_unique<ChargeMeter>(meter_, services_.clock, tariffLibrary_, *cost_, *settings_,
-                                            services_.dialogs, services_.sound);
+                                            countedDialogs_, services_.sound);
+    lines_ = std::make_unique<LineSensing>(meter_, services_.ports, countedDialogs_, *cost_, *settings_);
     tracker_ = std::make_unique<ConnectionTracker>(meter_, services_.clock, *cost_, *settings_, *selection_,
-                                                   *charge_);
+                                                   *lines_);
+    tracker_->calls.chargeFirstUnit = [this] {
+        charge_->chargeFirstUnit();
+    };
+    tracker_->calls.playUnitSignal = [this] {
+        charge_->playUnitSignal();
+    };
+    connectTrackerHandlers(*tracker_, *lines_, meter_, *cost_, *settings_, *selection_);
     announceForm(*selection_);
 }
 
@@ -159,7 +168,7 @@ void Program::fillTariffLists() {
 }
 
 void Program::loadSettings() {
-    core::loadSettings(settingsContext(), services_.clock.now(), services_.dialogs);
+    core::loadSettings(settingsContext(), services_.clock.now(), countedDialogs_);
 }
 
 void Program::showCostWindow() {

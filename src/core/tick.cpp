@@ -13,15 +13,13 @@ void Tick::TimerTimer() {
         return;
     }
 
-    // Steps 4 to 8, the connection tracker's, come here: a selection whose automatically detected call
-    // lost its carrier is cancelled, the selection ends at its deadline, the cost window is hidden or
-    // shown by the use of the port, the modem lines are sampled, and automatic detection begins and ends
-    // calls.
-
+    // Steps 4 to 8: a selection whose automatically detected call lost its carrier is cancelled, the
+    // selection ends at its deadline, the cost window is hidden or shown by the use of the port, the modem
+    // lines are sampled, and automatic detection begins and ends calls.
+    tracker_.followConnection(now);
     meterConnection(now);
-
-    // Step 13, the connection tracker's, comes here: without a carrier the hold of automatic detection
-    // is released.
+    // Step 13: without a carrier the hold of automatic detection is released.
+    tracker_.releaseDetectionHold();
 }
 
 bool Tick::trackDate(DateTime local) {

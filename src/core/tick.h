@@ -9,11 +9,13 @@
 //   7. the modem lines are sampled;   8. automatic detection begins and ends calls;
 //   9. a unit that is due is charged (one per tick);   10. the remaining time;   11. the selection
 //   countdown;   12. the duration of the call;   13. without a carrier, automatic detection is released.
-// Steps 4 to 8 and 13 belong to the connection tracker and have their places in TimerTimer.
+// Steps 4 to 8 and 13 are the connection tracker's (ConnectionTracker::followConnection and
+// releaseDetectionHold).
 
 #include "base/date_time.h"
 #include "base/meter_state.h"
 #include "core/charge_meter.h"
+#include "core/connection_tracker.h"
 #include "core/tariff_day_time.h"
 #include "platform/clock.h"
 #include "ui/selection_window.h"
@@ -25,9 +27,9 @@ namespace quendal::core {
 class Tick {
   public:
     Tick(MeterState& meter, const platform::Clock& clock, TariffDayAndTime& tariffDayAndTime,
-         ChargeMeter& charge, ui::SelectionWindow& selection)
+         ChargeMeter& charge, ConnectionTracker& tracker, ui::SelectionWindow& selection)
         : meter_(meter), clock_(clock), tariffDayAndTime_(tariffDayAndTime), charge_(charge),
-          selection_(selection) {}
+          tracker_(tracker), selection_(selection) {}
 
     void TimerTimer();
 
@@ -44,6 +46,7 @@ class Tick {
     const platform::Clock& clock_;
     TariffDayAndTime& tariffDayAndTime_;
     ChargeMeter& charge_;
+    ConnectionTracker& tracker_;
     ui::SelectionWindow& selection_;
     std::uint16_t lastHour_ = 0; // hour of the clock at which the tariff time was looked up last
 };

@@ -19,7 +19,7 @@ class ChargingTest : public ProgramTest {
     core::Program& running() {
         core::Program& p = program();
         EXPECT_EQ(p.start(), core::Program::StartResult::Running);
-        p.meter().portBase = 0x3F8;
+        p.settingsDialog().ComSelectBox.setItemIndex(0);
         return p;
     }
     MeterState& meter() { return program().meter(); }
@@ -33,14 +33,11 @@ class ChargingTest : public ProgramTest {
     }
 
     // A call begun by hand now: its start is now, and the selection window opens.
-    void beginCall() {
-        meter().startTime = clock.utcNow();
-        meter().manualStart = true;
-        program().connectionTracker().toggleConnection();
-    }
+    void beginCall() { program().connectionTracker().startManual(); }
     // The selection ends now and the first unit is charged.
-    void endSelection() { program().connectionTracker().endSelection(); }
-    void stopCall() { program().connectionTracker().toggleConnection(); }
+    void endSelection() { program().connectionTracker().endSelectionWith(core::SelectionEnd::Charge); }
+    void cancelSelection() { program().connectionTracker().endSelectionWith(core::SelectionEnd::Cancel); }
+    void stopCall() { program().connectionTracker().stopByHand(); }
 
     // Seconds from the start of the call to its next unit.
     double secondsToNextUnit() { return (meter().nextUnitTime - meter().startTime) * 86400.0; }

@@ -103,8 +103,7 @@ TEST_F(ChargeMeter, ACancelledSelectionChargesNothing) {
     running();
     meter().currentAmount = 500;
     beginCall();
-    meter().selectionCancelled = true;
-    endSelection();
+    cancelSelection();
     EXPECT_FALSE(meter().online);
     EXPECT_EQ(meter().currentAmount, 500);
     EXPECT_EQ(meter().totalAmount, 0);

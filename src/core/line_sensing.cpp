@@ -1,0 +1,131 @@
+#include "core/line_sensing.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace quendal::core {
+namespace {
+
+constexpr std::uint16_t kModemControlOffset = 4;
+constexpr std::uint16_t kLineStatusOffset = 5;
+constexpr std::uint16_t kModemStatusOffset = 6;
+
+// The lamps in the order of CostWindow::lamps, and the bit of its register that each one shows.
+enum LampIndex : std::size_t { kDcd, kRi, kDsr, kCts, kDataReady, kTransmitterEmpty, kRts, kDtr };
+constexpr std::array<std::uint8_t, ui::CostWindow::kLampCount> kLineMasks{0x80, 0x40, 0x20, 0x10,
+                                                                          0x01, 0x40, 0x02, 0x01};
+
+bool has(std::uint8_t value, LampIndex line) {
+    return (value & kLineMasks[line]) == kLineMasks[line];
+}
+
+} // namespace
+
+void LineSensing::choosePort() {
+    const int index = settings_.ComSelectBox.itemIndex();
+    if (index < 0 || index >= static_cast<int>(meter_.comPresent.size())) {
+        return;
+    }
+    if (meter_.comPresent[static_cast<std::size_t>(index)]) {
+        acceptPort(index);
+    } else {
+        rejectPort();
+    }
+}
+
+void LineSensing::acceptPort(int index) {
+    cost_.mStartStop.setEnabled(true);
+    cost_.StartStopButton.setEnabled(true);
+    cost_.showCaption(meter_, settings_);
+    meter_.portBase = hardware_.biosWord(index + 1);
+    settings_.CarrierDetectAuto.setEnabled(true);
+    settings_.CarrierDetectAuto.setChecked(true);
+    acceptedIndex_ = index;
+    exclusiveNoticeDue_ = true;
+}
+
+// The port taken before is selected again, which takes it anew; before the first port nothing is
+// selected. The caption names that port while the window is not minimised; minimised it shows the amount,
+// so the port is remembered here rather than read back from the caption.
+void LineSensing::rejectPort() {
+    dialogs_.message(kPortMissingText, "Fehler", platform::DialogIcon::Stop, platform::DialogButtons::Ok);
+    settings_.ComSelectBox.setItemIndex(acceptedIndex_);
+}
+
+void LineSensing::sampleLines() {
+    cost_.Timer.stop();
+    const std::uint16_t base = meter_.portBase;
+    if (readChanged(static_cast<std::uint16_t>(base + kModemStatusOffset), meter_.lastMsr)) {
+        showModemStatus();
+    }
+    if (readChanged(static_cast<std::uint16_t>(base + kModemControlOffset), meter_.lastMcr)) {
+        showModemControl();
+    }
+    if (readChanged(static_cast<std::uint16_t>(base + kLineStatusOffset), meter_.lastLsr)) {
+        showLineStatus();
+    }
+    meter_.linesReady = has(meter_.lastMsr, kDcd) && has(meter_.lastMsr, kDsr) && has(meter_.lastMsr, kCts) &&
+                        has(meter_.lastMcr, kDtr) && has(meter_.lastMcr, kRts);
+    cost_.Timer.start();
+    tellOfExclusiveHolder();
+}
+
+// A register is read a second time when it changed, and the second byte is kept: the lines may still be
+// settling at the first read.
+bool LineSensing::readChanged(std::uint16_t address, std::uint8_t& stored) {
+    if (hardware_.readPort(address) == stored) {
+        return false;
+    }
+    stored = hardware_.readPort(address);
+    return true;
+}
+
+void LineSensing::showModemStatus() {
+    const auto setLamp = [this](LampIndex line) {
+        cost_.lamps[line].lamp.assignPicture(has(meter_.lastMsr, line) ? cost_.LEDon : cost_.LEDoff);
+    };
+    setLamp(kRi);
+    setLamp(kCts);
+    setLamp(kDsr);
+    meter_.carrier = has(meter_.lastMsr, kDcd);
+    setLamp(kDcd);
+}
+
+void LineSensing::showModemControl() {
+    for (const LampIndex line : {kDtr, kRts}) {
+        cost_.lamps[line].lamp.assignPicture(has(meter_.lastMcr, line) ? cost_.LEDon : cost_.LEDoff);
+    }
+}
+
+// Data flows only while the carrier is present: the receive lamp is lit when a byte waits, the send lamp
+// while the transmitter is busy.
+void LineSensing::showLineStatus() {
+    const bool carrier = has(meter_.lastMsr, kDcd);
+    const bool receiving = carrier && has(meter_.lastLsr, kDataReady);
+    const bool sending = carrier && !has(meter_.lastLsr, kTransmitterEmpty);
+    cost_.lamps[kDataReady].lamp.assignPicture(receiving ? cost_.LEDon : cost_.LEDoff);
+    cost_.lamps[kTransmitterEmpty].lamp.assignPicture(sending ? cost_.LEDon : cost_.LEDoff);
+}
+
+// A program that holds the port exclusively hides its lines; the user hears of it once after each port
+// choice, after the sampling is complete and the tick runs again.
+void LineSensing::tellOfExclusiveHolder() {
+    if (!exclusiveNoticeDue_ || acceptedIndex_ < 0 || !hardware_.exclusivelyHeld(acceptedIndex_ + 1)) {
+        return;
+    }
+    exclusiveNoticeDue_ = false;
+    dialogs_.message(kPortHeldExclusivelyText, "Hinweis", platform::DialogIcon::Information,
+                     platform::DialogButtons::Ok);
+}
+
+bool LineSensing::probePortInUse() {
+    const std::string name = "COM" + std::to_string(settings_.ComSelectBox.itemIndex() + 1);
+    const int result = hardware_.openComm(name, 0, 0);
+    if (result >= 0) {
+        hardware_.closeComm(result);
+    }
+    return result != port::kCommNotOpened;
+}
+
+} // namespace quendal::core

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "base/meter_state.h"
+#include "platform/dialogs.h"
+#include "port/port_hardware.h"
+#include "ui/cost_window.h"
+#include "ui/settings_dialog.h"
+
+namespace quendal::core {
+
+inline constexpr const char* kPortMissingText =
+    "Diesen COM-Port gibt es in Ihrem\r\nComputer nicht oder er ist "
+    "von\r\neinem anderen Gerät (Maus) belegt.";
+
+inline constexpr const char* kPortHeldExclusivelyText =
+    "Der COM-Port wird von einem anderen Programm exklusiv belegt.\r\nQuendal kann die Modemleitungen "
+    "deshalb nicht sehen\r\nund Verbindungen nicht automatisch erkennen.\r\n\r\nStarten Sie Quendal als "
+    "root, oder sorgen Sie dafür,\r\ndass das Wählprogramm den Port nicht exklusiv öffnet\r\n(ModemManager: "
+    "Port mit ID_MM_DEVICE_IGNORE=1 ausnehmen).";
+
+// The modem lines of the chosen COM port: the choice of the port, the sampling of its three registers into
+// the eight lamps, `carrier` and `linesReady`, and the probe whether a program holds the port.
+class LineSensing {
+  public:
+    LineSensing(MeterState& meter, port::PortHardware& hardware, platform::DialogService& dialogs,
+                ui::CostWindow& cost, ui::SettingsDialog& settings)
+        : meter_(meter), hardware_(hardware), dialogs_(dialogs), cost_(cost), settings_(settings) {}
+
+    // ComSelectBoxClick: takes the port of the selected button when it is present (portBase, the Start
+    // controls, the caption, automatic detection on), or rejects it with a message and selects the port
+    // taken before again.
+    void choosePort();
+    // Reads the modem status, modem control and line status registers of the port at portBase (with the
+    // tick's timer stopped) and sets the lamps of each register that changed, `carrier` and `linesReady`.
+    void sampleLines();
+    // True when some program holds the chosen port open.
+    bool probePortInUse();
+
+  private:
+    void acceptPort(int index);
+    void rejectPort();
+    bool readChanged(std::uint16_t address, std::uint8_t& stored);
+    void showModemStatus();
+    void showModemControl();
+    void showLineStatus();
+    void tellOfExclusiveHolder();
+
+    MeterState& meter_;
+    port::PortHardware& hardware_;
+    platform::DialogService& dialogs_;
+    ui::CostWindow& cost_;
+    ui::SettingsDialog& settings_;
+    int acceptedIndex_ = -1;          // the button of the port taken last, -1 before the first
+    bool exclusiveNoticeDue_ = false; // told once after each port choice
+};
+
+} // namespace quendal::core

@@ -1,0 +1,25 @@
+#pragma once
+
+// The show and hide steps of the selection window. While either is shown the
+// cost window's popup menu does not open and its StartStopButton is disabled; each frees both when it
+// hides, whatever the other one shows.
+
+#include "base/meter_state.h"
+#include "ui/cost_window.h"
+#include "ui/selection_window.h"
+#include "ui/settings_dialog.h"
+
+namespace quendal::core {
+
+// The selection window's show step: the countdown starts anew (the first countdown step writes the OK
+// button's caption), the Start controls are blocked, and the selection is not cancelled.
+void selectionWindowShow(MeterState& meter, ui::CostWindow& cost, ui::SelectionWindow& selection);
+// The selection window's hide step: the Start controls are freed.
+void selectionWindowHide(ui::CostWindow& cost, const ui::SettingsDialog& settings);
+
+// What the show and hide steps of both do with the cost window's popup menu and StartStopButton;
+// StartStopButton comes back only while a port is chosen.
+void blockStartControls(ui::CostWindow& cost);
+void freeStartControls(ui::CostWindow& cost, const ui::SettingsDialog& settings);
+
+} // namespace quendal::core

@@ -1,0 +1,44 @@
+#include "support/tracker_world.h"
+
+#include "core/selection_steps.h"
+#include "core/tracker_handlers.h"
+#include "port/port_detection.h"
+
+namespace quendal::testing {
+
+TrackerWorld::TrackerWorld() {
+    meter.lastMinute = 256;
+    core::connectTrackerHandlers(tracker, lines, meter, cost, settings, selection);
+    // The settings dialog's show and hide steps, as the program sets them.
+    settings.onShow = [this] {
+        core::blockStartControls(cost);
+    };
+    settings.onHide = [this] {
+        core::freeStartControls(cost, settings);
+    };
+    tracker.calls.playUnitSignal = [this] {
+        calls.push_back("signal");
+    };
+    tracker.calls.chargeFirstUnit = [this] {
+        calls.push_back("first unit");
+    };
+    tracker.calls.writeLogLine = [this] {
+        calls.push_back("log line");
+    };
+    port::detectPorts(meter, ports);
+    settings.CDDelay.setText("11"); // the default of the settings load
+}
+
+void TrackerWorld::tick() {
+    if (meter.portBase != 0) {
+        tracker.followConnection(clock.utcNow());
+    }
+    tracker.releaseDetectionHold();
+}
+
+void TrackerWorld::passDeadline() {
+    clock.advanceSeconds(meter.waitForTime / 10.0 + 0.1);
+    tick();
+}
+
+} // namespace quendal::testing
