@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -24,10 +23,19 @@ constexpr std::string_view kMonthNames[] = {"Januar",    "Februar", "März",    
                                             "Mai",       "Juni",    "Juli",     "August",
                                             "September", "Oktober", "November", "Dezember"};
 
-std::string twoDigits(int value) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%02d", value);
-    return buffer;
+void appendTwoDigits(std::string& text, std::int64_t value) {
+    if (value >= 100) {
+        text += std::to_string(value / 100);
+    }
+    text += static_cast<char>('0' + value / 10 % 10);
+    text += static_cast<char>('0' + value % 10);
+}
+
+// 0 to 99 with a leading zero; a larger number whole.
+std::string twoDigits(std::int64_t value) {
+    std::string text;
+    appendTwoDigits(text, value);
+    return text;
 }
 
 std::string shortDate(const CalendarDate& date) {
@@ -183,18 +191,19 @@ std::string periodText(const ReportPeriod& period) {
 }
 
 // A field of the CSV, quoted when it holds the separator, a quote or a line break (RFC 4180).
-std::string csvField(const std::string& text) {
+void appendCsvField(std::string& csv, const std::string& text) {
     if (text.find_first_of(";\"\r\n") == std::string::npos) {
-        return text;
+        csv += text;
+        return;
     }
-    std::string quoted = "\"";
+    csv += '"';
     for (const char c : text) {
         if (c == '"') {
-            quoted += '"';
+            csv += '"';
         }
-        quoted += c;
+        csv += c;
     }
-    return quoted + "\"";
+    csv += '"';
 }
 
 } // namespace
@@ -303,14 +312,26 @@ std::string reportText(const std::vector<LoggedCall>& calls, const std::filesyst
 
 std::string reportCsv(const std::vector<LoggedCall>& calls) {
     std::string csv = "Datum;Beginn;Dauer (s);Ziel;Betrag;Währung\r\n";
+    csv.reserve(calls.size() * 64);
     for (const LoggedCall& call : calls) {
-        csv += twoDigits(call.date.day) + "." + twoDigits(call.date.month) + "." +
-               std::to_string(call.date.year);
-        csv += ";" + twoDigits(call.hour) + ":" + twoDigits(call.minute);
-        csv += ";" + std::to_string(call.durationSeconds);
-        csv += ";" + csvField(call.destination);
-        csv += ";" + amountText(call.amount);
-        csv += ";" + csvField(call.currency) + "\r\n";
+        appendTwoDigits(csv, call.date.day);
+        csv += '.';
+        appendTwoDigits(csv, call.date.month);
+        csv += '.';
+        csv += std::to_string(call.date.year);
+        csv += ';';
+        appendTwoDigits(csv, call.hour);
+        csv += ':';
+        appendTwoDigits(csv, call.minute);
+        csv += ';';
+        csv += std::to_string(call.durationSeconds);
+        csv += ';';
+        appendCsvField(csv, call.destination);
+        csv += ';';
+        csv += amountText(call.amount);
+        csv += ';';
+        appendCsvField(csv, call.currency);
+        csv += "\r\n";
     }
     return csv;
 }

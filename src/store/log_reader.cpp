@@ -238,14 +238,15 @@ ConnectionLog readConnectionLog(const std::filesystem::path& file,
     if (data.starts_with(kByteOrderMark)) {
         data.remove_prefix(kByteOrderMark.size());
     }
+    log.calls.reserve(data.size() / 64); // a connection entry is about 62 bytes long
     bool inLogSection = false;
     std::size_t number = 0;
     std::size_t start = 0;
     LoggedCall call;
     while (start < data.size()) {
-        std::size_t end = data.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            end = data.size();
+        std::size_t end = start;
+        while (end < data.size() && data[end] != '\n' && data[end] != '\r') {
+            ++end;
         }
         ++number;
         const std::string_view bytes = data.substr(start, end - start);
