@@ -121,6 +121,7 @@ void BM_ReportCommand(benchmark::State& state) {
         arguments.emplace_back("--csv");
     }
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
     }

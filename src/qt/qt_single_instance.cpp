@@ -33,7 +33,7 @@ constexpr int askTimeoutMs = 2000;
 constexpr int idleClientTimeoutMs = 5000;
 constexpr qint64 maxLineLength = 64;
 // A status answer longer than this is no answer of ours (its texts are at most 255 characters each).
-constexpr qint64 maxStatusLength = 64 * 1024;
+constexpr qint64 maxStatusLength = qint64{64} * 1024;
 
 // The answer to a status request: one line, whatever the handler's text holds.
 QByteArray statusAnswer(const std::optional<std::string>& status) {

@@ -58,9 +58,9 @@ Rows rowsReadByPython(const std::filesystem::path& csv) {
     }
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(output));
     Rows rows;
-    for (const QJsonValue& row : document.array()) {
+    for (const QJsonValue row : document.array()) {
         rows.emplace_back();
-        for (const QJsonValue& field : row.toArray()) {
+        for (const QJsonValue field : row.toArray()) {
             rows.back().push_back(field.toString().toStdString());
         }
     }
