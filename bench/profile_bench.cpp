@@ -21,7 +21,7 @@ std::string settingsText(char marker = '0') {
     return bench::settingsText(kEntries, marker);
 }
 
-// Loading the phone book: list the keys of "Fonebook", then read every key's value.
+// The phone book as first loaded: list the keys of "Fonebook", then read every key's value.
 void BM_ProfileListAndReadTenThousandKeys(benchmark::State& state) {
     BenchDir dir;
     const fs::path file = dir / "quendal.INI";
@@ -41,7 +41,26 @@ void BM_ProfileListAndReadTenThousandKeys(benchmark::State& state) {
 }
 BENCHMARK(BM_ProfileListAndReadTenThousandKeys)->Unit(benchmark::kMillisecond);
 
-// The floor of the above: the stat(2) by which each of the 10,001 calls revalidates its cached copy.
+// Loading the phone book: the keys of "Fonebook" with their values, for one look at the file.
+void BM_ProfileReadSectionOfTenThousandKeys(benchmark::State& state) {
+    BenchDir dir;
+    const fs::path file = dir / "quendal.INI";
+    writeText(file, settingsText());
+    for ([[maybe_unused]] auto _ : state) {
+        std::size_t entries = 0;
+        for (const profile::KeyValue& entry : profile::readSection(file, "Fonebook")) {
+            entries += entry.value.empty() ? 0 : 1;
+        }
+        if (entries != static_cast<std::size_t>(kEntries) + 1) {
+            state.SkipWithError("wrong entry count");
+        }
+        benchmark::DoNotOptimize(entries);
+    }
+    state.SetItemsProcessed(state.iterations() * (kEntries + 1));
+}
+BENCHMARK(BM_ProfileReadSectionOfTenThousandKeys)->Unit(benchmark::kMillisecond);
+
+// The floor of the first: the stat(2) by which each of the 10,001 calls revalidates its cached copy.
 void BM_ProfileStatTenThousandTimes(benchmark::State& state) {
     BenchDir dir;
     const fs::path file = dir / "quendal.INI";

@@ -32,7 +32,7 @@ void BM_SaveSettingsWithPhoneBook(benchmark::State& state) {
     const platform::ProgramPaths paths{dir / "", dir / "quendal"};
     const platform::RegionalSettings regional = platform::RegionalSettings::german();
     const platform::SystemMetrics metrics;
-    const core::SettingsContext context{file, meter, cost, settings, paths, regional, metrics};
+    const core::SettingsContext context{file, meter, cost, settings, paths, regional, metrics, {}};
     core::saveSettings(context); // the first save adds the keys the file lacks
 
     for ([[maybe_unused]] auto _ : state) {
@@ -65,7 +65,7 @@ void BM_FirstSaveSettingsWithPhoneBook(benchmark::State& state) {
     const platform::ProgramPaths paths{dir / "", dir / "quendal"};
     const platform::RegionalSettings regional = platform::RegionalSettings::german();
     const platform::SystemMetrics metrics;
-    const core::SettingsContext context{file, meter, cost, settings, paths, regional, metrics};
+    const core::SettingsContext context{file, meter, cost, settings, paths, regional, metrics, {}};
 
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();

@@ -10,6 +10,10 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev valgrind
     xvfb xauth openbox x11-utils xdotool fonts-dejavu-core
     clang-format clang-tidy
+    # The icon's pictures (rsvg-convert), and the tools that check the installation: the desktop entry,
+    # the AppStream metadata, the manual page and the Debian package (dpkg-shlibdeps and file for cpack).
+    librsvg2-bin
+    desktop-file-utils appstream man-db dpkg-dev file lintian
 )
 
 missing=()

@@ -310,4 +310,24 @@ int compareText(std::string_view a, std::string_view b) {
     return sign(a.compare(b));
 }
 
+TextSortKey sortKeyOf(std::string_view text) {
+    const std::u32string letters = collationKey(text);
+    TextSortKey key{{}, foldCase(text), std::string(text)};
+    key.letters.reserve(letters.size());
+    for (const char32_t cp : letters) {
+        appendUtf8(key.letters, cp);
+    }
+    return key;
+}
+
+int compareSortKeys(const TextSortKey& a, const TextSortKey& b) {
+    if (const int primary = sign(a.letters.compare(b.letters)); primary != 0) {
+        return primary;
+    }
+    if (const int folded = sign(a.folded.compare(b.folded)); folded != 0) {
+        return folded;
+    }
+    return sign(a.text.compare(b.text));
+}
+
 } // namespace quendal

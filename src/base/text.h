@@ -33,4 +33,14 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b);
 // ties are broken by case and then by the bytes, so that the order is total. Negative, 0 or positive.
 int compareText(std::string_view a, std::string_view b);
 
+// What compareText compares of one text, made once: sorting many texts by their keys makes one key per
+// text instead of two per comparison. compareSortKeys(sortKeyOf(a), sortKeyOf(b)) == compareText(a, b).
+struct TextSortKey {
+    std::string letters; // the base letters without case and accents, in UTF-8 (which keeps their order)
+    std::string folded;  // the text without case
+    std::string text;
+};
+TextSortKey sortKeyOf(std::string_view text);
+int compareSortKeys(const TextSortKey& a, const TextSortKey& b);
+
 } // namespace quendal

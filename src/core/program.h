@@ -9,6 +9,7 @@
 #include "core/exit_status.h"
 #include "core/line_sensing.h"
 #include "core/settings_persistence.h"
+#include "core/show_message.h"
 #include "core/tariff_day_time.h"
 #include "core/tick.h"
 #include "platform/clock.h"
@@ -110,6 +111,7 @@ class Program {
     bool costWindowCloseQuery();
     void costWindowClose();
     bool saveSettings();
+    ShowMessage showMessage();
     SettingsContext settingsContext();
     void announceForm(ui::Form& form);
     // The cost window's own handlers and those of the settings dialog that arrange it

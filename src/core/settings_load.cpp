@@ -1,4 +1,5 @@
 #include "core/holiday_list_load.h"
+#include "core/phone_book.h"
 #include "core/settings_keys.h"
 #include "core/settings_persistence.h"
 #include "core/tariff_area.h"
@@ -6,8 +7,23 @@
 #include "store/time_text.h"
 #include "tariff/tariff_library.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace quendal::core {
 namespace {
+
+PhoneBookContext phoneBookContext(const SettingsContext& c) {
+    return {c.file, c.settings, c.message};
+}
+
+void loadPhoneBookPage(const SettingsContext& c) {
+    const PhoneBookContext phoneBook = phoneBookContext(c);
+    loadPhoneBook(phoneBook);
+    c.settings.NrListBox.setItemIndex(0);
+    showPhoneBookEntry(phoneBook);
+}
 
 void loadWindowSection(const SettingsContext& c) {
     c.settings.AlwaysOnTop.setChecked(c.file.readFlag("Window", "AlwaysOnTop", true));
@@ -29,22 +45,77 @@ void loadOptionSwitches(const SettingsContext& c) {
     c.settings.FeierTagCheck.setChecked(c.file.readFlag("Options", "FestivalsDetect", true));
 }
 
+// The amounts and the longest duration have no default to fall back on: a value that cannot be read
+// counts as 0, but the user is told of it, since the next save replaces it. An empty value holds nothing
+// to lose and counts as 0 without a word.
+class ValuesReader {
+  public:
+    explicit ValuesReader(const SettingsContext& c) : c_(c) {}
+
+    std::int32_t amount(std::string_view key) {
+        const std::string text = c_.file.readText("Values", key, "0");
+        if (text.empty()) {
+            return 0;
+        }
+        const std::optional<std::int32_t> value = store::parseInteger(text);
+        if (!value) {
+            note(key, text, "keine ganze Zahl");
+        }
+        return value.value_or(0);
+    }
+
+    DateTime time(std::string_view key) {
+        const std::string text = c_.file.readText("Values", key, "00:00:00");
+        if (text.empty()) {
+            return 0.0;
+        }
+        const std::optional<DateTime> value = store::parseTime(text, c_.regional);
+        if (!value) {
+            note(key, text, "keine Uhrzeit");
+        }
+        return value.value_or(0.0);
+    }
+
+    void warnOfUnreadableValues() const {
+        if (unreadable_.empty()) {
+            return;
+        }
+        std::string text = "Die Einstellungsdatei " + c_.file.path().string() +
+                           "\r\nenthält Werte, die nicht gelesen werden können:\r\n";
+        for (const std::string& line : unreadable_) {
+            text += "\r\n" + line;
+        }
+        text += "\r\n\r\nSie werden als 0 gezählt und beim nächsten Speichern überschrieben.";
+        c_.message(text, "Achtung", platform::DialogIcon::Exclamation, platform::DialogButtons::Ok);
+    }
+
+  private:
+    void note(std::string_view key, std::string_view text, std::string_view problem) {
+        unreadable_.push_back("[Values] " + std::string(key) + "=" + std::string(text) + " (" +
+                              std::string(problem) + ")");
+    }
+
+    const SettingsContext& c_;
+    std::vector<std::string> unreadable_;
+};
+
 void loadValuesSection(const SettingsContext& c) {
     MeterState& m = c.meter;
-    m.currentAmount = c.file.readInteger("Values", "Current", 0);
-    m.totalAmount = c.file.readInteger("Values", "Total", 0);
+    ValuesReader values(c);
+    m.currentAmount = values.amount("Current");
+    m.totalAmount = values.amount("Total");
     if (m.totalAmount == 0) {
         c.settings.ResetAllButton.setEnabled(false);
     }
     m.sinceText = c.file.readText("Values", "Since", "");
-    m.mostExpensive = c.file.readInteger("Values", "MostExp", 0);
-    m.longestDuration =
-        store::parseTime(c.file.readText("Values", "Longest", "00:00:00"), c.regional).value_or(0.0);
+    m.mostExpensive = values.amount("MostExp");
+    m.longestDuration = values.time("Longest");
     if (m.mostExpensive == 0 && m.longestDuration == 0) {
         c.settings.ResetExtremButton.setEnabled(false);
     }
     m.selNo = static_cast<std::int16_t>(c.file.readInteger("Values", "SelNo", -1));
     m.selArea = static_cast<std::int16_t>(c.file.readInteger("Values", "SelArea", -1));
+    values.warnOfUnreadableValues();
 }
 
 void loadFileNames(const SettingsContext& c) {
@@ -65,16 +136,24 @@ void placeCostWindow(const SettingsContext& c) {
     c.cost.setLeft(c.file.readBoundedInteger("Window", "Left", 100, 0, highestLeft));
 }
 
+// Selecting a button runs the port choice of ComSelectBox as the user's click does; 0 selects none.
 void chooseStoredPort(const SettingsContext& c) {
     const std::int32_t port =
         c.file.readBoundedInteger("Options", "COM-Port", 0, c.meter.minComPort, c.meter.maxComPort);
     c.settings.ComSelectBox.setItemIndex(port - 1);
 }
 
-void loadTimings(const SettingsContext& c) {
+void loadCarrierDelay(const SettingsContext& c) {
     c.settings.CDDelay.setText(std::to_string(c.file.readBoundedInteger("Options", "CD-Delay", 11, 0, 99)));
+}
+
+void loadWaitForTime(const SettingsContext& c) {
     c.meter.waitForTime =
         static_cast<std::int16_t>(c.file.readBoundedInteger("Options", "WaitForTime", 50, 1, 99));
+    c.settings.showWaitForTime(c.meter);
+}
+
+void loadTickInterval(const SettingsContext& c) {
     c.cost.Timer.setInterval(c.file.readBoundedInteger("Options", "Interval", 200, 50, 1000));
 }
 
@@ -85,7 +164,7 @@ void chooseZone(const SettingsContext& c) {
     MeterState& m = c.meter;
     std::int32_t area = 0;
     if (m.selNo >= 0 && m.selNo < c.settings.NrListBox.count()) {
-        area = c.file.readBoundedInteger("Fonebook", c.settings.NrListBox.item(m.selNo), 0, 0, 15);
+        area = entryArea(c.file, c.settings.NrListBox.item(m.selNo), 0, 0, 15);
     } else if (m.selArea >= 0) {
         area = m.selArea;
     }
@@ -109,6 +188,7 @@ void showDisplays(const SettingsContext& c) {
 } // namespace
 
 void loadSettings(const SettingsContext& context, DateTime today, platform::DialogService& dialogs) {
+    loadPhoneBookPage(context);
     loadWindowSection(context);
     loadSensorsSection(context);
     loadOptionSwitches(context);
@@ -120,7 +200,9 @@ void loadSettings(const SettingsContext& context, DateTime today, platform::Dial
     loadHolidayList(context.paths, context.settings, dialogs);
     placeCostWindow(context);
     chooseStoredPort(context);
-    loadTimings(context);
+    loadCarrierDelay(context);
+    loadWaitForTime(context);
+    loadTickInterval(context);
     context.cost.arrangePanels(context.settings);
     chooseZone(context);
     showDisplays(context);

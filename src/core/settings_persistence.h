@@ -5,6 +5,7 @@
 
 #include "base/date_time.h"
 #include "base/meter_state.h"
+#include "core/show_message.h"
 #include "platform/dialogs.h"
 #include "platform/program_paths.h"
 #include "platform/regional_settings.h"
@@ -23,6 +24,8 @@ struct SettingsContext {
     const platform::ProgramPaths& paths;
     const platform::RegionalSettings& regional;
     const platform::SystemMetrics& metrics;
+    // The boxes of the load: values that cannot be read, and those of the steps it runs.
+    ShowMessage message;
 };
 
 // Reads the settings file once at start-up into the controls and the meter state. Setting a control runs
@@ -33,5 +36,10 @@ void loadSettings(const SettingsContext& context, DateTime today, platform::Dial
 // Writes every persisted value, all in one replace of the settings file. Throws profile::WriteError when
 // the file cannot be written; the old file then stays whole.
 void saveSettings(const SettingsContext& context);
+
+// Writes the section "Values" (amounts, extremes, the last destination) in one replace of the settings
+// file: at the end of every charged connection, so that a crash or a power cut loses no charged call.
+// Throws profile::WriteError as saveSettings does.
+void saveValues(const SettingsContext& context);
 
 } // namespace quendal::core

@@ -55,4 +55,10 @@ void saveSettings(const SettingsContext& context) {
     batch.commit();
 }
 
+void saveValues(const SettingsContext& context) {
+    store::SettingsBatch batch(context.file);
+    saveValuesSection(context, batch);
+    batch.commit();
+}
+
 } // namespace quendal::core

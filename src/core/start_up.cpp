@@ -1,3 +1,4 @@
+#include "core/phone_book.h"
 #include "core/program.h"
 #include "core/tariff_lists.h"
 #include "core/tracker_handlers.h"
@@ -135,6 +136,7 @@ void Program::createSettingsDialog() {
     settings_ = std::make_unique<ui::SettingsDialog>(application_);
     port::detectPorts(meter_, services_.ports);
     wireSettingsDialog();
+    wirePhoneBook({settingsFile_, *settings_, showMessage()});
     announceForm(*settings_);
 }
 

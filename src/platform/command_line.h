@@ -7,12 +7,13 @@
 
 namespace quendal::platform {
 
-// quendal [--home DIR] [--simulate] [--help] [--version]
+// quendal [--home DIR] [--simulate] [--autostart on|off] [--help] [--version]
 struct CommandLine {
     std::optional<std::filesystem::path> home;
     bool simulate = false;
     bool help = false;
     bool version = false;
+    std::optional<bool> autostart; // --autostart on (true) or off (false)
     std::string error; // German message for an unknown or incomplete option; empty when the line is good
 };
 

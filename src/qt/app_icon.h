@@ -4,7 +4,9 @@
 
 namespace quendal::qt {
 
-// The program's icon, drawn at start: a golden coin with "Pf" on it. All three windows show it.
+// The program's icon, a golden coin with "Pf" on it: the pictures of the hicolor icon theme that the
+// installation ships, rendered from data/icons/quendal.svg and built into the program. All three windows
+// show it.
 QIcon applicationIcon();
 
 } // namespace quendal::qt

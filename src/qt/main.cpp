@@ -3,16 +3,19 @@
 
 #include "core/exit_status.h"
 #include "core/program.h"
+#include "platform/autostart.h"
 #include "platform/clock.h"
 #include "platform/command_line.h"
 #include "platform/module_loader.h"
 #include "platform/program_paths.h"
 #include "platform/standard_error.h"
+#include "platform/user_directories.h"
 #include "port/linux_serial_ports.h"
 #include "port/simulated_modem.h"
 #include "qt/app_icon.h"
 #include "qt/async_sound.h"
 #include "qt/canberra_backend.h"
+#include "qt/desktop_entry.h"
 #include "qt/display_session.h"
 #include "qt/form_renderer.h"
 #include "qt/qt_dialog_service.h"
@@ -27,7 +30,11 @@
 #include "store/program_files.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 
@@ -41,7 +48,33 @@ std::unique_ptr<quendal::port::PortHardware> makePorts(bool simulate,
     return std::make_unique<quendal::port::LinuxSerialPorts>(quendal::store::settingsPath(paths));
 }
 
-int run(int& argc, char** argv, const quendal::platform::CommandLine& line) {
+// Where the installation rules put the program's files, relative to the installation's prefix.
+const quendal::platform::InstallationDirs kInstallationDirs{QUENDAL_INSTALL_BINDIR, QUENDAL_INSTALL_LIBDIR,
+                                                            QUENDAL_INSTALL_DATADIR};
+
+// quendal --autostart on|off: the entry starts this executable with the --home and --simulate given now.
+int switchAutostart(const quendal::platform::CommandLine& line, const quendal::platform::ProgramPaths& paths,
+                    const std::filesystem::path& executable, const std::filesystem::path& configHome) {
+    using namespace quendal;
+    std::vector<std::string> command{executable.string()};
+    if (line.home) {
+        command.insert(command.end(), {"--home", paths.directory.string()});
+    }
+    if (line.simulate) {
+        command.emplace_back("--simulate");
+    }
+    const platform::AutostartOutcome outcome =
+        platform::switchAutostart(*line.autostart, configHome, qt::kDesktopEntry, command);
+    if (!outcome.done) {
+        platform::writeStandardError(outcome.text);
+        return core::kExitCannotStart;
+    }
+    std::puts(outcome.text.c_str());
+    return core::kExitOk;
+}
+
+int run(int& argc, char** argv, const quendal::platform::ProgramPaths& paths,
+        const quendal::platform::CommandLine& line) {
     using namespace quendal;
     qt::QtSingleInstance::provideRuntimeDirectory();
     const std::unique_ptr<QApplication> app = qt::openDisplaySession(argc, argv);
@@ -52,7 +85,6 @@ int run(int& argc, char** argv, const quendal::platform::CommandLine& line) {
     QApplication::setWindowIcon(qt::applicationIcon());
     qt::installGermanQtTexts(*app);
 
-    const platform::ProgramPaths paths = platform::programPathsFor(platform::runningExecutable(), line.home);
     platform::SystemClock clock;
     qt::QtDialogService dialogs = qt::QtDialogService::fromEnvironment();
     platform::SharedObjectLoader modules;
@@ -100,15 +132,43 @@ int main(int argc, char** argv) {
         std::fputs(platform::usageText().c_str(), stdout);
         return core::kExitOk;
     }
-    if (line.version) {
-        std::puts("Quendal Version " QUENDAL_VERSION);
-        return core::kExitOk;
-    }
     if (line.home) {
         if (const std::string problem = platform::homeDirectoryProblem(*line.home); !problem.empty()) {
             platform::writeStandardError(problem);
             return core::kExitBadCommandLine;
         }
     }
-    return run(argc, argv, line);
+
+    // The layout is decided here, once: a build directory or a --home is the whole program directory;
+    // installed, the user's own directory holds the settings and the log, and the default files come from
+    // there or from the installation.
+    const std::filesystem::path executable = platform::runningExecutable();
+    const platform::UserDirectories user = platform::userDirectories();
+    const std::optional<platform::Installation> installation =
+        platform::installationOf(executable, kInstallationDirs);
+    if (installation && !line.home && user.dataHome.empty()) {
+        platform::writeStandardError("Kein Programmverzeichnis: weder XDG_DATA_HOME noch HOME nennt ein "
+                                     "Verzeichnis. Mit --home VERZEICHNIS lässt sich eines angeben.");
+        return core::kExitCannotStart;
+    }
+    const platform::ProgramPaths paths =
+        store::programPathsAtStart(executable, line.home, installation, user.dataHome);
+
+    if (line.version) {
+        std::puts("Quendal Version " QUENDAL_VERSION);
+        std::fputs(store::describeProgramFiles(paths).c_str(), stdout);
+        return core::kExitOk;
+    }
+    if (line.autostart) {
+        return switchAutostart(line, paths, executable, user.configHome);
+    }
+    if (paths.installation) {
+        if (const std::string problem =
+                platform::createPrivateDirectory(paths.directory, "Das Programmverzeichnis");
+            !problem.empty()) {
+            platform::writeStandardError(problem);
+            return core::kExitCannotStart;
+        }
+    }
+    return run(argc, argv, paths, line);
 }

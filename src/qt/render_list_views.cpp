@@ -5,8 +5,10 @@
 
 #include <algorithm>
 
+#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QStringList>
 
 namespace quendal::qt {
 
@@ -27,7 +29,7 @@ void ListBoxView::showItems() {
     const std::vector<std::string>& items = list_.items();
     const ui::ListBox::ItemsEdit& edit = list_.lastItemsEdit();
     const QSignalBlocker blocker(box());
-    // A phone book is loaded entry by entry: one inserted or removed row is the common case.
+    // An entry added or removed by the user: one inserted or removed row.
     if (edit.kind == ui::ListBox::ItemsEdit::Kind::Inserted && shown_.size() + 1 == items.size()) {
         const auto at = static_cast<std::size_t>(edit.index);
         box()->insertItem(edit.index, toQString(items[at]));
@@ -52,11 +54,18 @@ void ListBoxView::showItems() {
            shown_[oldCount - 1 - suffix] == items[newCount - 1 - suffix]) {
         ++suffix;
     }
-    for (std::size_t i = oldCount - suffix; i > prefix; --i) {
-        delete box()->takeItem(static_cast<int>(i - 1));
+    // The rows between go in one step each way: a list of thousands (a phone book loaded at start-up)
+    // is one removal and one insertion for the view, not one per row.
+    if (const auto removed = static_cast<int>(oldCount - suffix - prefix); removed > 0) {
+        box()->model()->removeRows(static_cast<int>(prefix), removed);
     }
-    for (std::size_t i = prefix; i < newCount - suffix; ++i) {
-        box()->insertItem(static_cast<int>(i), toQString(items[i]));
+    if (newCount - suffix > prefix) {
+        QStringList rows;
+        rows.reserve(static_cast<qsizetype>(newCount - suffix - prefix));
+        for (std::size_t i = prefix; i < newCount - suffix; ++i) {
+            rows.append(toQString(items[i]));
+        }
+        box()->insertItems(static_cast<int>(prefix), rows);
     }
     const auto first = static_cast<std::ptrdiff_t>(prefix);
     shown_.erase(shown_.begin() + first, shown_.begin() + static_cast<std::ptrdiff_t>(oldCount - suffix));

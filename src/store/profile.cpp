@@ -50,6 +50,26 @@ std::vector<std::string> keyNames(const std::filesystem::path& file, std::string
     return names;
 }
 
+std::vector<KeyValue> readSection(const std::filesystem::path& file, std::string_view section) {
+    FileState state{};
+    const Document* document = detail::currentDocument(file, state);
+    if (document == nullptr) {
+        return {};
+    }
+    const detail::Section* found = document->findSection(section);
+    if (found == nullptr) {
+        return {};
+    }
+    std::vector<KeyValue> entries;
+    entries.reserve(found->keys.size());
+    std::string storage;
+    for (const detail::KeyLine& line : found->keys) {
+        entries.push_back(
+            {std::string(document->keyName(line, storage)), detail::readValue(*document, line)});
+    }
+    return entries;
+}
+
 void writeString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                  std::string_view value) {
     Batch batch(file);

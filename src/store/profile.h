@@ -32,6 +32,14 @@ std::string readString(const std::filesystem::path& file, std::string_view secti
 // out. Empty when the file or the section is missing.
 std::vector<std::string> keyNames(const std::filesystem::path& file, std::string_view section);
 
+// The keys of section, as keyNames lists them, each with its value as readString reads it: the whole
+// section for one look at the file (a phone book of thousands of entries, loaded at start-up).
+struct KeyValue {
+    std::string key;
+    std::string value;
+};
+std::vector<KeyValue> readSection(const std::filesystem::path& file, std::string_view section);
+
 // Writes value under section and key: replaces the value of the key in place, or adds the key after
 // the last key line of its section, or adds the section at the end of the file; creates the file when
 // missing. A write that changes nothing leaves the file untouched. Throws WriteError when the file

@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -360,6 +361,29 @@ TEST_F(RendererControlsTest, ListBoxItemsFollowTheModel) {
     list.clear();
     EXPECT_EQ(box->count(), 0);
     EXPECT_EQ(listClicks, 0);
+}
+
+// A phone book of thousands of entries reaches the widget as one insertion, and a reload without one
+// entry as one removal.
+TEST_F(RendererControlsTest, ListBoxTakesAWholeListInOneStep) {
+    auto* box = widget<QListWidget>(list);
+    std::vector<std::string> items;
+    for (int i = 0; i < 5000; ++i) {
+        items.push_back("Teilnehmer " + std::to_string(10000 + i));
+    }
+    list.clear();
+    const QSignalSpy inserted(box->model(), &QAbstractItemModel::rowsInserted);
+    const QSignalSpy removed(box->model(), &QAbstractItemModel::rowsRemoved);
+    list.setItems(items);
+    EXPECT_EQ(inserted.count(), 1);
+    ASSERT_EQ(box->count(), 5000);
+    items.erase(items.begin() + 2500);
+    list.setItems(items);
+    EXPECT_EQ(removed.count(), 1);
+    ASSERT_EQ(box->count(), 4999);
+    for (int row : {0, 2499, 2500, 4998}) {
+        EXPECT_EQ(box->item(row)->text().toStdString(), items[static_cast<std::size_t>(row)]) << row;
+    }
 }
 
 TEST_F(RendererControlsTest, ComboBoxChoiceOfTheUserRunsTheChangeHandler) {

@@ -16,9 +16,21 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(*parseCommandLine({"--home=/x"}).home, "/x");
 }
 
+TEST(CommandLine, AutostartTakesOnOrOff) {
+    EXPECT_EQ(parseCommandLine({"--autostart", "on"}).autostart, true);
+    EXPECT_EQ(parseCommandLine({"--autostart=off"}).autostart, false);
+    EXPECT_FALSE(parseCommandLine({"--simulate"}).autostart.has_value());
+}
+
 TEST(CommandLine, RejectsUnknownAndIncompleteOptions) {
     EXPECT_EQ(parseCommandLine({"--simulat"}).error, "Unbekannte Option: --simulat");
+    EXPECT_EQ(parseCommandLine({"--homes"}).error, "Unbekannte Option: --homes");
     EXPECT_EQ(parseCommandLine({"--home"}).error, "Die Option --home verlangt ein Verzeichnis.");
+    EXPECT_EQ(parseCommandLine({"--autostart"}).error, "Die Option --autostart verlangt on oder off.");
+    EXPECT_EQ(parseCommandLine({"--autostart", "ja"}).error,
+              "Die Option --autostart verlangt on oder off, nicht ja.");
+    EXPECT_EQ(parseCommandLine({"--autostart=ON"}).error,
+              "Die Option --autostart verlangt on oder off, nicht ON.");
     EXPECT_FALSE(parseCommandLine({}).home.has_value());
 }
 

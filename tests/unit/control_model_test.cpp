@@ -88,6 +88,23 @@ TEST_F(ControlModel, SortedListBoxTellsWhereAnItemWentAndKeepsItsSelection) {
     EXPECT_EQ(list.itemIndex(), -1);
 }
 
+// A list set in one step holds its items in the order that adding them one by one gives.
+TEST_F(ControlModel, SortedListSetInOneStepHasTheOrderOfItemsAddedOneByOne) {
+    const std::vector<std::string> texts = {"Zoe",  "müller",  "Ärzte",  "MÜLLER", "Straße", "arzt",
+                                            "0815", "Strasse", "Müller", "zoë",    "Büro",   "bank"};
+    ListBox added(&form, "Added");
+    added.setSorted(true);
+    for (const std::string& text : texts) {
+        added.addItem(text);
+    }
+    ListBox set(&form, "Set");
+    set.setSorted(true);
+    set.setItems(texts);
+    EXPECT_EQ(set.items(), added.items());
+    set.setItems(added.items()); // in order already
+    EXPECT_EQ(set.items(), added.items());
+}
+
 TEST_F(ControlModel, ComboBoxChoiceOfTheUserRunsTheChangeHandler) {
     ComboBox combo(&form, "Combo");
     combo.addItem("City");

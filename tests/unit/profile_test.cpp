@@ -230,6 +230,29 @@ TEST(ProfileKeyNames, ListsTenThousandKeysCompletely) {
     }
 }
 
+// The whole section at once gives what keyNames and a readString of each name give.
+TEST(ProfileReadSection, GivesEachListedKeyWithTheValueReadStringReads) {
+    TempDir dir;
+    const auto file = dir / "quendal.INI";
+    writeFile(file,
+              "[Fonebook]\r\nZentrale=1\r\n; a comment=1\r\nM\xFCller= \"2\" \r\n=----=\r\n  Anna  = 3\r\n"
+              "M\xDCLLER=4\r\nGel\xF6scht= \r\nLang=" +
+                  repeat("x", 300) + "\r\nEnde=a\0b\r\n[Window]\r\nTop=1\r\n[FONEBOOK]\r\nLater=5\r\n"s);
+    std::vector<profile::KeyValue> expected;
+    for (const std::string& name : keyNames(file, "Fonebook")) {
+        expected.push_back({name, readString(file, "Fonebook", name, "<default>")});
+    }
+    const std::vector<profile::KeyValue> section = profile::readSection(file, "fonebook");
+    ASSERT_EQ(section.size(), expected.size());
+    for (std::size_t i = 0; i < section.size(); ++i) {
+        EXPECT_EQ(section[i].key, expected[i].key);
+        EXPECT_EQ(section[i].value, expected[i].value) << expected[i].key;
+    }
+    EXPECT_EQ(section[1].value, "2");
+    EXPECT_TRUE(profile::readSection(file, "Options").empty());
+    EXPECT_TRUE(profile::readSection(dir / "none.INI", "Fonebook").empty());
+}
+
 TEST(ProfileKeyNames, Windows1252KeysAreListedInUtf8) {
     TempDir dir;
     writeFile(dir / "quendal.INI", "[Fonebook]\r\nM\xFCller=1\r\nStra\xDF"

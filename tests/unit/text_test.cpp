@@ -40,5 +40,19 @@ TEST(Text, SortsWithoutRegardToCaseAndAccents) {
     EXPECT_EQ(compareText("abc", "abc"), 0);
 }
 
+// The keys made once per text order as compareText does, also where the letters tie and case or the
+// bytes decide, for stray bytes, and where one text is the start of another.
+TEST(Text, SortKeysOrderAsTheTextsCompare) {
+    const std::vector<std::string> texts = {"Müller",  "MÜLLER",  "Muller", "Mueller", "müller", "Straße",
+                                            "Strasse", "STRASSE", "Strass", "Ärzte",   "Arzt",   "arzte",
+                                            "a",       "",        "0815",   "\xFF",    "\xC3",   "z\x80",
+                                            "Zoë",     "Zoe",     "Ωmega",  "ωmega",   "éclair"};
+    for (const std::string& a : texts) {
+        for (const std::string& b : texts) {
+            EXPECT_EQ(compareSortKeys(sortKeyOf(a), sortKeyOf(b)), compareText(a, b)) << a << " / " << b;
+        }
+    }
+}
+
 } // namespace
 } // namespace quendal

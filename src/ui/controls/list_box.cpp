@@ -22,8 +22,21 @@ void ListBox::setSorted(bool sorted) {
     }
 }
 
+// Each item's sort key is made once, not twice per comparison; a list in order already is left as it is.
 void ListBox::sortItems() {
-    std::stable_sort(items_.begin(), items_.end(), textLess);
+    if (std::is_sorted(items_.begin(), items_.end(), textLess)) {
+        return;
+    }
+    std::vector<TextSortKey> keys;
+    keys.reserve(items_.size());
+    for (std::string& item : items_) {
+        keys.push_back(sortKeyOf(item));
+    }
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const TextSortKey& a, const TextSortKey& b) { return compareSortKeys(a, b) < 0; });
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        items_[i] = std::move(keys[i].text);
+    }
 }
 
 void ListBox::setItems(std::vector<std::string> items) {

@@ -1,0 +1,201 @@
+#include "core/phone_book.h"
+
+#include "base/text.h"
+#include "core/tariff_area.h"
+#include "store/profile.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace quendal::core {
+namespace {
+
+constexpr const char* kCountSuffix = " Einträge";
+// A deleted entry keeps its key; one blank reads as empty.
+constexpr std::string_view kDeletedValue = " ";
+
+// The entry text as the file will hold it: the file keeps no blanks at either end of a key.
+std::string entryText(const ui::SettingsDialog& settings) {
+    return std::string(trimBlanks(settings.NewNrEdit.text()));
+}
+
+std::int16_t lastIndex(int count) {
+    return static_cast<std::int16_t>(std::clamp(count, 0, static_cast<int>(INT16_MAX)) - 1);
+}
+
+std::string areaName(const ui::SettingsDialog& settings, int area) {
+    const std::vector<std::string>& names = settings.NewZoneBox.items();
+    return area >= 0 && area < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(area)]
+                                                              : std::string();
+}
+
+// A key that begins with "[" or ";" reads as a section or a comment, and one that holds "=" as a shorter
+// key: such an entry would be written but never found again.
+std::string unfindableReason(std::string_view text) {
+    if (text.starts_with('[') || text.starts_with(';')) {
+        return std::string("Ein Verzeichniseintrag darf nicht mit \"") + text.front() + "\" beginnen.";
+    }
+    if (text.find('=') != std::string_view::npos) {
+        return "Ein Verzeichniseintrag darf kein \"=\" enthalten.";
+    }
+    return {};
+}
+
+bool refuseUnfindable(const PhoneBookContext& c, std::string_view text) {
+    const std::string reason = unfindableReason(text);
+    if (reason.empty()) {
+        return false;
+    }
+    c.message(reason + "\r\nDie Einstellungsdatei könnte ihn sonst nicht wiederfinden.", "Fehler",
+              platform::DialogIcon::Stop, platform::DialogButtons::Ok);
+    return true;
+}
+
+// Writes one value of the phone book; a refused write is reported and ends the handler (false).
+bool writeEntry(const PhoneBookContext& c, std::string_view text, std::string_view value) {
+    try {
+        c.file.writeText(kPhoneBookSection, text, value);
+        return true;
+    } catch (const profile::WriteError& error) {
+        c.message(error.what(), "Fehler", platform::DialogIcon::Stop, platform::DialogButtons::Ok);
+        return false;
+    }
+}
+
+int findEntry(const ui::ListBox& list, std::string_view text) {
+    const std::vector<std::string>& items = list.items();
+    const auto found = std::find_if(items.begin(), items.end(),
+                                    [&](const std::string& item) { return equalsIgnoringCase(item, text); });
+    return found == items.end() ? -1 : static_cast<int>(found - items.begin());
+}
+
+} // namespace
+
+std::int32_t entryArea(const store::SettingsFile& file, std::string_view text, std::int32_t defaultValue,
+                       std::int16_t low, std::int16_t high) {
+    return file.readBoundedInteger(kPhoneBookSection, text, defaultValue, low, high);
+}
+
+void loadPhoneBook(const PhoneBookContext& c) {
+    std::vector<std::string> names;
+    for (profile::KeyValue& entry : profile::readSection(c.file.path(), kPhoneBookSection)) {
+        if (!entry.value.empty()) {
+            names.push_back(std::move(entry.key));
+        }
+    }
+    c.settings.DelNrButton.setEnabled(!names.empty());
+    c.settings.NrListBox.setItems(std::move(names));
+}
+
+void showPhoneBookEntry(const PhoneBookContext& c) {
+    ui::SettingsDialog& s = c.settings;
+    int area = 0;
+    if (const int selected = s.NrListBox.itemIndex(); selected < 0) {
+        s.BereichHintPanel.setCaption("");
+        s.NewNrEdit.setText("");
+    } else {
+        const std::string text = s.NrListBox.item(selected);
+        const int areas = s.NewZoneBox.count();
+        area = nearestListedArea(entryArea(c.file, text, 0, 0, lastIndex(areas)), areas);
+        s.BereichHintPanel.setCaption(areaName(s, area));
+        s.NewNrEdit.setText(text);
+    }
+    s.NewZoneBox.setItemIndex(area);
+    s.NrCountPanel.setCaption(std::to_string(s.NrListBox.count()) + kCountSuffix);
+    s.EditNrButton.setEnabled(false);
+    s.AddNrButton.setEnabled(false);
+}
+
+void NrListBoxClick(const PhoneBookContext& c) {
+    showPhoneBookEntry(c);
+}
+
+void NewZoneBoxChange(const PhoneBookContext& c) {
+    ui::SettingsDialog& s = c.settings;
+    const std::string text = entryText(s);
+    if (text.empty()) {
+        s.AddNrButton.setEnabled(false);
+        s.EditNrButton.setEnabled(false);
+        return;
+    }
+    const std::int32_t area = entryArea(c.file, text, -1, -1, lastIndex(s.NewZoneBox.count()));
+    if (area == -1) {
+        s.AddNrButton.setEnabled(true);
+        s.EditNrButton.setEnabled(false);
+    } else if (s.NewZoneBox.itemIndex() == area) {
+        s.AddNrButton.setEnabled(false);
+        s.EditNrButton.setEnabled(false);
+    } else {
+        s.AddNrButton.setEnabled(false);
+        s.EditNrButton.setEnabled(true);
+    }
+}
+
+void AddNrButtonClick(const PhoneBookContext& c) {
+    ui::SettingsDialog& s = c.settings;
+    const std::string text = entryText(s);
+    if (text.empty() || refuseUnfindable(c, text) ||
+        !writeEntry(c, text, std::to_string(s.NewZoneBox.itemIndex()))) {
+        return;
+    }
+    // The list holds each text once, whatever its case, as the file does.
+    int position = findEntry(s.NrListBox, text);
+    if (position < 0) {
+        position = s.NrListBox.addItem(text);
+    }
+    s.NrListBox.setItemIndex(position);
+    showPhoneBookEntry(c);
+    s.DelNrButton.setEnabled(true);
+}
+
+void EditNrButtonClick(const PhoneBookContext& c) {
+    const std::string text = entryText(c.settings);
+    if (text.empty() || refuseUnfindable(c, text) ||
+        !writeEntry(c, text, std::to_string(c.settings.NewZoneBox.itemIndex()))) {
+        return;
+    }
+    showPhoneBookEntry(c);
+}
+
+void DelNrButtonClick(const PhoneBookContext& c) {
+    ui::ListBox& list = c.settings.NrListBox;
+    const int selected = list.itemIndex();
+    if (selected >= 0 && list.count() > 0) {
+        const int next = selected < list.count() - 1 ? selected : selected - 1;
+        const std::string text = list.item(selected);
+        const platform::DialogAnswer answer =
+            c.message("Wollen Sie den Eintrag \"" + text + "\" wirklich löschen ?", "Frage",
+                      platform::DialogIcon::Question, platform::DialogButtons::YesNo);
+        if (answer == platform::DialogAnswer::Yes && writeEntry(c, text, kDeletedValue)) {
+            loadPhoneBook(c);
+            list.setItemIndex(next);
+            showPhoneBookEntry(c);
+        }
+    }
+    list.setFocus();
+}
+
+void wirePhoneBook(const PhoneBookContext& context) {
+    ui::SettingsDialog& s = context.settings;
+    s.NrListBox.onClick = [context] {
+        NrListBoxClick(context);
+    };
+    s.NewNrEdit.onChange = [context] {
+        NewZoneBoxChange(context);
+    };
+    s.NewZoneBox.onChange = [context] {
+        NewZoneBoxChange(context);
+    };
+    s.AddNrButton.onClick = [context] {
+        AddNrButtonClick(context);
+    };
+    s.EditNrButton.onClick = [context] {
+        EditNrButtonClick(context);
+    };
+    s.DelNrButton.onClick = [context] {
+        DelNrButtonClick(context);
+    };
+}
+
+} // namespace quendal::core

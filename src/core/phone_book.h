@@ -1,0 +1,50 @@
+#pragma once
+
+// The phone book: the entries of the settings file's section "Fonebook" (the entry's text as the key, its
+// tariff area as the value), shown and edited on the page "Telefonv." of the settings dialog. Every write
+// goes to the file at once, before the list or the displays change, so that a refused write leaves the
+// list as the file has it. A deleted entry keeps its key with a blank value.
+
+#include "core/show_message.h"
+#include "store/settings_file.h"
+#include "ui/settings_dialog.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace quendal::core {
+
+inline constexpr std::string_view kPhoneBookSection = "Fonebook";
+
+struct PhoneBookContext {
+    const store::SettingsFile& file;
+    ui::SettingsDialog& settings;
+    ShowMessage message;
+};
+
+// The stored tariff area of an entry: the bounded integer under its text, so that a missing or deleted
+// entry gives the default and any other stored value is brought into low..high.
+std::int32_t entryArea(const store::SettingsFile& file, std::string_view text, std::int32_t defaultValue,
+                       std::int16_t low, std::int16_t high);
+
+// Fills NrListBox with the entries that are not deleted, sorted in one step; nothing is selected, and
+// "&Löschen" is enabled exactly when there are entries.
+void loadPhoneBook(const PhoneBookContext& context);
+// Shows the selected entry (its text and the name of its area, the area chosen in NewZoneBox) and the
+// entry count, and disables "&Hinzufügen" and "&Übernehmen".
+void showPhoneBookEntry(const PhoneBookContext& context);
+
+// The handlers of the page.
+void NrListBoxClick(const PhoneBookContext& context);
+// Every change of the entry text and every choice of an area: "&Hinzufügen" for a new text,
+// "&Übernehmen" for a known text with another area, neither for an entry as stored or an empty text.
+void NewZoneBoxChange(const PhoneBookContext& context);
+void AddNrButtonClick(const PhoneBookContext& context);
+void EditNrButtonClick(const PhoneBookContext& context);
+// Asks, then deletes the selected entry; the entry after it is selected, or the new last one.
+void DelNrButtonClick(const PhoneBookContext& context);
+
+// Sets the handlers of the page; they keep the context (its file and dialog must outlive them).
+void wirePhoneBook(const PhoneBookContext& context);
+
+} // namespace quendal::core

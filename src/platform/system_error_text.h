@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace quendal::platform {
+
+// What an errno of a file operation means, in German, for messages such as "... kann nicht angelegt
+// werden: keine Berechtigung."
+std::string systemErrorText(int error);
+
+} // namespace quendal::platform

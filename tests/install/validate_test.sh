@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The desktop's files, each checked by its own ecosystem's tool:
+#   validate_test.sh desktop ENTRY                 desktop-file-validate
+#   validate_test.sh appstream METAINFO            appstreamcli validate --no-net
+#   validate_test.sh man PAGE PROGRAM              man renders the page without a warning, and it
+#                                                  describes every option of "PROGRAM --help"
+#   validate_test.sh autostart PROGRAM             the entry of "PROGRAM --autostart on" passes
+#                                                  desktop-file-validate
+set -euo pipefail
+here="$(dirname "$0")"
+mode="$1"
+source "$here/common.sh"
+
+needs() {
+    command -v "$1" > /dev/null || skip "$1 fehlt (scripts/setup.sh installiert es)"
+}
+
+case "$mode" in
+desktop)
+    needs desktop-file-validate
+    desktop-file-validate "$2" || fail "desktop-file-validate $2"
+    ;;
+appstream)
+    needs appstreamcli
+    appstreamcli validate --no-net --explain "$2" || fail "appstreamcli validate $2"
+    ;;
+man)
+    needs man
+    page="$2" program="$3"
+    # As lintian checks a manual page: every message of groff on the way is a fault.
+    LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" \
+        > /dev/null 2> "$tmp/warnings.txt" || fail "man -l $page"
+    [ ! -s "$tmp/warnings.txt" ] || { cat "$tmp/warnings.txt"; fail "Warnungen beim Setzen von $page"; }
+    # Each option of the usage has its paragraph (".TP" then the option, its dashes written "\-").
+    "$program" --help | grep -oE '^  --[a-z-]+' | while read -r option; do
+        grep -qF -- "$(printf '%s' "$option" | sed 's/-/\\-/g')" "$page" ||
+            fail "$page beschreibt $option nicht"
+    done
+    ;;
+autostart)
+    needs desktop-file-validate
+    program="$2" home="$tmp/Meine Gebühren \$HOME"
+    mkdir -p "$home"
+    XDG_CONFIG_HOME="$tmp/config" "$program" --home "$home" --autostart on ||
+        fail "--autostart on"
+    desktop-file-validate "$tmp/config/autostart/quendal.desktop" ||
+        { cat "$tmp/config/autostart/quendal.desktop"; fail "desktop-file-validate des Autostart-Eintrags"; }
+    ;;
+*)
+    fail "unbekannte Prüfung $mode"
+    ;;
+esac
+echo "$mode in Ordnung."
