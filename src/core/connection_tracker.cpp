@@ -104,13 +104,14 @@ void ConnectionTracker::stopForFreePort() {
     stop();
 }
 
+// The close writes the whole settings file right after this stop, so the stop leaves that to it.
 void ConnectionTracker::stopForClose() {
-    stop();
+    stop(ValuesWrite::LeftToTheClose);
 }
 
 // A connection still in its selection has not been charged: it ends as a cancelled one, whatever stops
 // it. A charged one keeps its duration as the longest when it is, and gets its log line.
-void ConnectionTracker::stop() {
+void ConnectionTracker::stop(ValuesWrite values) {
     if (!meter_.online) {
         return;
     }
@@ -131,6 +132,9 @@ void ConnectionTracker::stop() {
             meter_.longestDuration = duration;
         }
         call(calls.writeLogLine);
+        if (values == ValuesWrite::AtTheStop) {
+            call(calls.recordCharges);
+        }
         cost_.showAmounts(meter_, settings_);
         cost_.showCaption(meter_, settings_);
     }

@@ -22,6 +22,7 @@ struct ConnectionCalls {
     std::function<void()> chargeFirstUnit; // the end of the selection
     std::function<void()> playUnitSignal;  // the start: the signal of the first unit
     std::function<void()> writeLogLine;    // the stop of a charged connection
+    std::function<void()> recordCharges;   // right after its log line: the totals reach the settings file
 };
 
 // The whole seconds of the carrier delay in CDDelay's text; a text that is no whole number (the user is
@@ -76,8 +77,10 @@ class ConnectionTracker {
     ConnectionCalls calls;
 
   private:
+    enum class ValuesWrite { AtTheStop, LeftToTheClose };
+
     void start();
-    void stop();
+    void stop(ValuesWrite values = ValuesWrite::AtTheStop);
     void enableOfflineControls();
     void setStartStopCaption(const std::string& caption);
     static void call(const std::function<void()>& operation);

@@ -23,6 +23,7 @@
 #include "platform/sound.h"
 #include "platform/system_metrics.h"
 #include "port/port_hardware.h"
+#include "store/profile.h"
 #include "store/settings_file.h"
 #include "tariff/tariff_library.h"
 #include "ui/controls/application.h"
@@ -111,6 +112,8 @@ class Program {
     bool costWindowCloseQuery();
     void costWindowClose();
     bool saveSettings();
+    void saveValues();
+    void reportWriteError(const profile::WriteError& error);
     ShowMessage showMessage();
     SettingsContext settingsContext();
     void announceForm(ui::Form& form);

@@ -27,12 +27,26 @@ bool Program::saveSettings() {
         core::saveSettings(settingsContext());
         return true;
     } catch (const profile::WriteError& error) {
-        if (terminating_) {
-            services_.process.reportError(error.what());
-        } else {
-            message(error.what(), "Fehler", platform::DialogIcon::Stop, platform::DialogButtons::Ok);
-        }
+        reportWriteError(error);
         return false;
+    }
+}
+
+// At the end of every charged connection the totals and extremes reach the file at once, so that a crash
+// or a power cut loses no charged call; the close writes them again with everything else.
+void Program::saveValues() {
+    try {
+        core::saveValues(settingsContext());
+    } catch (const profile::WriteError& error) {
+        reportWriteError(error);
+    }
+}
+
+void Program::reportWriteError(const profile::WriteError& error) {
+    if (terminating_) {
+        services_.process.reportError(error.what());
+    } else {
+        message(error.what(), "Fehler", platform::DialogIcon::Stop, platform::DialogButtons::Ok);
     }
 }
 

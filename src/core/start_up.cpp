@@ -153,6 +153,9 @@ void Program::createSelectionWindow() {
     tracker_->calls.playUnitSignal = [this] {
         charge_->playUnitSignal();
     };
+    tracker_->calls.recordCharges = [this] {
+        saveValues();
+    };
     connectTrackerHandlers(*tracker_, *lines_, meter_, *cost_, *settings_, *selection_);
     announceForm(*selection_);
 }

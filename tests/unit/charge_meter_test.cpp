@@ -13,7 +13,8 @@ class ChargeMeter : public ChargingTest {
   protected:
     ChargeMeter() { writeFile(home / "quendal.WAV", "RIFF"); }
     // Units charged since the start, at the fake library's 12 Pf.
-    int units() { return meter().totalAmount / 12; }
+    // The units of the call now charged (the first unit replaces the last call's amount).
+    int units() { return meter().currentAmount / 12; }
     ui::SettingsDialog& settings() { return program().settingsDialog(); }
 };
 

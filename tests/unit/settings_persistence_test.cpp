@@ -263,10 +263,16 @@ TEST_F(SettingsPersistence, TheLoadPlaysNoSound) {
 
 // A stored port between the lowest and the highest present one is selected even when it is absent
 // itself; the port choice then refuses it.
-TEST_F(SettingsPersistence, AnAbsentPortInsideTheRangeIsSelected) {
+// The absent port is selected, so the port choice runs and rejects it; the caption names no port yet, so
+// the selection is cleared and no port is watched.
+TEST_F(SettingsPersistence, AnAbsentPortInsideTheRangeIsSelectedAndRejected) {
     ports.words = {0x3F8, 0, 0x3E8, 0};
     core::Program& p = startedWith("[Options]\r\nCOM-Port=2\r\n");
-    EXPECT_EQ(p.settingsDialog().ComSelectBox.itemIndex(), 1);
+    ASSERT_EQ(dialogs.captions(), std::vector<std::string>{"Fehler"});
+    EXPECT_EQ(dialogs.shown().front().text, "Diesen COM-Port gibt es in Ihrem\r\nComputer nicht oder er ist "
+                                            "von\r\neinem anderen Gerät (Maus) belegt.");
+    EXPECT_EQ(p.settingsDialog().ComSelectBox.itemIndex(), -1);
+    EXPECT_EQ(p.meter().portBase, 0);
 }
 
 TEST_F(SettingsPersistence, ResetButtonsAreDisabledOnlyForZeroTotalsAndExtremes) {
@@ -455,6 +461,31 @@ TEST_F(SettingsPersistence, TheValuesAreWrittenOnTheirOwn) {
     EXPECT_EQ(replaces.value(), 1);
     EXPECT_EQ(readFile(iniPath()), window + "[Values]\r\nTotal=48\r\nCurrent=36\r\nSince=19.12.96\r\n"
                                             "MostExp=36\r\nLongest=00:05:00\r\nSelNo=2\r\nSelArea=-1\r\n");
+}
+
+// A charged call's totals reach the file when it stops, not only at the close: a crash afterwards loses
+// nothing of it. Nothing else of the settings is written then.
+TEST_F(SettingsPersistence, TheValuesAreWrittenWhenAChargedCallStops) {
+    ports.words = {0x3F8, 0, 0, 0};
+    core::Program& p = startedWith("[Options]\r\nCOM-Port=1\r\n[Values]\r\nTotal=1380\r\n");
+    p.showCostWindow();
+    ui::CostWindow& cost = p.costWindow();
+    ASSERT_TRUE(cost.StartStopButton.enabled());
+    cost.StartStopButton.click();
+    clock.advanceSeconds(5.2);
+    cost.Timer.fire(); // the selection's deadline has passed: the first unit is charged
+    ASSERT_TRUE(p.meter().online);
+    ASSERT_FALSE(p.meter().selectionPending);
+    EXPECT_EQ(profile::readString(iniPath(), "Values", "Total", ""), "1380");
+
+    cost.StartStopButton.click();
+    ASSERT_FALSE(p.meter().online);
+    const std::int32_t total = p.meter().totalAmount;
+    EXPECT_GT(total, 1380);
+    EXPECT_EQ(profile::readString(iniPath(), "Values", "Total", ""), std::to_string(total));
+    EXPECT_EQ(profile::readString(iniPath(), "Values", "Current", ""),
+              std::to_string(p.meter().currentAmount));
+    EXPECT_EQ(profile::readString(iniPath(), "Window", "Top", "<missing>"), "<missing>");
 }
 
 } // namespace
