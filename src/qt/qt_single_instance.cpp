@@ -25,7 +25,7 @@ const QByteArray hiddenAnswer = QByteArrayLiteral("hidden\n");
 const QByteArray statusRequest = QByteArrayLiteral("status");
 const QByteArray statusJsonRequest = QByteArrayLiteral("status json");
 const QByteArray statusAnswerStart = QByteArrayLiteral("status ");
-const QByteArray startingAnswer = QByteArrayLiteral("starting\n");
+const QByteArray unavailableAnswer = QByteArrayLiteral("unavailable\n");
 
 constexpr int askTimeoutMs = 2000;
 // A client that sends no complete request in this time, or more than this many bytes without a line
@@ -38,7 +38,7 @@ constexpr qint64 maxStatusLength = qint64{64} * 1024;
 // The answer to a status request: one line, whatever the handler's text holds.
 QByteArray statusAnswer(const std::optional<std::string>& status) {
     if (!status) {
-        return startingAnswer;
+        return unavailableAnswer;
     }
     QByteArray line = QByteArray::fromStdString(*status);
     line.replace('\n', ' ').replace('\r', ' ');
@@ -261,8 +261,8 @@ QtSingleInstance::StatusAnswer QtSingleInstance::askPrimaryForStatus(StatusForma
     }
     const QByteArray answer = socket.readLine(maxStatusLength + 1);
     socket.abort();
-    if (answer == startingAnswer) {
-        result.outcome = StatusAnswer::Outcome::Starting;
+    if (answer == unavailableAnswer) {
+        result.outcome = StatusAnswer::Outcome::Unavailable;
     } else if (answer.startsWith(statusAnswerStart) && answer.endsWith('\n')) {
         result.outcome = StatusAnswer::Outcome::Answered;
         result.text =

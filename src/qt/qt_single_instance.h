@@ -17,7 +17,7 @@ namespace quendal::qt {
 // both named from the program directory's canonical path. The primary instance answers the request line
 // "raise" with "raised" or "hidden"; later starts ask it through the socket. The request lines "status" and
 // "status json" (quendal --status) are answered with "status " and the status line or JSON object, or with
-// "starting" while the program has no status to give. A lock or socket left by a
+// "unavailable" while the program has no status to give (it starts or ends). A lock or socket left by a
 // crashed instance never blocks a start: the lock counts as stale when its process is gone, and the
 // holder of the lock removes any socket left under its name.
 class QtSingleInstance final : public platform::SingleInstance {
@@ -38,10 +38,10 @@ class QtSingleInstance final : public platform::SingleInstance {
 
     struct StatusAnswer {
         enum class Outcome {
-            Answered,   // text holds the status
-            Starting,   // the instance runs but has no status yet (its start-up has not completed)
-            NotRunning, // nobody serves the socket
-            NoAnswer,   // something serves it but gave no status within the time
+            Answered,    // text holds the status
+            Unavailable, // the instance runs but has no status: its start-up has not completed, or it ends
+            NotRunning,  // nobody serves the socket
+            NoAnswer,    // something serves it but gave no status within the time
         };
         Outcome outcome = Outcome::NotRunning;
         std::string text;

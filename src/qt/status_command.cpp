@@ -18,8 +18,8 @@ int printStatus(const platform::CommandLine& line, const platform::ProgramPaths&
     case Outcome::Answered:
         std::puts(answer.text.c_str());
         return std::fflush(stdout) == 0 ? core::kExitOk : core::kExitCannotStart;
-    case Outcome::Starting:
-        platform::writeStandardError("Quendal läuft nicht: es startet gerade erst.");
+    case Outcome::Unavailable:
+        platform::writeStandardError("Quendal läuft nicht (es startet oder endet gerade).");
         return core::kExitNotRunning;
     case Outcome::NotRunning:
         platform::writeStandardError("Quendal läuft nicht");

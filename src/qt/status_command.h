@@ -9,7 +9,7 @@
 namespace quendal::qt {
 
 // Prints the status line (or JSON object) on standard output and returns 0; returns 3 with "Quendal läuft
-// nicht" on standard error when no instance runs (also while one is still starting), and 1 when one
+// nicht" on standard error when no instance runs (also while one is starting or ending), and 1 when one
 // runs but does not answer.
 int printStatus(const platform::CommandLine& line, const platform::ProgramPaths& paths);
 

@@ -182,7 +182,7 @@ TEST_F(ServicesSingleInstance, PrimaryAnswersStatusFromItsHandler) {
     ASSERT_TRUE(primary->claim());
     const auto asker = instance(program_);
 
-    EXPECT_EQ(askStatusFromAnotherThread(*asker, StatusFormat::Line).outcome, StatusOutcome::Starting)
+    EXPECT_EQ(askStatusFromAnotherThread(*asker, StatusFormat::Line).outcome, StatusOutcome::Unavailable)
         << "no handler yet";
     std::vector<StatusFormat> asked;
     std::optional<std::string> status;
@@ -190,7 +190,7 @@ TEST_F(ServicesSingleInstance, PrimaryAnswersStatusFromItsHandler) {
         asked.push_back(format);
         return status;
     });
-    EXPECT_EQ(askStatusFromAnotherThread(*asker, StatusFormat::Line).outcome, StatusOutcome::Starting)
+    EXPECT_EQ(askStatusFromAnotherThread(*asker, StatusFormat::Line).outcome, StatusOutcome::Unavailable)
         << "the program has no status yet";
 
     status = "Offline  Gesamt DM  12,60 seit 01.12.26";
