@@ -183,22 +183,6 @@ TEST_P(ProfileBatch, LeavesWhatTheSameWritesOneByOneLeave) {
     EXPECT_EQ(readFile(batched), readFile(single));
 }
 
-TEST_P(ProfileBatch, TheIndexKeptAfterMovingLinesIsTheParsedOne) {
-    const BatchCase& c = GetParam();
-    const profile::detail::Document before = profile::detail::parse(c.missing ? "" : c.before);
-    std::vector<Assignment> writes;
-    for (const Assignment& write : c.writes) {
-        writes.push_back({profile::detail::normalizeName(write.section),
-                          profile::detail::normalizeName(write.key),
-                          profile::detail::sanitizeValue(write.value)});
-    }
-    const std::optional<profile::detail::WrittenText> written = profile::detail::applyWrites(before, writes);
-    if (!written || !written->indexed) {
-        GTEST_SKIP() << "the batch adds a section: its text is parsed when next read";
-    }
-    expectSameDocument(written->document, profile::detail::parse(written->document.content));
-}
-
 INSTANTIATE_TEST_SUITE_P(Profile, ProfileBatch, ::testing::ValuesIn(batchCases()),
                          [](const ::testing::TestParamInfo<BatchCase>& info) { return info.param.name; });
 
@@ -277,6 +261,28 @@ TEST(ProfileBatchCommit, AFailedBatchLeavesTheOldFileWholeAndKeepsItsValues) {
     ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
     batch.commit();
     EXPECT_EQ(readFile(file), "[Window]\r\nTop=40\r\n[Values]\r\nTotal=0\r\n");
+}
+
+// Every batch of the cases that only moves lines (one that adds a section is parsed when next read).
+TEST(ProfileBatchIndex, TheIndexKeptAfterMovingLinesIsTheParsedOne) {
+    int indexed = 0;
+    for (const BatchCase& c : batchCases()) {
+        SCOPED_TRACE(c.name);
+        const profile::detail::Document before = profile::detail::parse(c.missing ? "" : c.before);
+        std::vector<Assignment> writes;
+        for (const Assignment& write : c.writes) {
+            writes.push_back({profile::detail::normalizeName(write.section),
+                              profile::detail::normalizeName(write.key),
+                              profile::detail::sanitizeValue(write.value)});
+        }
+        const std::optional<profile::detail::WrittenText> written =
+            profile::detail::applyWrites(before, writes);
+        if (written && written->indexed) {
+            ++indexed;
+            expectSameDocument(written->document, profile::detail::parse(written->document.content));
+        }
+    }
+    EXPECT_EQ(indexed, 11);
 }
 
 } // namespace
