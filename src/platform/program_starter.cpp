@@ -119,7 +119,7 @@ fs::path locateProgram(std::string_view name, std::string_view searchPath) {
     while (true) {
         const std::size_t colon = searchPath.find(':');
         const std::string_view directory = searchPath.substr(0, colon);
-        const fs::path candidate = (directory.empty() ? fs::path(".") : fs::path(directory)) / name;
+        fs::path candidate = (directory.empty() ? fs::path(".") : fs::path(directory)) / name;
         if (isExecutableFile(candidate)) {
             return candidate;
         }
@@ -144,6 +144,7 @@ std::string PosixProgramStarter::startDetached(const fs::path& program,
     std::vector<std::string> texts{program.string()};
     texts.insert(texts.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(texts.size() + 1);
     for (std::string& text : texts) {
         argv.push_back(text.data());
     }

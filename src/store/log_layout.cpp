@@ -19,7 +19,10 @@ int characters(std::string_view text) {
 }
 
 std::string limitedKey(std::string key) {
-    return characterCount(key) > kLogKeyLimit ? leftCharacters(key, kLogKeyLimit) : key;
+    if (characterCount(key) > kLogKeyLimit) {
+        return leftCharacters(key, kLogKeyLimit);
+    }
+    return key;
 }
 
 // "dd.mm.yy hh:nn" of the start, the time separator between hour and minute.
