@@ -1,11 +1,12 @@
-// A call on the simulated modem that leaves its line in the connection log: the lines rise in COM2.SIM,
+// Calls on the simulated modem that leave their lines in the connection log: the lines rise in COM2.SIM,
 // the selection window ends by its deadline with the first area, units of 3 seconds are charged, and when
-// the lines drop the call stops. After SIGTERM the log holds the call's line and the settings file its
-// amount.
+// the lines drop the call stops. A second call is still being charged when SIGTERM arrives: the program
+// stops it with its line before it writes the settings. The log then holds both lines and the settings
+// file both amounts.
 
 #include "program_runner.h"
 
-#include <charconv>
+#include <algorithm>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <regex>
@@ -35,7 +36,23 @@ std::string valueOf(const std::filesystem::path& ini, const std::string& key) {
     return text.substr(begin, text.find('\r', begin) - begin);
 }
 
-TEST(ConnectionLogEndToEnd, ADetectedCallLeavesItsLineAndItsAmount) {
+// The seconds and the Pfennig of a connection line "... - 00:00:0S - Nah ... <=DM  A,AA".
+struct LoggedCall {
+    int seconds = -1;
+    int pfennig = -1;
+};
+
+std::vector<LoggedCall> loggedCalls(const std::string& log) {
+    static const std::regex line(
+        "\\d\\d\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d - 00:00:0(\\d) - Nah {18}<=DM {3,4} (\\d+),(\\d\\d)\r\n");
+    std::vector<LoggedCall> calls;
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it) {
+        calls.push_back({std::stoi((*it)[1]), std::stoi((*it)[2]) * 100 + std::stoi((*it)[3])});
+    }
+    return calls;
+}
+
+TEST(ConnectionLogEndToEnd, DetectedCallsLeaveTheirLinesAndAmountsAlsoWhenSigtermEndsOne) {
     ProgramRunner runner;
     runner.installTariff("short_units"); // "Nah" 3 s a unit, 23 Pf
     runner.installHolidayList();
@@ -49,30 +66,32 @@ TEST(ConnectionLogEndToEnd, ADetectedCallLeavesItsLineAndItsAmount) {
     setModem(runner.home(), "msr=B0 mcr=03 lsr=60 open=1");
     std::this_thread::sleep_for(milliseconds(4500));
     setModem(runner.home(), "msr=30 mcr=03 lsr=60 open=1"); // DCD drops: the call ends
-    std::this_thread::sleep_for(milliseconds(1500));
+    std::this_thread::sleep_for(milliseconds(1000));
+    setModem(runner.home(), "msr=B0 mcr=03 lsr=60 open=1"); // the next call, charged at the signal
+    std::this_thread::sleep_for(milliseconds(3500));
     ::kill(pid, SIGTERM);
     ASSERT_EQ(runner.waitForExit(pid, kStartTimeout), 0);
     EXPECT_EQ(runner.dialogs(), std::vector<std::string>{});
 
     const std::string log = readFile(runner.home() / "quendal.LOG");
-    const std::regex layout("\\[Datum   Zeit  - Dauer    - Ziel der Verbindung  < Kosten\\]\r\n"
-                            "\\d\\d\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d - 00:00:0(\\d) - Nah {18}<=DM {3,4} "
-                            "(\\d+,\\d\\d)\r\n");
-    std::smatch line;
-    ASSERT_TRUE(std::regex_match(log, line, layout)) << log;
-    // The selection of half a second, then a unit every 3 seconds from the call's start.
-    const int seconds = std::stoi(line[1]);
-    EXPECT_GE(seconds, 3);
-    EXPECT_LE(seconds, 6);
-    const std::string amount = line[2];
-    const int pfennig =
-        std::stoi(amount.substr(0, amount.find(','))) * 100 + std::stoi(amount.substr(amount.find(',') + 1));
-    EXPECT_EQ(pfennig % 23, 0) << amount;
-    EXPECT_GE(pfennig / 23, seconds / 3) << amount;
-    EXPECT_LE(pfennig / 23, seconds / 3 + 2) << amount;
-    EXPECT_EQ(valueOf(runner.home() / "quendal.INI", "Current"), std::to_string(pfennig));
-    EXPECT_EQ(valueOf(runner.home() / "quendal.INI", "Total"), std::to_string(1000 + pfennig));
-    EXPECT_EQ(valueOf(runner.home() / "quendal.INI", "SelArea"), "0");
+    ASSERT_TRUE(log.starts_with("[Datum   Zeit  - Dauer    - Ziel der Verbindung  < Kosten]\r\n")) << log;
+    const std::vector<LoggedCall> calls = loggedCalls(log);
+    ASSERT_EQ(calls.size(), 2u) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3) << log;
+    int total = 1000;
+    for (const LoggedCall& call : calls) {
+        // The selection of half a second, then a unit every 3 seconds from the call's start.
+        EXPECT_GE(call.seconds, 2) << log;
+        EXPECT_LE(call.seconds, 6) << log;
+        EXPECT_EQ(call.pfennig % 23, 0) << log;
+        EXPECT_GE(call.pfennig / 23, call.seconds / 3) << log;
+        EXPECT_LE(call.pfennig / 23, call.seconds / 3 + 2) << log;
+        total += call.pfennig;
+    }
+    const std::filesystem::path ini = runner.home() / "quendal.INI";
+    EXPECT_EQ(valueOf(ini, "Current"), std::to_string(calls.back().pfennig));
+    EXPECT_EQ(valueOf(ini, "Total"), std::to_string(total));
+    EXPECT_EQ(valueOf(ini, "SelArea"), "0");
 }
 
 } // namespace
