@@ -3,16 +3,8 @@
 #include "base/text.h"
 #include "store/time_text.h"
 
-#include <cstdio>
-
 namespace quendal::store {
 namespace {
-
-std::string twoDigits(int value) {
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "%02d", value);
-    return buffer;
-}
 
 int characters(std::string_view text) {
     return static_cast<int>(characterCount(text));
