@@ -36,6 +36,7 @@ class OnlyInstance final : public platform::SingleInstance {
     bool claim() override { return true; }
     RaiseResult askPrimaryToRaise() override { return RaiseResult::Raised; }
     void setRaiseHandler(std::function<bool()>) override {}
+    void setStatusHandler(std::function<std::optional<std::string>(StatusFormat)>) override {}
 };
 
 class QuietProcess final : public platform::Process {

@@ -8,11 +8,15 @@ namespace quendal::core {
 // --autostart and a second start that only pointed at the first.
 inline constexpr int kExitOk = 0;
 // Could not start: TARIF.DLL is missing or refused, there is no display, or the program directory cannot
-// be made; with --autostart, the entry could not be written or removed.
+// be made; with --autostart, the entry could not be written or removed; with --status, the running
+// instance did not answer; with --report, the log is missing or cannot be read.
 inline constexpr int kExitCannotStart = 1;
-// The command line is wrong: an unknown option, or a --home that is not a directory.
+// The command line is wrong: an unknown option, options that do not go together, a --home that is not a
+// directory, or a date of --from or --to that is no date.
 inline constexpr int kExitBadCommandLine = 2;
 // The settings file could not be written when the program closed.
 inline constexpr int kExitSettingsNotWritten = 3;
+// quendal --status: no instance runs in the program directory (or it is still starting).
+inline constexpr int kExitNotRunning = 3;
 
 } // namespace quendal::core

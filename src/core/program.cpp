@@ -24,11 +24,12 @@ class OpenBox {
 Program::Program(PlatformServices services)
     : services_(std::move(services)), settingsFile_(store::settingsPath(services_.paths)) {}
 
-// The raise handler goes first, since the single-instance guard outlives the program; the windows go
-// before the library, so that nothing can call into a released library.
+// The raise and status handlers go first, since the single-instance guard outlives the program; the
+// windows go before the library, so that nothing can call into a released library.
 Program::~Program() {
     if (raiseHandlerSet_) {
         services_.instance.setRaiseHandler({});
+        services_.instance.setStatusHandler({});
     }
     tick_.reset();
     tariffDayAndTime_.reset();

@@ -33,6 +33,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace quendal::core {
@@ -100,6 +102,8 @@ class Program {
     [[noreturn]] void endAtOnce();
     bool pointAtFirstInstance();
     bool raiseCostWindow();
+    // The answer to quendal --status (core/status_request.cpp); nothing while the program is not running.
+    std::optional<std::string> statusOf(platform::SingleInstance::StatusFormat format) const;
     void createCostWindow();
     void createSettingsDialog();
     void createSelectionWindow();

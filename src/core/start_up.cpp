@@ -84,6 +84,8 @@ void Program::reportMissingLibrary() {
 bool Program::pointAtFirstInstance() {
     if (services_.instance.claim()) {
         services_.instance.setRaiseHandler([this] { return raiseCostWindow(); });
+        services_.instance.setStatusHandler(
+            [this](platform::SingleInstance::StatusFormat format) { return statusOf(format); });
         raiseHandlerSet_ = true;
         return true;
     }

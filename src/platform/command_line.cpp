@@ -1,6 +1,7 @@
 #include "platform/command_line.h"
 
 #include <string_view>
+#include <utility>
 
 namespace quendal::platform {
 namespace {
@@ -27,6 +28,22 @@ const std::vector<OptionUsage>& optionUsages() {
          "on|off",
          {"mit der Sitzung starten (on) oder nicht mehr (off): legt den Eintrag",
           "quendal.desktop in ~/.config/autostart an oder entfernt ihn, und endet"}},
+        {"--status",
+         "",
+         {"fragt das laufende Quendal dieses Programmverzeichnisses nach dem Stand",
+          "der Zählung, gibt ihn in einer Zeile aus und endet; Status 3, wenn keines läuft"}},
+        {"--json", "", {"mit --status: ein JSON-Objekt statt der Zeile, für Skripte"}},
+        {"--report",
+         "",
+         {"fasst die Logdatei je Monat und Ziel zusammen und endet (auch ohne laufendes",
+          "Quendal). Die Logdatei nennt von jeder Dauer nur den Teil unter 24 Stunden:",
+          "eine Verbindung von 24 Stunden oder mehr zählt nur mit diesem Rest"}},
+        {"--from", "DATUM", {"mit --report: nur Verbindungen ab diesem Tag (kurzes Datumsformat, 01.12.26)"}},
+        {"--to", "DATUM", {"mit --report: nur Verbindungen bis zu diesem Tag"}},
+        {"--csv",
+         "",
+         {"mit --report: eine Zeile je Verbindung als CSV mit \";\" und Dezimalkomma,",
+          "für eine Tabellenkalkulation"}},
         {"--help", "", {"diese Hilfe"}},
         {"--version", "", {"die Programmversion, das Programmverzeichnis und woher die Dateien kommen"}},
     };
@@ -52,6 +69,28 @@ bool isOption(const std::string& argument, std::string_view name) {
            (argument.starts_with(name) && argument.size() > name.size() && argument[name.size()] == '=');
 }
 
+// Options that only make sense together, and the three ways of running that exclude each other.
+std::string combinationError(const CommandLine& line) {
+    if (line.status && line.report) {
+        return "Die Optionen --status und --report schließen einander aus.";
+    }
+    if ((line.status || line.report) && line.autostart) {
+        return std::string("Die Optionen ") + (line.status ? "--status" : "--report") +
+               " und --autostart schließen einander aus.";
+    }
+    if (line.json && !line.status) {
+        return "Die Option --json gilt nur mit --status.";
+    }
+    for (const auto& [given, name] :
+         {std::pair{line.csv, "--csv"}, std::pair{line.from.has_value(), "--from"},
+          std::pair{line.to.has_value(), "--to"}}) {
+        if (given && !line.report) {
+            return std::string("Die Option ") + name + " gilt nur mit --report.";
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
@@ -64,6 +103,21 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             line.help = true;
         } else if (argument == "--version") {
             line.version = true;
+        } else if (argument == "--status") {
+            line.status = true;
+        } else if (argument == "--json") {
+            line.json = true;
+        } else if (argument == "--report") {
+            line.report = true;
+        } else if (argument == "--csv") {
+            line.csv = true;
+        } else if (isOption(argument, "--from") || isOption(argument, "--to")) {
+            const std::string_view name = isOption(argument, "--from") ? "--from" : "--to";
+            const std::optional<std::string> value = optionValue(arguments, i, name, "ein Datum", line.error);
+            if (!value) {
+                return line;
+            }
+            (name == "--from" ? line.from : line.to) = *value;
         } else if (isOption(argument, "--home")) {
             const std::optional<std::string> value =
                 optionValue(arguments, i, "--home", "ein Verzeichnis", line.error);
@@ -87,11 +141,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             return line;
         }
     }
+    line.error = combinationError(line);
     return line;
 }
 
 std::string usageText() {
-    std::string synopsis = "Aufruf: quendal";
     std::string options;
     for (const OptionUsage& option : optionUsages()) {
         std::string head = std::string(option.name);
@@ -99,7 +153,6 @@ std::string usageText() {
             head += ' ';
             head += option.argument;
         }
-        synopsis += " [" + head + "]";
         // The descriptions begin in column 23; a longer head stands on a line of its own.
         constexpr std::size_t kColumn = 22;
         std::string lead = "  " + head;
@@ -115,8 +168,9 @@ std::string usageText() {
             lead.clear();
         }
     }
-    return synopsis +
-           "\n\n"
+    return "Aufruf: quendal [--home VERZEICHNIS] [--simulate] [--autostart on|off] [--help] [--version]\n"
+           "       quendal [--home VERZEICHNIS] --status [--json]\n"
+           "       quendal [--home VERZEICHNIS] --report [--from DATUM] [--to DATUM] [--csv]\n\n"
            "Telefon-Gebührenzähler: beobachtet die Modemleitungen einer seriellen Schnittstelle und zählt\n"
            "die Gebühreneinheiten jeder Verbindung.\n\n" +
            options;

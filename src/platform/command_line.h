@@ -8,12 +8,20 @@
 namespace quendal::platform {
 
 // quendal [--home DIR] [--simulate] [--autostart on|off] [--help] [--version]
+// quendal [--home DIR] --status [--json]
+// quendal [--home DIR] --report [--from DATE] [--to DATE] [--csv]
 struct CommandLine {
     std::optional<std::filesystem::path> home;
     bool simulate = false;
     bool help = false;
     bool version = false;
-    std::optional<bool> autostart; // --autostart on (true) or off (false)
+    std::optional<bool> autostart;   // --autostart on (true) or off (false)
+    bool status = false;             // --status: ask the running instance, print its status and end
+    bool json = false;               // with --status
+    bool report = false;             // --report: sum up the connection log and end
+    std::optional<std::string> from; // with --report: the dates as given, read in the short date format
+    std::optional<std::string> to;
+    bool csv = false;  // with --report
     std::string error; // German message for an unknown or incomplete option; empty when the line is good
 };
 

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace quendal::platform {
 
 // One running instance per program directory. The first start becomes the primary instance and answers
-// the requests of later starts; a later start asks it to raise its cost window.
+// the requests of later starts; a later start asks it to raise its cost window, and quendal --status asks
+// it for the state of its meter.
 class SingleInstance {
   public:
     enum class RaiseResult { Raised, Hidden, NotFound };
+    enum class StatusFormat { Line, Json };
 
     virtual ~SingleInstance() = default;
 
@@ -22,6 +26,10 @@ class SingleInstance {
     // For the primary instance: called on a raise request; returns true when the cost window is visible
     // and was brought to the top, false when it is hidden.
     virtual void setRaiseHandler(std::function<bool()> handler) = 0;
+
+    // For the primary instance: called on a status request; returns the status in the format asked for,
+    // or nothing while the program is not running (start-up has not completed, or the program ends).
+    virtual void setStatusHandler(std::function<std::optional<std::string>(StatusFormat)> handler) = 0;
 };
 
 } // namespace quendal::platform

@@ -22,12 +22,28 @@ namespace {
 const QByteArray raiseRequest = QByteArrayLiteral("raise");
 const QByteArray raisedAnswer = QByteArrayLiteral("raised\n");
 const QByteArray hiddenAnswer = QByteArrayLiteral("hidden\n");
+const QByteArray statusRequest = QByteArrayLiteral("status");
+const QByteArray statusJsonRequest = QByteArrayLiteral("status json");
+const QByteArray statusAnswerStart = QByteArrayLiteral("status ");
+const QByteArray unavailableAnswer = QByteArrayLiteral("unavailable\n");
 
 constexpr int askTimeoutMs = 2000;
 // A client that sends no complete request in this time, or more than this many bytes without a line
 // break, is dropped.
 constexpr int idleClientTimeoutMs = 5000;
 constexpr qint64 maxLineLength = 64;
+// A status answer longer than this is no answer of ours (its texts are at most 255 characters each).
+constexpr qint64 maxStatusLength = qint64{64} * 1024;
+
+// The answer to a status request: one line, whatever the handler's text holds.
+QByteArray statusAnswer(const std::optional<std::string>& status) {
+    if (!status) {
+        return unavailableAnswer;
+    }
+    QByteArray line = QByteArray::fromStdString(*status);
+    line.replace('\n', ' ').replace('\r', ' ');
+    return statusAnswerStart + line + '\n';
+}
 
 std::filesystem::path canonicalDirectory(const std::filesystem::path& directory) {
     std::error_code error;
@@ -166,6 +182,12 @@ void QtSingleInstance::setRaiseHandler(std::function<bool()> handler) {
     raiseHandler_ = std::move(handler);
 }
 
+void QtSingleInstance::setStatusHandler(std::function<std::optional<std::string>(StatusFormat)> handler) {
+    statusHandler_ = std::move(handler);
+}
+
+// Every request is answered at once, on the user-interface thread, without waiting for anything: the
+// status is a few texts made from the meter's state.
 void QtSingleInstance::acceptConnections() {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
         QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
@@ -175,6 +197,10 @@ void QtSingleInstance::acceptConnections() {
                 if (request == raiseRequest) {
                     const bool raised = raiseHandler_ && raiseHandler_();
                     socket->write(raised ? raisedAnswer : hiddenAnswer);
+                } else if (request == statusRequest || request == statusJsonRequest) {
+                    const StatusFormat format =
+                        request == statusJsonRequest ? StatusFormat::Json : StatusFormat::Line;
+                    socket->write(statusAnswer(statusHandler_ ? statusHandler_(format) : std::nullopt));
                 }
             }
             if (socket->bytesAvailable() > maxLineLength) {
@@ -213,6 +239,36 @@ platform::SingleInstance::RaiseResult QtSingleInstance::askPrimaryToRaise() {
         return RaiseResult::Hidden;
     }
     return RaiseResult::NotFound;
+}
+
+QtSingleInstance::StatusAnswer QtSingleInstance::askPrimaryForStatus(StatusFormat format) const {
+    StatusAnswer result;
+    if (serverPath_.isEmpty()) {
+        return result;
+    }
+    const QDeadlineTimer deadline(askTimeoutMs);
+    QLocalSocket socket;
+    socket.connectToServer(serverPath_);
+    if (!socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
+        return result; // no socket, or one left by a crash that nobody serves
+    }
+    result.outcome = StatusAnswer::Outcome::NoAnswer;
+    socket.write((format == StatusFormat::Json ? statusJsonRequest : statusRequest) + '\n');
+    while (!socket.canReadLine() && socket.bytesAvailable() <= maxStatusLength) {
+        if (deadline.hasExpired() || !socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
+            return result;
+        }
+    }
+    const QByteArray answer = socket.readLine(maxStatusLength + 1);
+    socket.abort();
+    if (answer == unavailableAnswer) {
+        result.outcome = StatusAnswer::Outcome::Unavailable;
+    } else if (answer.startsWith(statusAnswerStart) && answer.endsWith('\n')) {
+        result.outcome = StatusAnswer::Outcome::Answered;
+        result.text =
+            answer.mid(statusAnswerStart.size(), answer.size() - statusAnswerStart.size() - 1).toStdString();
+    }
+    return result;
 }
 
 } // namespace quendal::qt

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include <QLocalServer>
 #include <QLockFile>
@@ -13,7 +15,9 @@ namespace quendal::qt {
 
 // One instance per program directory: a lock file and a local socket in the user's runtime directory,
 // both named from the program directory's canonical path. The primary instance answers the request line
-// "raise" with "raised" or "hidden"; later starts ask it through the socket. A lock or socket left by a
+// "raise" with "raised" or "hidden"; later starts ask it through the socket. The request lines "status" and
+// "status json" (quendal --status) are answered with "status " and the status line or JSON object, or with
+// "unavailable" while the program has no status to give (it starts or ends). A lock or socket left by a
 // crashed instance never blocks a start: the lock counts as stale when its process is gone, and the
 // holder of the lock removes any socket left under its name.
 class QtSingleInstance final : public platform::SingleInstance {
@@ -30,6 +34,20 @@ class QtSingleInstance final : public platform::SingleInstance {
     void release();
     RaiseResult askPrimaryToRaise() override;
     void setRaiseHandler(std::function<bool()> handler) override;
+    void setStatusHandler(std::function<std::optional<std::string>(StatusFormat)> handler) override;
+
+    struct StatusAnswer {
+        enum class Outcome {
+            Answered,    // text holds the status
+            Unavailable, // the instance runs but has no status: its start-up has not completed, or it ends
+            NotRunning,  // nobody serves the socket
+            NoAnswer,    // something serves it but gave no status within the time
+        };
+        Outcome outcome = Outcome::NotRunning;
+        std::string text;
+    };
+    // For quendal --status: asks the primary instance for its status. Needs no claim and no event loop.
+    StatusAnswer askPrimaryForStatus(StatusFormat format) const;
 
     QString lockFilePath() const { return lockFilePath_; }
     QString serverPath() const { return serverPath_; }
@@ -58,6 +76,7 @@ class QtSingleInstance final : public platform::SingleInstance {
     QLockFile lock_;
     QLocalServer server_;
     std::function<bool()> raiseHandler_;
+    std::function<std::optional<std::string>(StatusFormat)> statusHandler_;
     bool claimed_ = false;
 };
 

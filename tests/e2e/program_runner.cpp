@@ -45,6 +45,35 @@ void ProgramRunner::installHolidayList() {
 pid_t ProgramRunner::start(const std::vector<std::string>& arguments,
                            const std::map<std::string, std::string>& env,
                            const std::vector<std::string>& unset) {
+    const pid_t pid = spawn(arguments, env, unset, {}, records_ / "stderr.log");
+    running_.push_back(pid);
+    return pid;
+}
+
+ProgramRunner::Finished ProgramRunner::run(const std::vector<std::string>& arguments,
+                                           std::chrono::milliseconds timeout) {
+    const std::filesystem::path out = records_ / "run.out";
+    const std::filesystem::path err = records_ / "run.err";
+    std::filesystem::remove(err);
+    const pid_t pid = spawn(arguments, {}, {}, out, err);
+    running_.push_back(pid);
+    Finished finished;
+    const std::optional<int> status = waitForExit(pid, timeout);
+    if (status) {
+        finished.status = *status;
+    } else {
+        ::kill(pid, SIGKILL);
+        finished.status = waitForExit(pid, timeout).value_or(-1);
+    }
+    finished.standardOutput = readFile(out);
+    finished.standardError = readFile(err);
+    return finished;
+}
+
+pid_t ProgramRunner::spawn(const std::vector<std::string>& arguments,
+                           const std::map<std::string, std::string>& env,
+                           const std::vector<std::string>& unset, const std::filesystem::path& standardOutput,
+                           const std::filesystem::path& standardError) {
     std::map<std::string, std::string> variables;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string text = *entry;
@@ -86,16 +115,20 @@ pid_t ProgramRunner::start(const std::vector<std::string>& arguments,
 
     posix_spawn_file_actions_t actions;
     ::posix_spawn_file_actions_init(&actions);
-    const std::string errors = (records_ / "stderr.log").string();
+    const std::string errors = standardError.string();
     ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_APPEND,
                                        0644);
+    const std::string output = standardOutput.string();
+    if (!output.empty()) {
+        ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
+                                           O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
     pid_t pid = 0;
     const int spawned = ::posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data());
     ::posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         throw std::runtime_error("cannot start the program");
     }
-    running_.push_back(pid);
     return pid;
 }
 

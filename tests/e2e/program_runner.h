@@ -31,6 +31,15 @@ class ProgramRunner {
     pid_t start(const std::vector<std::string>& arguments = {},
                 const std::map<std::string, std::string>& env = {},
                 const std::vector<std::string>& unset = {});
+    // Runs the program with --home and the given further arguments until it ends, with its standard output
+    // and standard error captured; a program still running after the timeout is killed (status 128 + 9).
+    struct Finished {
+        int status = -1;
+        std::string standardOutput;
+        std::string standardError;
+    };
+    Finished run(const std::vector<std::string>& arguments,
+                 std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
     // The exit status of a program that has ended within the timeout, nothing when it still runs.
     std::optional<int> waitForExit(pid_t pid, std::chrono::milliseconds timeout);
     // Waits until a started program serves its single-instance socket.
@@ -44,6 +53,10 @@ class ProgramRunner {
     const std::filesystem::path& home() const { return home_.path(); }
 
   private:
+    pid_t spawn(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& env,
+                const std::vector<std::string>& unset, const std::filesystem::path& standardOutput,
+                const std::filesystem::path& standardError);
+
     TempDir home_;
     TempDir runtime_;
     TempDir records_;

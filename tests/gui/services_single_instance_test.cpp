@@ -10,10 +10,12 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -167,6 +169,51 @@ TEST_F(ServicesSingleInstance, AnyOtherAnswerIsNotFound) {
     }
 }
 
+using StatusFormat = platform::SingleInstance::StatusFormat;
+using StatusOutcome = QtSingleInstance::StatusAnswer::Outcome;
+
+QtSingleInstance::StatusAnswer askStatusFromAnotherThread(const QtSingleInstance& asker,
+                                                          StatusFormat format) {
+    return onAnotherThread([&asker, format] { return asker.askPrimaryForStatus(format); });
+}
+
+TEST_F(ServicesSingleInstance, PrimaryAnswersStatusFromItsHandler) {
+    const auto primary = instance(program_);
+    ASSERT_TRUE(primary->claim());
+    const auto asker = instance(program_);
+
+    EXPECT_EQ(askStatusFromAnotherThread(*asker, StatusFormat::Line).outcome, StatusOutcome::Unavailable)
+        << "no handler yet";
+    std::vector<StatusFormat> asked;
+    std::optional<std::string> status;
+    primary->setStatusHandler([&](StatusFormat format) {
+        asked.push_back(format);
+        return status;
+    });
+    EXPECT_EQ(askStatusFromAnotherThread(*asker, StatusFormat::Line).outcome, StatusOutcome::Unavailable)
+        << "the program has no status yet";
+
+    status = "Offline  Gesamt DM  12,60 seit 01.12.26";
+    const QtSingleInstance::StatusAnswer line = askStatusFromAnotherThread(*asker, StatusFormat::Line);
+    EXPECT_EQ(line.outcome, StatusOutcome::Answered);
+    EXPECT_EQ(line.text, *status);
+    status = "{\"state\":\n\"offline\"}"; // a line break would end the answer early
+    const QtSingleInstance::StatusAnswer json = askStatusFromAnotherThread(*asker, StatusFormat::Json);
+    EXPECT_EQ(json.outcome, StatusOutcome::Answered);
+    EXPECT_EQ(json.text, "{\"state\": \"offline\"}");
+    EXPECT_EQ(asked, (std::vector<StatusFormat>{StatusFormat::Line, StatusFormat::Line, StatusFormat::Json}));
+}
+
+TEST_F(ServicesSingleInstance, StatusWithoutAnInstanceOrFromAnotherServer) {
+    const auto asker = instance(program_);
+    EXPECT_EQ(asker->askPrimaryForStatus(StatusFormat::Line).outcome, StatusOutcome::NotRunning);
+    for (const QByteArray& answer : {QByteArray("raised\n"), QByteArray("Status Offline\n"), QByteArray()}) {
+        SCOPED_TRACE(answer.toStdString());
+        const ForeignServer server(asker->serverPath(), answer);
+        EXPECT_EQ(askStatusFromAnotherThread(*asker, StatusFormat::Line).outcome, StatusOutcome::NoAnswer);
+    }
+}
+
 // Writes a lock file as QLockFile writes it: process id, program name, host name.
 void writeLockFile(const QString& path, qint64 pid, const QString& program) {
     std::ofstream out(path.toStdString(), std::ios::trunc);
@@ -206,6 +253,8 @@ TEST_F(ServicesSingleInstance, SocketLeftByACrashDoesNotBlock) {
     ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
     ::close(fd);
     ASSERT_TRUE(QFileInfo::exists(starting->serverPath()));
+    EXPECT_EQ(starting->askPrimaryForStatus(platform::SingleInstance::StatusFormat::Line).outcome,
+              QtSingleInstance::StatusAnswer::Outcome::NotRunning);
 
     EXPECT_TRUE(starting->claim());
     starting->setRaiseHandler([] { return true; });

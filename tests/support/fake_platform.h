@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -32,10 +33,14 @@ class FakeSingleInstance final : public platform::SingleInstance {
         return answer;
     }
     void setRaiseHandler(std::function<bool()> handler) override { raiseHandler = std::move(handler); }
+    void setStatusHandler(std::function<std::optional<std::string>(StatusFormat)> handler) override {
+        statusHandler = std::move(handler);
+    }
 
     bool first = true;
     RaiseResult answer = RaiseResult::Raised;
     std::function<bool()> raiseHandler;
+    std::function<std::optional<std::string>(StatusFormat)> statusHandler;
     int claims = 0;
     int raiseRequests = 0;
 };

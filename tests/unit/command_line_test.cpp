@@ -34,5 +34,51 @@ TEST(CommandLine, RejectsUnknownAndIncompleteOptions) {
     EXPECT_FALSE(parseCommandLine({}).home.has_value());
 }
 
+TEST(CommandLine, StatusAndReportWithTheirOptions) {
+    const CommandLine status = parseCommandLine({"--status", "--json", "--home", "/tmp/q"});
+    EXPECT_TRUE(status.status);
+    EXPECT_TRUE(status.json);
+    EXPECT_FALSE(status.report);
+    EXPECT_TRUE(status.error.empty());
+
+    const CommandLine report = parseCommandLine({"--report", "--from", "01.11.26", "--to=31.12.26", "--csv"});
+    EXPECT_TRUE(report.report);
+    EXPECT_EQ(report.from, "01.11.26");
+    EXPECT_EQ(report.to, "31.12.26");
+    EXPECT_TRUE(report.csv);
+    EXPECT_TRUE(report.error.empty());
+    EXPECT_FALSE(parseCommandLine({"--report"}).from.has_value());
+}
+
+TEST(CommandLine, RejectsOptionsThatDoNotGoTogether) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--status", "--report"}, "Die Optionen --status und --report schließen einander aus."},
+        {{"--report", "--autostart", "on"}, "Die Optionen --report und --autostart schließen einander aus."},
+        {{"--status", "--autostart=off"}, "Die Optionen --status und --autostart schließen einander aus."},
+        {{"--json"}, "Die Option --json gilt nur mit --status."},
+        {{"--report", "--json"}, "Die Option --json gilt nur mit --status."},
+        {{"--status", "--csv"}, "Die Option --csv gilt nur mit --report."},
+        {{"--from", "01.12.26"}, "Die Option --from gilt nur mit --report."},
+        {{"--to=01.12.26"}, "Die Option --to gilt nur mit --report."},
+        {{"--report", "--from"}, "Die Option --from verlangt ein Datum."},
+    };
+    for (const auto& [arguments, error] : cases) {
+        SCOPED_TRACE(arguments.front());
+        EXPECT_EQ(parseCommandLine(arguments).error, error);
+    }
+}
+
+TEST(CommandLine, UsageNamesEveryWayOfRunning) {
+    const std::string usage = usageText();
+    EXPECT_TRUE(usage.starts_with("Aufruf: quendal [--home VERZEICHNIS] [--simulate] [--autostart on|off] "
+                                  "[--help] [--version]\n"
+                                  "       quendal [--home VERZEICHNIS] --status [--json]\n"
+                                  "       quendal [--home VERZEICHNIS] --report [--from DATUM] [--to DATUM] "
+                                  "[--csv]\n"))
+        << usage;
+    // The report's own help says what the log cannot tell.
+    EXPECT_NE(usage.find("nur den Teil unter 24 Stunden"), std::string::npos) << usage;
+}
+
 } // namespace
 } // namespace quendal::platform

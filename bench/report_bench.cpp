@@ -1,0 +1,145 @@
+// quendal --report on a connection log of 100,000 lines (docs/performance.md, "Report"): reading the log,
+// the summary and the CSV in the process, and the whole command as a user runs it.
+
+#include "bench_files.h"
+#include "core/log_report.h"
+#include "store/log_reader.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using namespace quendal;
+
+constexpr int kLines = 100000;
+constexpr int kCallsPerReset = 500;
+
+std::string twoDigits(int value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d", value % 100);
+    return text;
+}
+
+// A connection entry in the log's layout; `target` without its leading blank.
+std::string entry(int day, int month, int year, int minuteOfDay, int seconds, const std::string& target,
+                  int amount) {
+    std::string key = twoDigits(day) + "." + twoDigits(month) + "." + twoDigits(year) + " " +
+                      twoDigits(minuteOfDay / 60) + ":" + twoDigits(minuteOfDay % 60) + " - " +
+                      twoDigits(seconds / 3600) + ":" + twoDigits(seconds / 60 % 60) + ":" +
+                      twoDigits(seconds % 60) + " - " + target;
+    // The target with its leading blank fills 21 bytes here; the reader does not go by columns.
+    if (target.size() + 1 < 21) {
+        key.append(21 - target.size() - 1, ' ');
+    }
+    key += " <";
+    const std::string amountText = std::to_string(amount / 100) + "," + twoDigits(amount % 100);
+    return key + "=DM" + std::string(amountText.size() < 7 ? 7 - amountText.size() : 0, ' ') + " " +
+           amountText;
+}
+
+// 100,000 lines: calls over 30 years, a reset (three lines) after every 500 calls, a few destinations,
+// one of them in Windows-1252 as the original program wrote it.
+std::string logText() {
+    const std::vector<std::string> targets = {
+        "Mailbox",           "Nahzone", "Regionalzone", "Fernzone", "M\xFCller Hamburg Fernzone B",
+        "Internet-Anbieter", "Büro"};
+    std::string text = "[Datum   Zeit  - Dauer    - Ziel der Verbindung  < Kosten]\r\n";
+    int lines = 1;
+    int calls = 0;
+    while (lines < kLines) {
+        const int day = calls / 10;
+        const int year = 1996 + day / 360;
+        const int month = day / 30 % 12 + 1;
+        text += entry(day % 28 + 1, month, year, (calls * 37) % 1440, (calls * 61) % 7200,
+                      targets[static_cast<std::size_t>(calls) % targets.size()], (calls % 50 + 1) * 12) +
+                "\r\n";
+        ++lines;
+        if (++calls % kCallsPerReset == 0 && lines + 3 <= kLines) {
+            text += "=" + std::string(59, '-') + "=\r\n";
+            text += "Summe vom 01.01.96 bis 31.12.96 (1234 Einheiten)  <=DM  148,08\r\n";
+            text += std::string(61, '=') + "\r\n";
+            lines += 3;
+        }
+    }
+    return text;
+}
+
+class LogFile {
+  public:
+    LogFile() { bench::writeText(home_ / "quendal.LOG", logText()); }
+    std::filesystem::path home() const { return home_ / ""; }
+    std::filesystem::path log() const { return home_ / "quendal.LOG"; }
+
+  private:
+    bench::BenchDir home_;
+};
+
+const LogFile& logFile() {
+    static const LogFile file;
+    return file;
+}
+
+void BM_ReadLog(benchmark::State& state) {
+    const platform::RegionalSettings german = platform::RegionalSettings::german();
+    for ([[maybe_unused]] auto _ : state) {
+        const store::ConnectionLog read = store::readConnectionLog(logFile().log(), german);
+        if (read.calls.size() + read.skippedLines.size() < 99000) {
+            state.SkipWithError("calls missing");
+        }
+        benchmark::DoNotOptimize(read);
+    }
+}
+BENCHMARK(BM_ReadLog)->Unit(benchmark::kMillisecond);
+
+// range(0): 0 the summary, 1 the CSV.
+void BM_Report(benchmark::State& state) {
+    const platform::RegionalSettings german = platform::RegionalSettings::german();
+    for ([[maybe_unused]] auto _ : state) {
+        store::ConnectionLog read = store::readConnectionLog(logFile().log(), german);
+        const std::vector<store::LoggedCall> calls = core::callsWithin(std::move(read.calls), {});
+        const std::string report =
+            state.range(0) == 0 ? core::reportText(calls, logFile().log(), {}) : core::reportCsv(calls);
+        benchmark::DoNotOptimize(report.data());
+    }
+}
+BENCHMARK(BM_Report)->Arg(0)->Arg(1)->ArgName("csv")->Unit(benchmark::kMillisecond);
+
+// The whole command: quendal --home DIR --report (or --csv) with its output to /dev/null.
+void BM_ReportCommand(benchmark::State& state) {
+    std::vector<std::string> arguments = {QUENDAL_EXECUTABLE, "--home", logFile().home().string(),
+                                          "--report"};
+    if (state.range(0) != 0) {
+        arguments.emplace_back("--csv");
+    }
+    std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    for ([[maybe_unused]] auto _ : state) {
+        pid_t pid = 0;
+        int status = 0;
+        if (::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0 ||
+            ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("quendal --report failed");
+            break;
+        }
+    }
+    ::posix_spawn_file_actions_destroy(&actions);
+}
+BENCHMARK(BM_ReportCommand)->Arg(0)->Arg(1)->ArgName("csv")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

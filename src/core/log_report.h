@@ -1,0 +1,53 @@
+#pragma once
+
+// quendal --report: the connection log summed up per month and per destination, or its calls as CSV for a
+// spreadsheet. Reads the log alone; no instance needs to run.
+
+#include "base/date_time.h"
+#include "platform/program_paths.h"
+#include "platform/regional_settings.h"
+#include "store/log_reader.h"
+#include "store/settings_file.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quendal::core {
+
+// The log the settings name ("Options", "LogFile"), else quendal.LOG in the program directory.
+std::filesystem::path reportLogPath(const store::SettingsFile& settings, const platform::ProgramPaths& paths);
+
+// A date of --from or --to, in the short date format of the regional settings. A year of two digits is
+// read as the log's years are (store::yearOfTwoDigits); day and month alone are a date in currentYear.
+std::optional<CalendarDate> reportDate(std::string_view text, const platform::RegionalSettings& regional,
+                                       int currentYear);
+
+// The calls that began between from and to, both days included; no bound where none is given.
+struct ReportPeriod {
+    std::optional<CalendarDate> from;
+    std::optional<CalendarDate> to;
+};
+std::vector<store::LoggedCall> callsWithin(std::vector<store::LoggedCall> calls, const ReportPeriod& period);
+
+// The summary: a heading with the log's path (and the period, when one is given); per month, oldest first,
+// the calls, the time online and the amount, and within each month the destinations sorted by amount,
+// highest first; then the totals. Amounts of different currencies are summed apart.
+std::string reportText(const std::vector<store::LoggedCall>& calls, const std::filesystem::path& log,
+                       const ReportPeriod& period);
+
+// RFC 4180 CSV with ";" between the fields, as German spreadsheet programs expect: a header row, then one
+// row per call (date dd.mm.yyyy, start hh:mm, duration in seconds, destination, the amount as a number with
+// the decimal comma, currency), lines ending in CR LF, a field quoted only where it holds ";", a quote or
+// a line break.
+std::string reportCsv(const std::vector<store::LoggedCall>& calls);
+
+// The lines on standard error for the lines of the log that were not read: each named by its number (the
+// first ten of them), then their count. Empty when every line was read.
+std::vector<std::string> skippedLinesReport(const std::vector<std::size_t>& skippedLines,
+                                            const std::filesystem::path& log);
+
+} // namespace quendal::core

@@ -1,0 +1,208 @@
+#include "core/meter_status.h"
+
+#include "base/text.h"
+#include "ui/display_format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace quendal::core {
+namespace {
+
+constexpr double kMillisecondsPerDay = 86400.0 * 1000.0;
+
+std::int64_t millisecondsOf(DateTime duration) {
+    return std::llround(duration * kMillisecondsPerDay);
+}
+
+std::string twoDigits(std::int64_t value) {
+    char buffer[24];
+    std::snprintf(buffer, sizeof buffer, "%02lld", static_cast<long long>(value));
+    return buffer;
+}
+
+// "00:12:34": hours of at least two digits, not cut at a day.
+std::string hoursMinutesSeconds(std::int64_t seconds) {
+    return twoDigits(seconds / 3600) + ":" + twoDigits(seconds / 60 % 60) + ":" + twoDigits(seconds % 60);
+}
+
+// "00:45" below one hour, "01:00:00" from one hour on.
+std::string minutesSeconds(std::int64_t seconds) {
+    if (seconds >= 3600) {
+        return hoursMinutesSeconds(seconds);
+    }
+    return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60);
+}
+
+// The currency and the amount right-aligned behind it: "DM   1,44", "DM  12,60".
+std::string money(const std::string& currency, std::int32_t amount) {
+    std::string text = ui::formatAmount(amount);
+    if (currency.empty()) {
+        return text;
+    }
+    if (text.size() < 6) {
+        text.insert(0, 6 - text.size(), ' ');
+    }
+    return currency + " " + text;
+}
+
+// A line break or another control character from a text of the library or the phone book would break
+// the one line a panel reads.
+std::string oneLine(std::string text) {
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') {
+            c = ' ';
+        }
+    }
+    return text;
+}
+
+void appendJsonString(std::string& json, std::string_view text) {
+    const std::string utf8 = decodeExternalText(text);
+    json += '"';
+    for (const char c : utf8) {
+        switch (c) {
+        case '"':
+            json += "\\\"";
+            break;
+        case '\\':
+            json += "\\\\";
+            break;
+        case '\n':
+            json += "\\n";
+            break;
+        case '\r':
+            json += "\\r";
+            break;
+        case '\t':
+            json += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+                json += escape;
+            } else {
+                json += c;
+            }
+        }
+    }
+    json += '"';
+}
+
+template <typename Number> void appendJsonNumber(std::string& json, const std::optional<Number>& number) {
+    json += number ? std::to_string(*number) : "null";
+}
+
+// Hundredths of a second as seconds: 300 gives 3, 2150 gives 21.5, 5 gives 0.05.
+std::string secondsOfHundredths(std::int16_t hundredths) {
+    std::string text = std::to_string(hundredths / 100);
+    const int rest = hundredths % 100;
+    if (rest != 0) {
+        text += rest % 10 == 0 ? "." + std::to_string(rest / 10) : "." + twoDigits(rest);
+    }
+    return text;
+}
+
+const char* stateName(MeterStatus::State state) {
+    switch (state) {
+    case MeterStatus::State::Online:
+        return "online";
+    case MeterStatus::State::Selection:
+        return "selection";
+    case MeterStatus::State::Offline:
+        break;
+    }
+    return "offline";
+}
+
+} // namespace
+
+MeterStatus meterStatus(const MeterState& meter, DateTime now, const TariffFacts& tariff) {
+    MeterStatus status;
+    status.currency = meter.currencyDesc;
+    status.tariffArea = std::string(tariff.areaDesc);
+    status.tariffTime = std::string(tariff.timeDesc);
+    status.total = meter.totalAmount;
+    status.since = meter.sinceText;
+    if (tariff.unitLength > 0) {
+        status.unitLength = tariff.unitLength;
+    }
+    if (!meter.online) {
+        return status;
+    }
+    status.onlineSeconds = std::max<std::int64_t>(0, millisecondsOf(now - meter.startTime) / 1000);
+    if (meter.selectionPending) {
+        status.state = MeterStatus::State::Selection;
+        // As the OK button counts down: the whole seconds left plus one; a deadline passed is no time left.
+        const DateTime left = meter.selectionDeadline - now;
+        status.selectionSeconds = decodeTime(left > 0 ? left : 0.0).second + 1;
+        return status;
+    }
+    status.state = MeterStatus::State::Online;
+    status.amount = meter.currentAmount;
+    status.destination = std::string(trimBlanks(meter.targetText));
+    if (!tariff.unitClockHeld) {
+        const std::int64_t milliseconds = millisecondsOf(meter.nextUnitTime - now);
+        status.nextUnitSeconds = milliseconds < 0 ? 0 : milliseconds / 1000 + 1;
+    }
+    return status;
+}
+
+std::string statusLine(const MeterStatus& status) {
+    switch (status.state) {
+    case MeterStatus::State::Selection:
+        return "Auswahl  noch " + std::to_string(status.selectionSeconds.value_or(0)) + " Sek.";
+    case MeterStatus::State::Online: {
+        std::string line = "Online " + hoursMinutesSeconds(status.onlineSeconds) + "  " +
+                           money(status.currency, status.amount);
+        if (status.nextUnitSeconds) {
+            line += "  nächste Einheit in " + minutesSeconds(*status.nextUnitSeconds);
+        }
+        if (!status.tariffArea.empty()) {
+            line += "  " + status.tariffArea;
+        }
+        return oneLine(std::move(line));
+    }
+    case MeterStatus::State::Offline:
+        break;
+    }
+    std::string line = "Offline  Gesamt " + money(status.currency, status.total);
+    if (!status.since.empty()) {
+        line += " seit " + status.since;
+    }
+    return oneLine(std::move(line));
+}
+
+std::string statusJson(const MeterStatus& status) {
+    std::string json = "{\"state\":\"";
+    json += stateName(status.state);
+    json += "\",\"online_seconds\":" + std::to_string(status.onlineSeconds);
+    json += ",\"amount\":" + std::to_string(status.amount);
+    json += ",\"amount_text\":";
+    appendJsonString(json, ui::formatAmount(status.amount));
+    json += ",\"currency\":";
+    appendJsonString(json, status.currency);
+    json += ",\"next_unit_seconds\":";
+    appendJsonNumber(json, status.nextUnitSeconds);
+    json += ",\"unit_seconds\":";
+    json += status.unitLength ? secondsOfHundredths(*status.unitLength) : "null";
+    json += ",\"selection_seconds\":";
+    appendJsonNumber(json, status.selectionSeconds);
+    json += ",\"tariff_area\":";
+    appendJsonString(json, status.tariffArea);
+    json += ",\"tariff_time\":";
+    appendJsonString(json, status.tariffTime);
+    json += ",\"destination\":";
+    appendJsonString(json, status.destination);
+    json += ",\"total\":" + std::to_string(status.total);
+    json += ",\"total_text\":";
+    appendJsonString(json, ui::formatAmount(status.total));
+    json += ",\"since\":";
+    appendJsonString(json, status.since);
+    json += "}";
+    return json;
+}
+
+} // namespace quendal::core

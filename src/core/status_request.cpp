@@ -1,0 +1,21 @@
+// The running instance's answer to quendal --status: the meter's state at this moment, with the tariff
+// library's names of the tariff area and time and the unit length for them.
+
+#include "core/meter_status.h"
+#include "core/program.h"
+
+namespace quendal::core {
+
+std::optional<std::string> Program::statusOf(platform::SingleInstance::StatusFormat format) const {
+    if (!application_.running() || charge_ == nullptr) {
+        return std::nullopt;
+    }
+    const std::string area = tariffLibrary_.areaDesc(meter_.zoneIndex);
+    const std::string time = tariffLibrary_.timeDesc(meter_.timeIndex);
+    const TariffFacts tariff{area, time, tariffLibrary_.duration(meter_.zoneIndex, meter_.timeIndex),
+                             charge_->unitClockHeld()};
+    const MeterStatus status = meterStatus(meter_, services_.clock.utcNow(), tariff);
+    return format == platform::SingleInstance::StatusFormat::Json ? statusJson(status) : statusLine(status);
+}
+
+} // namespace quendal::core

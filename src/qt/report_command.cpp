@@ -1,0 +1,65 @@
+#include "qt/report_command.h"
+
+#include "core/exit_status.h"
+#include "core/log_report.h"
+#include "platform/clock.h"
+#include "platform/standard_error.h"
+#include "qt/qt_regional_settings.h"
+#include "store/date_text.h"
+#include "store/program_files.h"
+
+#include <cstdio>
+
+namespace quendal::qt {
+namespace {
+
+// A date of --from or --to; tells on standard error when it is none.
+bool readDate(const std::optional<std::string>& text, std::string_view option,
+              const platform::RegionalSettings& regional, DateTime today, std::optional<CalendarDate>& date) {
+    if (!text) {
+        return true;
+    }
+    date = core::reportDate(*text, regional, decodeDate(today).year);
+    if (!date) {
+        platform::writeStandardError("Kein gültiges Datum für " + std::string(option) + ": " + *text +
+                                     " (erwartet wird ein Datum wie " +
+                                     store::formatShortDate(today, regional) + ").");
+    }
+    return date.has_value();
+}
+
+} // namespace
+
+int printReport(const platform::CommandLine& line, const platform::ProgramPaths& paths) {
+    const platform::RegionalSettings regional = systemRegionalSettings();
+    const DateTime today = platform::SystemClock().now();
+    core::ReportPeriod period;
+    if (!readDate(line.from, "--from", regional, today, period.from) ||
+        !readDate(line.to, "--to", regional, today, period.to)) {
+        return core::kExitBadCommandLine;
+    }
+
+    const std::filesystem::path log =
+        core::reportLogPath(store::SettingsFile(store::settingsPath(paths)), paths);
+    store::ConnectionLog read = store::readConnectionLog(log, regional);
+    if (read.state == store::ConnectionLog::State::Missing) {
+        platform::writeStandardError("Es existiert (noch) keine Logdatei: " + log.string());
+        return core::kExitCannotStart;
+    }
+    if (read.state == store::ConnectionLog::State::Unreadable) {
+        platform::writeStandardError("Die Logdatei " + log.string() + " kann nicht gelesen werden.");
+        return core::kExitCannotStart;
+    }
+    for (const std::string& message : core::skippedLinesReport(read.skippedLines, log)) {
+        platform::writeStandardError(message);
+    }
+    const std::vector<store::LoggedCall> calls = core::callsWithin(std::move(read.calls), period);
+    const std::string report = line.csv ? core::reportCsv(calls) : core::reportText(calls, log, period);
+    if (std::fwrite(report.data(), 1, report.size(), stdout) != report.size() || std::fflush(stdout) != 0) {
+        platform::writeStandardError("Kann den Bericht nicht ausgeben.");
+        return core::kExitCannotStart;
+    }
+    return core::kExitOk;
+}
+
+} // namespace quendal::qt

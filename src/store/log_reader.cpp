@@ -1,0 +1,274 @@
+#include "store/log_reader.h"
+
+#include "base/text.h"
+#include "store/log_layout.h"
+#include "store/time_text.h"
+
+#include <cerrno>
+#include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quendal::store {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kSummaryStart = "Summe vom ";
+// "dd.mm.yy hh:nn - ": the start of a connection entry's key, before its duration.
+constexpr std::size_t kStartLength = 17;
+// More digits than this before the decimal comma cannot be an amount of the meter.
+constexpr std::size_t kMaxAmountDigits = 15;
+
+bool isLineBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\x1A';
+}
+
+// Without blanks, tabs and Ctrl-Z (the end-of-file mark of DOS editors) at either end.
+std::string_view trimLine(std::string_view text) {
+    while (!text.empty() && isLineBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isLineBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Two digits at text[at] as a number, -1 when they are not two digits.
+int twoDigitsAt(std::string_view text, std::size_t at) {
+    if (at + 2 > text.size() || !isDigit(text[at]) || !isDigit(text[at + 1])) {
+        return -1;
+    }
+    return (text[at] - '0') * 10 + (text[at + 1] - '0');
+}
+
+// "=---...---=" or "===...===": the lines a reset of the totals writes around its summary.
+bool isSeparatorLine(std::string_view text) {
+    if (text.size() < 2 || text.front() != '=' || text.back() != '=') {
+        return false;
+    }
+    const std::string_view inner = text.substr(1, text.size() - 2);
+    return inner.find_first_not_of('-') == std::string_view::npos ||
+           inner.find_first_not_of('=') == std::string_view::npos;
+}
+
+// A value enclosed in matching quotes reads without them, as every value of the file.
+std::string_view unquoted(std::string_view value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+        return value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
+// "1,38", "-0,05", "12345,00": the amount text of the meter, in hundredths.
+std::optional<std::int64_t> parseAmount(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    if (negative) {
+        text.remove_prefix(1);
+    }
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos || comma == 0 || comma > kMaxAmountDigits ||
+        text.size() != comma + 3) {
+        return std::nullopt;
+    }
+    std::int64_t amount = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i == comma) {
+            continue;
+        }
+        if (!isDigit(text[i])) {
+            return std::nullopt;
+        }
+        amount = amount * 10 + (text[i] - '0');
+    }
+    return negative ? -amount : amount;
+}
+
+std::optional<int> parseDuration(std::string_view text, const platform::RegionalSettings& regional) {
+    std::optional<DateTime> time = parseTime(text, regional);
+    if (!time) {
+        time = parseTime(text, platform::RegionalSettings::german());
+    }
+    if (!time) {
+        return std::nullopt;
+    }
+    return static_cast<int>(std::llround(*time * 86400.0));
+}
+
+// The key "dd.mm.yy hh:nn - <duration> -<target><blanks> <" and the value "<currency><blanks> <amount>".
+bool readConnection(std::string_view key, std::string_view value, const platform::RegionalSettings& regional,
+                    LoggedCall& call) {
+    const int day = twoDigitsAt(key, 0);
+    const int month = twoDigitsAt(key, 3);
+    const int year = twoDigitsAt(key, 6);
+    const int hour = twoDigitsAt(key, 9);
+    const int minute = twoDigitsAt(key, 12);
+    // The separator of hour and minute is the regional time separator of the writer.
+    if (key.size() <= kStartLength || key[2] != '.' || key[5] != '.' || key[8] != ' ' || isDigit(key[11]) ||
+        key[11] == ' ' || key.substr(14, 3) != " - " || key.back() != '<' || day < 0 || month < 0 ||
+        year < 0 || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
+        !isValidDate(yearOfTwoDigits(year), month, day)) {
+        return false;
+    }
+    const std::string_view rest = key.substr(kStartLength, key.size() - kStartLength - 1);
+    const std::size_t dash = rest.find(" -");
+    if (dash == std::string_view::npos) {
+        return false;
+    }
+    const std::optional<int> duration = parseDuration(rest.substr(0, dash), regional);
+    value = trimLine(unquoted(value));
+    const std::size_t amountStart = value.find_last_of(" \t") + 1; // 0 without a blank
+    const std::optional<std::int64_t> amount = parseAmount(value.substr(amountStart));
+    if (!duration || !amount) {
+        return false;
+    }
+    call.date = {yearOfTwoDigits(year), month, day};
+    call.hour = hour;
+    call.minute = minute;
+    call.durationSeconds = *duration;
+    call.destination = std::string(trimLine(rest.substr(dash + 2)));
+    call.amount = *amount;
+    call.currency = std::string(trimLine(value.substr(0, amountStart)));
+    return true;
+}
+
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+ConnectionLog::State stateOfError(int error) {
+    return error == ENOENT || error == ENOTDIR ? ConnectionLog::State::Missing
+                                               : ConnectionLog::State::Unreadable;
+}
+
+// The bytes of a regular file; nothing opened for anything else (a serial device would raise its lines),
+// and the open does not block, should a FIFO take the file's place in between.
+ConnectionLog::State readRegularFile(const std::filesystem::path& file, std::string& content) {
+    struct stat named {};
+    if (::stat(file.c_str(), &named) != 0) {
+        return stateOfError(errno);
+    }
+    if (!S_ISREG(named.st_mode)) {
+        return ConnectionLog::State::Unreadable;
+    }
+    const Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (fd.get() < 0) {
+        return stateOfError(errno);
+    }
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return ConnectionLog::State::Unreadable;
+    }
+    content.reserve(static_cast<std::size_t>(status.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return ConnectionLog::State::Unreadable;
+        }
+        if (n == 0) {
+            return ConnectionLog::State::Read;
+        }
+        content.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+} // namespace
+
+int yearOfTwoDigits(int twoDigitYear) {
+    return twoDigitYear >= 80 ? 1900 + twoDigitYear : 2000 + twoDigitYear;
+}
+
+LogLineKind readLogLine(std::string_view line, const platform::RegionalSettings& regional, LoggedCall& call) {
+    const std::string_view text = trimLine(line);
+    if (text.empty() || text.front() == ';') {
+        return LogLineKind::Empty;
+    }
+    if (text.front() == '[') {
+        const std::size_t close = text.find(']');
+        const std::string_view name = text.substr(1, close == std::string_view::npos ? close : close - 1);
+        return equalsIgnoringCase(trimLine(name), kLogSection) ? LogLineKind::Section
+                                                               : LogLineKind::OtherSection;
+    }
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos) {
+        return LogLineKind::Unreadable;
+    }
+    const std::string_view key = trimLine(text.substr(0, equals));
+    if (key.empty()) {
+        return isSeparatorLine(text) ? LogLineKind::Separator : LogLineKind::Unreadable;
+    }
+    if (key.starts_with(kSummaryStart)) {
+        return LogLineKind::Summary;
+    }
+    return readConnection(key, text.substr(equals + 1), regional, call) ? LogLineKind::Connection
+                                                                        : LogLineKind::Unreadable;
+}
+
+ConnectionLog readConnectionLog(const std::filesystem::path& file,
+                                const platform::RegionalSettings& regional) {
+    ConnectionLog log;
+    std::string content;
+    log.state = readRegularFile(file, content);
+    if (log.state != ConnectionLog::State::Read) {
+        return log;
+    }
+    std::string_view data = content;
+    if (data.starts_with(kByteOrderMark)) {
+        data.remove_prefix(kByteOrderMark.size());
+    }
+    log.calls.reserve(data.size() / 64); // a connection entry is about 62 bytes long
+    bool inLogSection = false;
+    std::size_t number = 0;
+    std::size_t start = 0;
+    LoggedCall call;
+    while (start < data.size()) {
+        std::size_t end = start;
+        while (end < data.size() && data[end] != '\n' && data[end] != '\r') {
+            ++end;
+        }
+        ++number;
+        const std::string_view bytes = data.substr(start, end - start);
+        const std::string decoded = isValidUtf8(bytes) ? std::string() : windows1252ToUtf8(bytes);
+        const LogLineKind kind = readLogLine(decoded.empty() ? bytes : decoded, regional, call);
+        if (kind == LogLineKind::Section || kind == LogLineKind::OtherSection) {
+            inLogSection = kind == LogLineKind::Section;
+        }
+        if (kind == LogLineKind::OtherSection || kind == LogLineKind::Unreadable ||
+            (!inLogSection && kind != LogLineKind::Empty)) {
+            log.skippedLines.push_back(number);
+        } else if (kind == LogLineKind::Connection) {
+            call.line = number;
+            log.calls.push_back(std::move(call));
+            call = {};
+        }
+        start = end + 1;
+        if (end < data.size() && data[end] == '\r' && start < data.size() && data[start] == '\n') {
+            ++start;
+        }
+    }
+    return log;
+}
+
+} // namespace quendal::store

@@ -1,0 +1,72 @@
+#pragma once
+
+// Reading the connection log back: the calls of its connection entries, in file order. The separator and
+// summary entries of the resets of the totals are recognised and passed over; any other line that is no
+// connection entry is skipped and its number kept, so that the reader can be told.
+
+#include "base/date_time.h"
+#include "platform/regional_settings.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quendal::store {
+
+// One connection entry of the log.
+struct LoggedCall {
+    CalendarDate date; // the day the call began
+    int hour = 0;      // its start, 0 to 23
+    int minute = 0;
+    // The duration as the log has it: only the part below 24 hours, since the log writes it as a time of
+    // day. A call of 24 hours or more cannot be told from a short one.
+    int durationSeconds = 0;
+    std::string destination; // without the blanks around it; may be empty
+    std::int64_t amount = 0; // hundredths of the currency unit
+    std::string currency;
+    std::size_t line = 0; // counted from 1
+};
+
+// What a line of the log holds.
+enum class LogLineKind {
+    Empty,        // a blank line or a comment
+    Section,      // the log's section line
+    OtherSection, // the line of another section: its lines are not the log's
+    Separator,    // one of the two separator lines around a summary
+    Summary,      // the summary of a reset of the totals
+    Connection,   // a connection entry
+    Unreadable,   // anything else: a line this reader cannot take as a call
+};
+
+// The two-digit year of the log's dates: 80 to 99 are 1980 to 1999, 00 to 79 are 2000 to 2079.
+int yearOfTwoDigits(int twoDigitYear);
+
+// Classifies one line (UTF-8, without its line end) and, for a connection entry, reads it into `call`.
+// The duration is read in the regional long time format, and in the German one when that fails (a log
+// written with other settings). A value may be quoted, as any value of the file.
+LogLineKind readLogLine(std::string_view line, const platform::RegionalSettings& regional, LoggedCall& call);
+
+struct ConnectionLog {
+    enum class State {
+        Read,       // calls and skippedLines hold what the file holds
+        Missing,    // no file of that name
+        Unreadable, // something of that name that is no regular file that can be read
+    };
+    State state = State::Missing;
+    std::vector<LoggedCall> calls;
+    std::vector<std::size_t> skippedLines; // numbers (from 1) of the lines that were not read
+};
+
+// Reads the log. Lines end in CR LF, LF or CR; a line that is not valid UTF-8 is taken as Windows-1252 (a
+// log written on the original platform); a UTF-8 byte order mark is dropped; blanks and Ctrl-Z at either
+// end of a line are not part of it, as for every file of this layout. The lines of another section, and
+// that section's line, count as unreadable. Anything but a regular file is never opened, and
+// the open does not block, so a FIFO never hangs the reader.
+ConnectionLog readConnectionLog(const std::filesystem::path& file,
+                                const platform::RegionalSettings& regional);
+
+} // namespace quendal::store

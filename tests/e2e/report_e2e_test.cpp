@@ -1,0 +1,166 @@
+// quendal --report on a log as the original program left it (CR LF, one line in Windows-1252): calls in two
+// months, a destination longer than 20 characters, a call over midnight, a call of more than 24 hours (the
+// log holds only its last hour), two resets of the totals, and a line written by hand. The outputs are
+// compared with tests/fixtures/report/report.txt and report.csv, and the CSV is read back by a CSV parser.
+
+#include "program_runner.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace quendal::testing {
+namespace {
+
+const std::filesystem::path kFixtures = std::filesystem::path(QUENDAL_SOURCE_DIR) / "tests/fixtures/report";
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// What a spreadsheet must read from the CSV: every call of the log, its fields as they are meant.
+const Rows kExpectedRows = {
+    {"Datum", "Beginn", "Dauer (s)", "Ziel", "Betrag", "Währung"},
+    {"03.11.2026", "09:15", "250", "Mailbox", "0,69", "DM"},
+    {"05.11.2026", "20:02", "720", "Nahzone", "0,92", "DM"},
+    {"12.11.2026", "18:30", "3900", "Müller Hamburg Fernzone B", "31,28", "DM"},
+    {"30.11.2026", "23:50", "1500", "Nahzone", "1,15", "DM"},
+    {"01.12.2026", "08:00", "3600", "Mailbox", "107,87", "DM"},
+    {"02.12.2026", "10:00", "60", "Müller Hamburg Fernzone B", "0,46", "DM"},
+    {"15.12.2026", "11:11", "150", "Büro \"Süd\"; Zentrale", "0,23", "DM"},
+};
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+bool pythonWithCsv() {
+    return std::system("python3 -c 'import csv, json' > /dev/null 2>&1") == 0;
+}
+
+// The rows as Python's csv module reads them (with ";" as the delimiter, as a German spreadsheet program
+// is told); none when it refuses the file.
+Rows rowsReadByPython(const std::filesystem::path& csv) {
+    const std::string command = "python3 -c 'import csv, json, sys; "
+                                "print(json.dumps(list(csv.reader(open(sys.argv[1], newline=\"\", "
+                                "encoding=\"utf-8\"), delimiter=\";\", strict=True))))' '" +
+                                csv.string() + "' 2>/dev/null";
+    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+    std::string output;
+    char buffer[4096];
+    while (pipe && std::fgets(buffer, sizeof buffer, pipe.get()) != nullptr) {
+        output += buffer;
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(output));
+    Rows rows;
+    for (const QJsonValue row : document.array()) {
+        rows.emplace_back();
+        for (const QJsonValue field : row.toArray()) {
+            rows.back().push_back(field.toString().toStdString());
+        }
+    }
+    return rows;
+}
+
+// RFC 4180 with ";": fields quoted or not, quotes doubled inside quoted fields, records ending in CR LF.
+Rows rowsReadByRfc4180(const std::string& csv) {
+    Rows rows(1, std::vector<std::string>(1));
+    bool quoted = false;
+    for (std::size_t i = 0; i < csv.size(); ++i) {
+        const char c = csv[i];
+        std::string& field = rows.back().back();
+        if (quoted) {
+            if (c == '"' && i + 1 < csv.size() && csv[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"' && field.empty()) {
+            quoted = true;
+        } else if (c == ';') {
+            rows.back().emplace_back();
+        } else if (c == '\r' && i + 1 < csv.size() && csv[i + 1] == '\n') {
+            rows.emplace_back(1);
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    if (rows.back() == std::vector<std::string>(1)) {
+        rows.pop_back(); // after the last record's line end
+    }
+    return rows;
+}
+
+class ReportEndToEnd : public ::testing::Test {
+  protected:
+    ReportEndToEnd() { std::filesystem::copy_file(kFixtures / "quendal.LOG", runner.home() / "quendal.LOG"); }
+    ProgramRunner runner;
+};
+
+TEST_F(ReportEndToEnd, SummaryPerMonthAndDestination) {
+    const ProgramRunner::Finished report = runner.run({"--report"});
+    EXPECT_EQ(report.status, 0);
+    EXPECT_EQ(report.standardOutput, replaced(readFile(kFixtures / "report.txt"), "@LOG@",
+                                              (runner.home() / "quendal.LOG").string()));
+    // The line written by hand, and nothing else: the resets' lines are the log's own.
+    EXPECT_EQ(report.standardError, "quendal: " + (runner.home() / "quendal.LOG").string() +
+                                        ", Zeile 9: kein lesbarer Eintrag, übersprungen.\n"
+                                        "quendal: 1 Zeile der Logdatei übersprungen.\n");
+}
+
+TEST_F(ReportEndToEnd, CsvForASpreadsheet) {
+    const ProgramRunner::Finished report = runner.run({"--report", "--csv"});
+    EXPECT_EQ(report.status, 0);
+    EXPECT_EQ(report.standardOutput, readFile(kFixtures / "report.csv"));
+    EXPECT_EQ(rowsReadByRfc4180(report.standardOutput), kExpectedRows);
+    const std::filesystem::path csv = runner.home() / "report.csv";
+    writeFile(csv, report.standardOutput);
+    if (pythonWithCsv()) {
+        EXPECT_EQ(rowsReadByPython(csv), kExpectedRows);
+    } else {
+        std::fputs("Python 3 fehlt: die CSV-Ausgabe liest nur der Leser des Tests.\n", stderr);
+    }
+}
+
+TEST_F(ReportEndToEnd, PeriodOfTheCommandLine) {
+    const ProgramRunner::Finished december = runner.run({"--report", "--from", "01.12.26", "--to=31.12.26"});
+    EXPECT_EQ(december.status, 0);
+    EXPECT_NE(december.standardOutput.find("Zeitraum: 01.12.26 bis 31.12.26\n"), std::string::npos);
+    EXPECT_EQ(december.standardOutput.find("November"), std::string::npos) << december.standardOutput;
+    EXPECT_NE(
+        december.standardOutput.find("\nGesamt                                  3  1:03:30  DM 108,56\n"),
+        std::string::npos)
+        << december.standardOutput;
+
+    const ProgramRunner::Finished wrong = runner.run({"--report", "--from", "31.11.26"});
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.standardOutput, "");
+    EXPECT_NE(wrong.standardError.find("Kein gültiges Datum für --from: 31.11.26"), std::string::npos)
+        << wrong.standardError;
+}
+
+TEST_F(ReportEndToEnd, LogNamedByTheSettingsAndAMissingLog) {
+    std::filesystem::rename(runner.home() / "quendal.LOG", runner.home() / "anrufe.txt");
+    const ProgramRunner::Finished missing = runner.run({"--report"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.standardError, "quendal: Es existiert (noch) keine Logdatei: " +
+                                         (runner.home() / "quendal.LOG").string() + "\n");
+
+    writeFile(runner.home() / "quendal.INI",
+              "[Options]\r\nLogFile=" + (runner.home() / "anrufe.txt").string() + "\r\n");
+    const ProgramRunner::Finished named = runner.run({"--report", "--csv"});
+    EXPECT_EQ(named.status, 0);
+    EXPECT_EQ(named.standardOutput, readFile(kFixtures / "report.csv"));
+}
+
+} // namespace
+} // namespace quendal::testing

@@ -1,0 +1,157 @@
+// quendal --status against a real instance on the simulated modem with the fast test tariff (units of 3 s
+// at 23 Pf in "Nah"): asked offline, during the selection and while charging, as a line and as JSON, and
+// the figures checked against the meter's own (the units charged for the time online, and the totals the
+// instance writes to its settings file when it ends). Without an instance the status is 3.
+
+#include "program_runner.h"
+#include "ui/display_format.h"
+
+#include <csignal>
+#include <ctime>
+#include <gtest/gtest.h>
+#include <regex>
+#include <thread>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace quendal::testing {
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr milliseconds kTimeout{10000};
+constexpr int kUnitPrice = 23;
+constexpr int kUnitSeconds = 3;
+
+void setModem(const std::filesystem::path& home, std::string_view state) {
+    const std::filesystem::path temporary = home / ".modem";
+    writeFile(temporary, state);
+    std::filesystem::rename(temporary, home / "COM2.SIM");
+}
+
+std::string today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%d.%m.%y", &local);
+    return text;
+}
+
+// Asks until the status line begins with `state`; the line without its line end.
+std::string statusOnceIn(ProgramRunner& runner, std::string_view state) {
+    const auto deadline = std::chrono::steady_clock::now() + kTimeout;
+    std::string last;
+    while (std::chrono::steady_clock::now() < deadline) {
+        const ProgramRunner::Finished status = runner.run({"--status"});
+        last = status.standardOutput + status.standardError;
+        if (status.status == 0 && status.standardOutput.starts_with(state) &&
+            status.standardOutput.ends_with('\n')) {
+            return status.standardOutput.substr(0, status.standardOutput.size() - 1);
+        }
+        std::this_thread::sleep_for(milliseconds(20));
+    }
+    ADD_FAILURE() << "no status \"" << state << "\"; the last answer: " << last;
+    return {};
+}
+
+QJsonObject statusJson(ProgramRunner& runner) {
+    const ProgramRunner::Finished status = runner.run({"--status", "--json"});
+    EXPECT_EQ(status.status, 0) << status.standardError;
+    QJsonParseError error{};
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromStdString(status.standardOutput), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << status.standardOutput;
+    EXPECT_EQ(status.standardOutput.find('\n'), status.standardOutput.size() - 1) << "one line";
+    return document.object();
+}
+
+std::string valueOf(const std::string& ini, const std::string& key) {
+    const std::size_t at = ini.find("\n" + key + "=");
+    if (at == std::string::npos) {
+        return {};
+    }
+    const std::size_t begin = at + key.size() + 2;
+    return ini.substr(begin, ini.find('\r', begin) - begin);
+}
+
+void expectNoInstance(ProgramRunner& runner) {
+    for (const bool json : {false, true}) {
+        SCOPED_TRACE(json ? "--json" : "line");
+        const ProgramRunner::Finished status = runner.run(
+            json ? std::vector<std::string>{"--status", "--json"} : std::vector<std::string>{"--status"});
+        EXPECT_EQ(status.status, 3);
+        EXPECT_EQ(status.standardOutput, "");
+        EXPECT_EQ(status.standardError, "quendal: Quendal läuft nicht\n");
+    }
+}
+
+TEST(StatusEndToEnd, EachStateOfACallAsTheMeterHasIt) {
+    ProgramRunner runner;
+    runner.installTariff("short_units");
+    writeFile(runner.home() / "quendal.INI", "[Options]\r\nCOM-Port=2\r\nCD-AutoDetect=1\r\nCD-Delay=0\r\n"
+                                             "WaitForTime=30\r\nInterval=50\r\nFestivalsDetect=0\r\n");
+    setModem(runner.home(), "open=1");
+    expectNoInstance(runner);
+
+    const pid_t pid = runner.start({"--simulate"});
+    ASSERT_TRUE(runner.waitUntilServing(kTimeout));
+    EXPECT_EQ(statusOnceIn(runner, "Offline"), "Offline  Gesamt DM   0,00 seit " + today());
+    QJsonObject offline = statusJson(runner);
+    EXPECT_EQ(offline["state"].toString(), "offline");
+    EXPECT_EQ(offline["total"].toInteger(), 0);
+    EXPECT_EQ(offline["currency"].toString(), "DM");
+    EXPECT_EQ(offline["tariff_area"].toString(), "Nah");
+    EXPECT_EQ(offline["unit_seconds"].toDouble(), kUnitSeconds);
+    EXPECT_EQ(offline["since"].toString().toStdString(), today());
+
+    // The call comes up: the selection of 3 s, then the charging.
+    setModem(runner.home(), "msr=B0 mcr=03 lsr=60 open=1");
+    EXPECT_TRUE(std::regex_match(statusOnceIn(runner, "Auswahl"), std::regex("Auswahl  noch [1-3] Sek\\.")));
+    const QJsonObject selection = statusJson(runner);
+    if (selection["state"].toString() == "selection") { // unless the selection ended in between
+        EXPECT_GE(selection["selection_seconds"].toInteger(), 1);
+        EXPECT_LE(selection["selection_seconds"].toInteger(), 3);
+        EXPECT_EQ(selection["amount"].toInteger(), 0);
+    }
+    const std::string online = statusOnceIn(runner, "Online");
+    EXPECT_TRUE(
+        std::regex_match(online, std::regex("Online 00:00:0[0-9]  DM   0,[0-9]{2}  nächste Einheit in "
+                                            "00:0[0-4]  Nah")))
+        << online;
+    std::this_thread::sleep_for(milliseconds(3500)); // another unit or two
+    const QJsonObject charging = statusJson(runner);
+    EXPECT_EQ(charging["state"].toString(), "online");
+    const auto amount = static_cast<std::int32_t>(charging["amount"].toInteger());
+    const std::int64_t seconds = charging["online_seconds"].toInteger();
+    EXPECT_EQ(amount % kUnitPrice, 0) << amount;
+    // A unit begins every 3 s from the start of the call; the one that is due may wait for the next tick.
+    const std::int64_t units = amount / kUnitPrice;
+    EXPECT_GE(units, seconds / kUnitSeconds) << seconds;
+    EXPECT_LE(units, seconds / kUnitSeconds + 1) << seconds;
+    EXPECT_GE(seconds, 4);
+    EXPECT_EQ(charging["amount_text"].toString().toStdString(), ui::formatAmount(amount));
+    EXPECT_EQ(charging["total"].toInteger(), amount) << "the first call";
+    EXPECT_GE(charging["next_unit_seconds"].toInteger(), 0);
+    EXPECT_LE(charging["next_unit_seconds"].toInteger(), kUnitSeconds + 1);
+    EXPECT_EQ(charging["tariff_area"].toString(), "Nah");
+
+    // DCD drops: the call ends, and its amount is in the total.
+    setModem(runner.home(), "msr=30 mcr=03 lsr=60 open=1");
+    const std::string after = statusOnceIn(runner, "Offline");
+    const QJsonObject ended = statusJson(runner);
+    const auto total = static_cast<std::int32_t>(ended["total"].toInteger());
+    EXPECT_GE(total, amount);
+    EXPECT_EQ(after, "Offline  Gesamt DM   " + ui::formatAmount(total) + " seit " + today());
+
+    ::kill(pid, SIGTERM);
+    ASSERT_EQ(runner.waitForExit(pid, kTimeout), 0);
+    const std::string ini = readFile(runner.home() / "quendal.INI");
+    EXPECT_EQ(valueOf(ini, "Total"), std::to_string(total)) << ini;
+    EXPECT_EQ(valueOf(ini, "Current"), std::to_string(total)) << ini;
+    expectNoInstance(runner);
+}
+
+} // namespace
+} // namespace quendal::testing

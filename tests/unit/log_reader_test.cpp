@@ -1,0 +1,202 @@
+// Reading the connection log back: which lines are calls, what a call's entry holds, and what becomes of
+// the lines that are none.
+
+#include "store/log_reader.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace quendal::store {
+namespace {
+
+using Kind = LogLineKind;
+const platform::RegionalSettings kGerman = platform::RegionalSettings::german();
+
+TEST(LogReader, KindOfEachLine) {
+    struct Case {
+        std::string line;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {"[Datum   Zeit  - Dauer    - Ziel der Verbindung  < Kosten]", Kind::Section},
+        {"[datum   zeit  - dauer    - ziel der verbindung  < kosten]", Kind::Section},
+        {"[Options]", Kind::OtherSection},
+        {"19.12.96 14:03 - 00:05:23 - Mailbox              <=DM    1,38", Kind::Connection},
+        {"=-----------------------------------------------------------=", Kind::Separator},
+        {"=============================================================", Kind::Separator},
+        {"Summe vom 01.11.96 bis 19.12.96 (115 Einheiten)  <=DM   13,80", Kind::Summary},
+        {"", Kind::Empty},
+        {"  \t\x1A", Kind::Empty},
+        {"; notiert von Hand", Kind::Empty},
+        {"garbage", Kind::Unreadable},
+        {"=--- kaputt", Kind::Unreadable},
+        {"32.12.96 14:03 - 00:05:23 - Mailbox              <=DM    1,38", Kind::Unreadable},
+        {"29.02.97 14:03 - 00:05:23 - Mailbox              <=DM    1,38", Kind::Unreadable},
+        {"19.12.96 24:03 - 00:05:23 - Mailbox              <=DM    1,38", Kind::Unreadable},
+        {"19.12.96 14:03 - 00:65:23 - Mailbox              <=DM    1,38", Kind::Unreadable},
+        {"19.12.96 14:03 - 00:05:23 - Mailbox              <=DM    1,3", Kind::Unreadable},
+        {"19.12.96 14:03 - 00:05:23 - Mailbox              <=DM    1.38", Kind::Unreadable},
+        {"19.12.96 14:03 - 00:05:23 - Mailbox              <=", Kind::Unreadable},
+        {"19.12.96 14:03 - 00:05:23 - Mailbox               =DM    1,38", Kind::Unreadable},
+        {"19.12.96 14:03 00:05:23 Mailbox                  <=DM    1,38", Kind::Unreadable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        LoggedCall call;
+        EXPECT_EQ(readLogLine(c.line, kGerman, call), c.kind);
+    }
+}
+
+TEST(LogReader, ConnectionEntryGivesItsCall) {
+    struct Case {
+        std::string line;
+        CalendarDate date;
+        int hour;
+        int minute;
+        int seconds;
+        std::string destination;
+        std::int64_t amount;
+        std::string currency;
+    };
+    const Case cases[] = {
+        {"19.12.96 14:03 - 00:05:23 - Mailbox              <=DM    1,38",
+         {1996, 12, 19},
+         14,
+         3,
+         323,
+         "Mailbox",
+         138,
+         "DM"},
+        // A destination of more than 20 characters pushes the "<" to the right; one holding " - " and "<".
+        {"01.02.26 09:00 - 23:59:59 - Müller Hamburg Fernzone B <=DM  123,45",
+         {2026, 2, 1},
+         9,
+         0,
+         86399,
+         "Müller Hamburg Fernzone B",
+         12345,
+         "DM"},
+        {"01.02.26 09:00 - 00:00:01 - A - B <C>            <=DM    0,12",
+         {2026, 2, 1},
+         9,
+         0,
+         1,
+         "A - B <C>",
+         12,
+         "DM"},
+        // No destination, a long currency, an amount that fills the field, a quoted value, a negative one.
+        {"31.12.79 23:59 - 00:00:00 -                      <=Deutsch 1234,56",
+         {2079, 12, 31},
+         23,
+         59,
+         0,
+         "",
+         123456,
+         "Deutsch"},
+        {"01.01.80 00:00 - 01:00:00 - Nah                  <=\"DM    0,23\"",
+         {1980, 1, 1},
+         0,
+         0,
+         3600,
+         "Nah",
+         23,
+         "DM"},
+        {"01.01.00 00:00 - 00:00:10 - Nah                  <=   -0,05",
+         {2000, 1, 1},
+         0,
+         0,
+         10,
+         "Nah",
+         -5,
+         ""},
+        // Another time separator of the writer's settings.
+        {"29.02.00 12.30 - 00.01.00 - Nah                  <=EUR   0,06",
+         {2000, 2, 29},
+         12,
+         30,
+         60,
+         "Nah",
+         6,
+         "EUR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        LoggedCall call;
+        platform::RegionalSettings regional = kGerman;
+        if (c.line.find("12.30") != std::string::npos) {
+            regional.timeSeparator = '.';
+        }
+        ASSERT_EQ(readLogLine(c.line, regional, call), Kind::Connection);
+        EXPECT_EQ(call.date, c.date);
+        EXPECT_EQ(call.hour, c.hour);
+        EXPECT_EQ(call.minute, c.minute);
+        EXPECT_EQ(call.durationSeconds, c.seconds);
+        EXPECT_EQ(call.destination, c.destination);
+        EXPECT_EQ(call.amount, c.amount);
+        EXPECT_EQ(call.currency, c.currency);
+    }
+}
+
+// A log written with a 12-hour clock has its durations as times of day with a marker; one written with
+// German settings still reads where the reader's settings are others.
+TEST(LogReader, DurationInTheWritersTimeFormat) {
+    platform::RegionalSettings english = kGerman;
+    english.twelveHourClock = true;
+    english.amMarker = "AM";
+    english.pmMarker = "PM";
+    LoggedCall call;
+    ASSERT_EQ(readLogLine("19.12.96 14:03 - 12:05:23 AM - Mailbox           <=DM    1,38", english, call),
+              Kind::Connection);
+    EXPECT_EQ(call.durationSeconds, 323);
+    ASSERT_EQ(readLogLine("19.12.96 14:03 - 01:05:23 PM - Mailbox           <=DM    1,38", english, call),
+              Kind::Connection);
+    EXPECT_EQ(call.durationSeconds, 13 * 3600 + 323);
+    ASSERT_EQ(readLogLine("19.12.96 14:03 - 00:05:23 - Mailbox              <=DM    1,38", english, call),
+              Kind::Connection);
+    EXPECT_EQ(call.durationSeconds, 323);
+}
+
+TEST(LogReader, FileGivesItsCallsAndTheNumbersOfTheLinesItSkips) {
+    const testing::TempDir dir;
+    const std::filesystem::path log = dir / "quendal.LOG";
+    testing::writeFile(log, "\xEF\xBB\xBF"
+                            "stray line before the section\r\n"                                   // 1
+                            "[Datum   Zeit  - Dauer    - Ziel der Verbindung  < Kosten]\r\n"      // 2
+                            "19.12.96 14:03 - 00:05:23 - M\xFCller              <=DM    1,38\n"   // 3
+                            "=-----------------------------------------------------------=\r"     // 4
+                            "Summe vom 01.11.96 bis 19.12.96 (115 Einheiten)  <=DM   13,80\r\n"   // 5
+                            "=============================================================\r\n"   // 6
+                            "\r\n"                                                                // 7
+                            "nonsense\r\n"                                                        // 8
+                            "[Fremd]\r\n"                                                         // 9
+                            "20.12.96 10:00 - 00:01:00 - Nah                  <=DM    0,12\r\n"   // 10
+                            "[Datum   Zeit  - Dauer    - Ziel der Verbindung  < Kosten]\r\n"      // 11
+                            "20.12.96 10:00 - 00:01:00 - Nah                  <=DM    0,12\x1A"); // 12
+    const ConnectionLog read = readConnectionLog(log, kGerman);
+    ASSERT_EQ(read.state, ConnectionLog::State::Read);
+    ASSERT_EQ(read.calls.size(), 2u);
+    EXPECT_EQ(read.calls[0].destination, "Müller") << "a line that is not UTF-8 is Windows-1252";
+    EXPECT_EQ(read.calls[0].line, 3u);
+    EXPECT_EQ(read.calls[1].line, 12u);
+    EXPECT_EQ(read.skippedLines, (std::vector<std::size_t>{1, 8, 9, 10}));
+}
+
+TEST(LogReader, MissingAndUnreadableFiles) {
+    const testing::TempDir dir;
+    EXPECT_EQ(readConnectionLog(dir / "quendal.LOG", kGerman).state, ConnectionLog::State::Missing);
+    EXPECT_EQ(readConnectionLog(dir.path(), kGerman).state, ConnectionLog::State::Unreadable);
+    const std::filesystem::path fifo = dir / "fifo.LOG";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(readConnectionLog(fifo, kGerman).state, ConnectionLog::State::Unreadable)
+        << "and did not block";
+    const ConnectionLog empty = [&] {
+        testing::writeFile(dir / "empty.LOG", "");
+        return readConnectionLog(dir / "empty.LOG", kGerman);
+    }();
+    EXPECT_EQ(empty.state, ConnectionLog::State::Read);
+    EXPECT_TRUE(empty.calls.empty());
+}
+
+} // namespace
+} // namespace quendal::store

@@ -1,0 +1,119 @@
+// quendal --report's logic: the dates of --from and --to, the period, the sums per month and destination,
+// the CSV's fields and the lines told for the skipped ones. The whole command on a log fixture is the
+// golden test in tests/e2e/report_e2e_test.cpp.
+
+#include "core/log_report.h"
+
+#include <gtest/gtest.h>
+
+namespace quendal::core {
+namespace {
+
+using store::LoggedCall;
+
+LoggedCall call(CalendarDate date, int seconds, std::string destination, std::int64_t amount,
+                std::string currency = "DM") {
+    LoggedCall c;
+    c.date = date;
+    c.hour = 14;
+    c.minute = 3;
+    c.durationSeconds = seconds;
+    c.destination = std::move(destination);
+    c.amount = amount;
+    c.currency = std::move(currency);
+    return c;
+}
+
+TEST(LogReport, DatesOfTheCommandLine) {
+    const platform::RegionalSettings german = platform::RegionalSettings::german();
+    platform::RegionalSettings iso = german;
+    iso.dateOrder = platform::RegionalSettings::DateOrder::YearMonthDay;
+    iso.dateSeparator = '-';
+    struct Case {
+        std::string text;
+        const platform::RegionalSettings& regional;
+        std::optional<CalendarDate> date;
+    };
+    const Case cases[] = {
+        {"01.12.26", german, CalendarDate{2026, 12, 1}},
+        {"1.12.96", german, CalendarDate{1996, 12, 1}},
+        {"29.02.00", german, CalendarDate{2000, 2, 29}},
+        {"01.12.1926", german, CalendarDate{1926, 12, 1}},
+        {"24.12", german, CalendarDate{2026, 12, 24}},
+        {"26-12-01", iso, CalendarDate{2026, 12, 1}},
+        {"32.12.26", german, std::nullopt},
+        {"gestern", german, std::nullopt},
+        {"", german, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(reportDate(c.text, c.regional, 2026), c.date);
+    }
+}
+
+TEST(LogReport, PeriodIncludesBothDays) {
+    const std::vector<LoggedCall> calls = {call({2026, 11, 30}, 1, "a", 1), call({2026, 12, 1}, 1, "b", 1),
+                                           call({2026, 12, 31}, 1, "c", 1), call({2027, 1, 1}, 1, "d", 1)};
+    const auto names = [](const std::vector<LoggedCall>& within) {
+        std::string text;
+        for (const LoggedCall& c : within) {
+            text += c.destination;
+        }
+        return text;
+    };
+    EXPECT_EQ(names(callsWithin(calls, {CalendarDate{2026, 12, 1}, CalendarDate{2026, 12, 31}})), "bc");
+    EXPECT_EQ(names(callsWithin(calls, {CalendarDate{2026, 12, 31}, std::nullopt})), "cd");
+    EXPECT_EQ(names(callsWithin(calls, {std::nullopt, CalendarDate{2026, 11, 30}})), "a");
+    EXPECT_EQ(names(callsWithin(calls, {})), "abcd");
+}
+
+// Months oldest first; within a month the destinations by amount, the same amount by name; a destination
+// called in two currencies is summed apart in each, and so is the month.
+TEST(LogReport, SumsPerMonthAndDestination) {
+    const std::vector<LoggedCall> calls = {
+        call({2002, 1, 2}, 600, "Mailbox", 500, "EUR"), call({2001, 12, 30}, 60, "Nah", 23),
+        call({2001, 12, 31}, 7200, "Mailbox", 1380),    call({2002, 1, 3}, 30, "Mailbox", 46),
+        call({2001, 12, 1}, 60, "Bäcker", 23),          call({2002, 1, 4}, 5, "", 12, "EUR"),
+    };
+    EXPECT_EQ(reportText(calls, "/home/u/quendal.LOG", {CalendarDate{2001, 12, 1}, std::nullopt}),
+              "Verbindungen aus /home/u/quendal.LOG\n"
+              "Zeitraum: ab 01.12.01\n"
+              "\n"
+              "Monat und Ziel  Verbindungen    Dauer                 Kosten\n"
+              "Dezember 2001              3  2:02:00              DM  14,26\n"
+              "  Mailbox                  1  2:00:00              DM  13,80\n"
+              "  Bäcker                   1     1:00              DM   0,23\n"
+              "  Nah                      1     1:00              DM   0,23\n"
+              "\n"
+              "Januar 2002                3    10:35  EUR  5,12 + DM   0,46\n"
+              "  Mailbox                  1    10:00              EUR  5,00\n"
+              "  Mailbox                  1     0:30              DM   0,46\n"
+              "  (ohne Ziel)              1     0:05              EUR  0,12\n"
+              "\n"
+              "Gesamt                     6  2:12:35  EUR  5,12 + DM  14,72\n");
+    EXPECT_EQ(reportText({}, "quendal.LOG", {}), "Verbindungen aus quendal.LOG\n\nKeine Verbindungen.\n");
+}
+
+TEST(LogReport, CsvQuotesOnlyWhereNeeded) {
+    const std::vector<LoggedCall> calls = {call({1996, 12, 19}, 323, "Mailbox", 138),
+                                           call({2026, 1, 2}, 0, "Büro; \"Nord\"", -5, "EUR")};
+    EXPECT_EQ(reportCsv(calls), "Datum;Beginn;Dauer (s);Ziel;Betrag;Währung\r\n"
+                                "19.12.1996;14:03;323;Mailbox;1,38;DM\r\n"
+                                "02.01.2026;14:03;0;\"Büro; \"\"Nord\"\"\";-0,05;EUR\r\n");
+}
+
+TEST(LogReport, SkippedLinesAreNamedUpToTenThenCounted) {
+    EXPECT_TRUE(skippedLinesReport({}, "q.LOG").empty());
+    EXPECT_EQ(skippedLinesReport({7}, "q.LOG"),
+              (std::vector<std::string>{"q.LOG, Zeile 7: kein lesbarer Eintrag, übersprungen.",
+                                        "1 Zeile der Logdatei übersprungen."}));
+    const std::vector<std::string> many =
+        skippedLinesReport({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "q.LOG");
+    ASSERT_EQ(many.size(), 12u);
+    EXPECT_EQ(many[9], "q.LOG, Zeile 10: kein lesbarer Eintrag, übersprungen.");
+    EXPECT_EQ(many[10], "… und 2 weitere.");
+    EXPECT_EQ(many[11], "12 Zeilen der Logdatei übersprungen.");
+}
+
+} // namespace
+} // namespace quendal::core

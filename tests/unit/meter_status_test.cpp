@@ -1,0 +1,131 @@
+// The status a panel or a script gets from quendal --status: its line and its JSON object, made from the
+// meter state, the moment and the tariff library's texts.
+
+#include "core/meter_status.h"
+
+#include <gtest/gtest.h>
+
+namespace quendal::core {
+namespace {
+
+const DateTime kNow = encodeDate(2026, 12, 20) + encodeTime(14, 3, 0);
+
+DateTime secondsBefore(double seconds) {
+    return kNow - seconds * kSecondInDays;
+}
+
+MeterState offlineMeter() {
+    MeterState m;
+    m.currencyDesc = "DM";
+    m.totalAmount = 1260;
+    m.currentAmount = 138; // the last call's, not shown offline
+    m.sinceText = "01.12.26";
+    m.targetText = " Mailbox";
+    return m;
+}
+
+// A call charged for 12 minutes 34 seconds, its next unit 44.2 s away.
+MeterState chargingMeter() {
+    MeterState m = offlineMeter();
+    m.online = true;
+    m.startTime = secondsBefore(754);
+    m.nextUnitTime = kNow + 44.2 * kSecondInDays;
+    m.currentAmount = 144;
+    return m;
+}
+
+const TariffFacts kNahzone{"Nahzone", "Vormittag", 9000, false};
+
+TEST(MeterStatus, LineOfEachState) {
+    MeterState selecting = offlineMeter();
+    selecting.online = true;
+    selecting.selectionPending = true;
+    selecting.startTime = secondsBefore(2);
+    selecting.selectionDeadline = kNow + 2.5 * kSecondInDays;
+    MeterState passedDeadline = selecting;
+    passedDeadline.selectionDeadline = secondsBefore(0.1);
+    MeterState unitDue = chargingMeter(); // the unit's moment has come, the next tick charges it
+    unitDue.nextUnitTime = secondsBefore(0.05);
+    MeterState longCall = chargingMeter();
+    longCall.startTime = secondsBefore(25 * 3600 + 61);
+    longCall.currentAmount = 123456;
+    MeterState noCurrency = offlineMeter();
+    noCurrency.currencyDesc.clear();
+    noCurrency.sinceText.clear();
+
+    struct Case {
+        const char* name;
+        MeterState meter;
+        TariffFacts tariff;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"offline", offlineMeter(), kNahzone, "Offline  Gesamt DM  12,60 seit 01.12.26"},
+        {"selection", selecting, kNahzone, "Auswahl  noch 3 Sek."},
+        {"selection at its deadline", passedDeadline, kNahzone, "Auswahl  noch 1 Sek."},
+        {"charging", chargingMeter(), kNahzone,
+         "Online 00:12:34  DM   1,44  nächste Einheit in 00:45  Nahzone"},
+        {"unit due", unitDue, kNahzone, "Online 00:12:34  DM   1,44  nächste Einheit in 00:00  Nahzone"},
+        {"unit clock held",
+         chargingMeter(),
+         {"Nahzone", "Vormittag", 0, true},
+         "Online 00:12:34  DM   1,44  Nahzone"},
+        {"no area names",
+         chargingMeter(),
+         {"", "", 9000, false},
+         "Online 00:12:34  DM   1,44  nächste Einheit in 00:45"},
+        {"over a day", longCall, kNahzone, "Online 25:01:01  DM 1234,56  nächste Einheit in 00:45  Nahzone"},
+        {"area name with a line break",
+         chargingMeter(),
+         {"Nah\nzone", "", 9000, false},
+         "Online 00:12:34  DM   1,44  nächste Einheit in 00:45  Nah zone"},
+        {"no currency, no date", noCurrency, kNahzone, "Offline  Gesamt 12,60"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(statusLine(meterStatus(c.meter, kNow, c.tariff)), c.line);
+    }
+}
+
+TEST(MeterStatus, JsonOfEachState) {
+    EXPECT_EQ(
+        statusJson(meterStatus(offlineMeter(), kNow, kNahzone)),
+        R"({"state":"offline","online_seconds":0,"amount":0,"amount_text":"0,00","currency":"DM",)"
+        R"("next_unit_seconds":null,"unit_seconds":90,"selection_seconds":null,"tariff_area":"Nahzone",)"
+        R"("tariff_time":"Vormittag","destination":"","total":1260,"total_text":"12,60","since":"01.12.26"})");
+
+    MeterState selecting = offlineMeter();
+    selecting.online = true;
+    selecting.selectionPending = true;
+    selecting.startTime = secondsBefore(31);
+    selecting.selectionDeadline = kNow + 4.2 * kSecondInDays;
+    EXPECT_EQ(
+        statusJson(meterStatus(selecting, kNow, {"Zone 2", "Tarif A", 2150, false})),
+        R"({"state":"selection","online_seconds":31,"amount":0,"amount_text":"0,00","currency":"DM",)"
+        R"("next_unit_seconds":null,"unit_seconds":21.5,"selection_seconds":5,"tariff_area":"Zone 2",)"
+        R"("tariff_time":"Tarif A","destination":"","total":1260,"total_text":"12,60","since":"01.12.26"})");
+
+    EXPECT_EQ(
+        statusJson(meterStatus(chargingMeter(), kNow, {"Nahzone", "Vormittag", 5, false})),
+        R"({"state":"online","online_seconds":754,"amount":144,"amount_text":"1,44","currency":"DM",)"
+        R"("next_unit_seconds":45,"unit_seconds":0.05,"selection_seconds":null,"tariff_area":"Nahzone",)"
+        R"("tariff_time":"Vormittag","destination":"Mailbox","total":1260,"total_text":"12,60",)"
+        R"("since":"01.12.26"})");
+}
+
+TEST(MeterStatus, JsonEscapesEveryTextAndGivesNoUnitLengthAsNull) {
+    MeterState m = chargingMeter();
+    m.targetText = R"( Büro "Nord" \ Süd)";
+    m.currencyDesc = "\x80uro"; // not UTF-8: taken as Windows-1252, as every text from outside
+    const MeterStatus status = meterStatus(m, kNow, {"Fern\tzone\r\n", "Nacht\x01", -1, true});
+    const std::string json = statusJson(status);
+    EXPECT_NE(json.find(R"("destination":"Büro \"Nord\" \\ Süd")"), std::string::npos) << json;
+    EXPECT_NE(json.find(R"("currency":"€uro")"), std::string::npos) << json;
+    EXPECT_NE(json.find(R"("tariff_area":"Fern\tzone\r\n")"), std::string::npos) << json;
+    EXPECT_NE(json.find(R"("tariff_time":"Nacht\u0001")"), std::string::npos) << json;
+    EXPECT_NE(json.find(R"("next_unit_seconds":null,"unit_seconds":null)"), std::string::npos) << json;
+    EXPECT_EQ(json.find('\n'), std::string::npos);
+}
+
+} // namespace
+} // namespace quendal::core

@@ -1,0 +1,78 @@
+// The running program's answer to quendal --status: given from the meter as it stands, in each phase of a
+// call, and only while the program runs.
+
+#include "support/program_fixture.h"
+
+namespace quendal::testing {
+namespace {
+
+using Format = platform::SingleInstance::StatusFormat;
+
+class ProgramStatus : public ProgramTest {
+  protected:
+    std::optional<std::string> status(Format format = Format::Line) {
+        EXPECT_TRUE(instance.statusHandler) << "the program answers status requests";
+        return instance.statusHandler ? instance.statusHandler(format) : std::nullopt;
+    }
+};
+
+TEST_F(ProgramStatus, FollowsTheMeterThroughACall) {
+    ports.words = {0x3F8, 0, 0, 0};
+    writeFile(iniPath(), "[Options]\r\nCOM-Port=1\r\n[Values]\r\nTotal=1380\r\nSince=01.12.96\r\n");
+    core::Program& p = program();
+    ASSERT_EQ(p.start(), core::Program::StartResult::Running);
+    p.showCostWindow();
+    EXPECT_EQ(status(), "Offline  Gesamt DM  13,80 seit 01.12.96");
+
+    ui::CostWindow& cost = p.costWindow();
+    cost.StartStopButton.click();
+    clock.advanceSeconds(1.2);
+    cost.Timer.fire();
+    ASSERT_TRUE(p.meter().selectionPending);
+    EXPECT_EQ(status(), "Auswahl  noch 4 Sek."); // 3.8 s of the 5 s are left, as the OK button shows
+    EXPECT_EQ(p.selectionWindow().OKButton.caption(), "&OK in 4 Sek.");
+
+    clock.advanceSeconds(4.0);
+    cost.Timer.fire(); // the selection's deadline has passed: the first unit of "Zone 1" (90 s) is charged
+    ASSERT_FALSE(p.meter().selectionPending);
+    clock.advanceSeconds(100); // 105.2 s in: the second unit, due at 90 s, is charged by this tick
+    cost.Timer.fire();
+    const MeterState& m = p.meter();
+    ASSERT_EQ(m.currentAmount, 24);
+    EXPECT_EQ(status(), "Online 00:01:45  DM   0,24  nächste Einheit in 01:15  Zone 1");
+    EXPECT_EQ(cost.RestZeitLabel.text(), "75 s");
+    const std::optional<std::string> json = status(Format::Json);
+    ASSERT_TRUE(json.has_value());
+    EXPECT_NE(json->find(R"("state":"online","online_seconds":105,"amount":24,"amount_text":"0,24")"),
+              std::string::npos)
+        << *json;
+    EXPECT_NE(json->find(R"("next_unit_seconds":75,"unit_seconds":90,)"), std::string::npos) << *json;
+    EXPECT_NE(json->find(R"("tariff_area":"Zone 1","tariff_time":"Tarif A",)"), std::string::npos) << *json;
+    EXPECT_NE(json->find(R"("total":1404,"total_text":"14,04","since":"01.12.96"})"), std::string::npos)
+        << *json;
+
+    cost.StartStopButton.click();
+    EXPECT_EQ(status(), "Offline  Gesamt DM  14,04 seit 01.12.96");
+    EXPECT_EQ(m.totalAmount, 1404);
+}
+
+TEST_F(ProgramStatus, NoStatusBeforeStartUpHasCompletedNorAfterTheEnd) {
+    std::optional<std::string> duringStartUp = "not asked";
+    dialogs.whileShown = [&] {
+        duringStartUp = status();
+    };
+    // The missing holiday list's box comes during the settings load, before start-up has completed.
+    std::filesystem::remove(home / "FEIERTAG.LST");
+    core::Program& p = program();
+    ASSERT_EQ(p.start(), core::Program::StartResult::Running);
+    EXPECT_EQ(duringStartUp, std::nullopt);
+    EXPECT_TRUE(status().has_value());
+
+    p.costWindow().close();
+    EXPECT_EQ(status(), std::nullopt);
+    resetProgram();
+    EXPECT_FALSE(instance.statusHandler) << "the guard outlives the program";
+}
+
+} // namespace
+} // namespace quendal::testing
