@@ -7,6 +7,7 @@
 #include "core/program.h"
 #include "platform/clock.h"
 #include "platform/help.h"
+#include "platform/program_starter.h"
 #include "port/simulated_modem.h"
 #include "qt/form_renderer.h"
 
@@ -78,6 +79,7 @@ void BM_StartUp(benchmark::State& state) {
     QuietProcess process;
     Silence sound;
     NoHelp help;
+    platform::PosixProgramStarter programs;
     port::SimulatedModems ports(paths.directory);
 
     for ([[maybe_unused]] auto _ : state) {
@@ -85,7 +87,7 @@ void BM_StartUp(benchmark::State& state) {
         std::unique_ptr<qt::FormRenderer> renderer;
         auto program = std::make_unique<core::Program>(core::PlatformServices{
             clock, dialogs, modules, instance, ports, process, sound, paths, platform::SystemMetrics{},
-            platform::RegionalSettings::german(), help, [&renderer](ui::Form& form) {
+            platform::RegionalSettings::german(), help, programs, [&renderer](ui::Form& form) {
                 if (renderer != nullptr) {
                     renderer->render(form);
                 }

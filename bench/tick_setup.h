@@ -8,6 +8,7 @@
 #include "core/program.h"
 #include "platform/clock.h"
 #include "platform/module_loader.h"
+#include "platform/program_starter.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -95,7 +96,8 @@ class TickSetup {
     explicit TickSetup(bool charging)
         : program_({clock_, dialogs_, modules_, instance_, ports_, process_, sound_,
                     platform::ProgramPaths{directory_.path(), directory_.path() / "quendal"},
-                    platform::SystemMetrics{}, platform::RegionalSettings::german(), help_, nullptr}) {
+                    platform::SystemMetrics{}, platform::RegionalSettings::german(), help_, programs_,
+                    nullptr}) {
         if (program_.start() != core::Program::StartResult::Running) {
             throw std::runtime_error("the program did not start");
         }
@@ -124,6 +126,7 @@ class TickSetup {
     QuietProcess process_;
     Silence sound_;
     NoHelp help_;
+    platform::PosixProgramStarter programs_;
     core::Program program_;
 };
 

@@ -33,6 +33,7 @@ Program::~Program() {
     }
     tick_.reset();
     tariffDayAndTime_.reset();
+    log_.reset();
     tracker_.reset();
     lines_.reset();
     charge_.reset();

@@ -5,6 +5,7 @@
 
 #include "base/meter_state.h"
 #include "core/charge_meter.h"
+#include "core/connection_log.h"
 #include "core/connection_tracker.h"
 #include "core/exit_status.h"
 #include "core/line_sensing.h"
@@ -18,6 +19,7 @@
 #include "platform/module_loader.h"
 #include "platform/process.h"
 #include "platform/program_paths.h"
+#include "platform/program_starter.h"
 #include "platform/regional_settings.h"
 #include "platform/single_instance.h"
 #include "platform/sound.h"
@@ -52,6 +54,7 @@ struct PlatformServices {
     platform::SystemMetrics metrics;
     platform::RegionalSettings regional;
     platform::HelpService& help;
+    platform::ProgramStarter& programs; // the user's editor
     // Called right after each window has been created, so that the renderer can make its widgets.
     std::function<void(ui::Form&)> formCreated;
 };
@@ -117,6 +120,7 @@ class Program {
     void costWindowClose();
     bool saveSettings();
     void saveValues();
+    void writeLogLine();
     void reportWriteError(const profile::WriteError& error);
     ShowMessage showMessage();
     SettingsContext settingsContext();
@@ -125,6 +129,8 @@ class Program {
     // (cost_window_handlers.cpp, settings_dialog_handlers.cpp).
     void wireCostWindow();
     void wireSettingsDialog();
+    // The connection log's handlers (log_handlers.cpp): the reset of the totals and the editor.
+    void wireConnectionLog();
     void costWindowResize();
     void costWindowKeyUp(int key);
     void alwaysOnTopClick();
@@ -157,6 +163,7 @@ class Program {
     std::unique_ptr<ChargeMeter> charge_;
     std::unique_ptr<LineSensing> lines_;
     std::unique_ptr<ConnectionTracker> tracker_;
+    std::unique_ptr<ConnectionLog> log_;
     std::unique_ptr<TariffDayAndTime> tariffDayAndTime_;
     std::unique_ptr<Tick> tick_;
     tariff::TariffLibrary tariffLibrary_;

@@ -92,14 +92,14 @@ void Batch::commit() {
         throw WriteError(file_); // never replace a file whose old content could not be read
     }
     const Document empty;
-    std::optional<std::string> content =
+    std::optional<detail::WrittenText> written =
         detail::applyWrites(document != nullptr ? *document : empty, values_);
-    if (content) { // (none when nothing changes: the file stays untouched)
-        if (detail::replaceFile(file_, *content)) {
+    if (written) { // (none when nothing changes: the file stays untouched)
+        if (detail::replaceFile(file_, written->document.content)) {
             detail::forget(file_);
             throw WriteError(file_);
         }
-        detail::rememberWrite(file_, std::move(*content));
+        detail::rememberWrite(file_, std::move(written->document), written->indexed);
     }
     values_.clear();
 }

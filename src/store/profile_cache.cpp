@@ -218,7 +218,7 @@ const Document* currentDocument(const std::filesystem::path& file, FileState& st
     return &parsedDocument(*entry);
 }
 
-void rememberWrite(const std::filesystem::path& file, std::string content) {
+void rememberWrite(const std::filesystem::path& file, Document document, bool indexed) {
     Cache& files = cache();
     const std::string& path = file.native();
     const timespec readStart = fileClockNow();
@@ -233,9 +233,8 @@ void rememberWrite(const std::filesystem::path& file, std::string content) {
     }
     entry->identity = identityOf(status);
     entry->racy = isRacy(entry->identity, readStart);
-    entry->document = Document{};
-    entry->document.content = std::move(content);
-    entry->parsed = false;
+    entry->document = std::move(document);
+    entry->parsed = indexed;
 }
 
 void forget(const std::filesystem::path& file) {

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "support/fake_help.h"
 #include "support/fake_platform.h"
+#include "support/fake_program_starter.h"
 #include "support/fake_sound.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -39,6 +40,7 @@ class ProgramTest : public ::testing::Test {
     FakeProcess process;
     FakeSound sound;
     FakeHelp help;
+    FakeProgramStarter programs;
     platform::SystemMetrics metrics;
     platform::RegionalSettings regional = platform::RegionalSettings::german();
     std::vector<std::string> events; // what happened, in order: created windows, library loads, boxes

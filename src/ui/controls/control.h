@@ -43,7 +43,8 @@ enum class Change {
     EditMask,
     TabStop,
     DropDownCount,
-    Background, // how a control paints its background: a label's transparency, a list's colour
+    Background,     // how a control paints its background: a label's transparency, a list's colour
+    ShowActivation, // whether a form takes the keyboard when it is shown
 };
 
 enum class Alignment { Left, Right, Center };
