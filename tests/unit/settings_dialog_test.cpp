@@ -2,6 +2,7 @@
 // length of the selection, its close, and what a call running behind the open dialog does to it.
 
 #include "support/charging_fixture.h"
+#include "ui/controls/find_control.h"
 
 namespace quendal::testing {
 namespace {
@@ -44,6 +45,27 @@ class SettingsDialogTest : public ChargingTest {
                 s.LogEditButton.enabled(), s.ResetExtremButton.enabled()};
     }
 };
+
+// Every button of the dialog and every control whose change has an owner is wired; HideIfPossible and
+// CarrierDetectAuto are only read, by the tick.
+TEST_F(SettingsDialogTest, EveryControlWithAnOwnerIsWired) {
+    startedWith("");
+    ui::SettingsDialog& s = settings();
+    for (ui::Control* control : ui::allControls(s)) {
+        if (const auto* button = dynamic_cast<const ui::Button*>(control)) {
+            EXPECT_TRUE(button->onClick) << button->name();
+        }
+    }
+    std::vector<const ui::CheckBox*> boxes(s.displayCheckBoxes.begin(), s.displayCheckBoxes.end());
+    boxes.insert(boxes.end(), {&s.AlwaysOnTop, &s.WAVonImpuls, &s.FeierTagCheck});
+    for (const ui::CheckBox* box : boxes) {
+        EXPECT_TRUE(box->onClick) << box->name();
+    }
+    EXPECT_TRUE(s.ComSelectBox.onClick);
+    EXPECT_TRUE(s.NrListBox.onClick);
+    EXPECT_TRUE(s.NewNrEdit.onChange);
+    EXPECT_TRUE(s.NewZoneBox.onChange);
+}
 
 TEST_F(SettingsDialogTest, F1AndHilfeOpenTheTopicOfTheOpenPage) {
     startedWith("");
