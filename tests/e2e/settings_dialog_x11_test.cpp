@@ -82,8 +82,9 @@ TEST_F(SettingsDialogOnX11, EachPageOpensAndTheWindowManagersCloseHidesTheDialog
     // Centred on the screen, within what the real frame differs from the style's guess of it.
     const int outerWidth = g->width + g->frameLeft + g->frameRight;
     const int outerHeight = g->height + g->frameTop + g->frameBottom;
-    EXPECT_NEAR(g->x - g->frameLeft + outerWidth / 2, kScreenWidth / 2, 8);
-    EXPECT_NEAR(g->y - g->frameTop + outerHeight / 2, kScreenHeight / 2, 16);
+    // Twice the distance of the frame's middle from the screen's, in whole pixels.
+    EXPECT_LE(std::abs(2 * (g->x - g->frameLeft) + outerWidth - kScreenWidth), 2 * 8);
+    EXPECT_LE(std::abs(2 * (g->y - g->frameTop) + outerHeight - kScreenHeight), 2 * 16);
 
     // Ctrl+Tab opens the next page, as the user leafs through the notebook.
     std::vector<std::string> pictures;
