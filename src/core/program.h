@@ -136,6 +136,7 @@ class Program {
     void alwaysOnTopClick();
     void settingsDialogShow();
     void settingsDialogHide();
+    void showPageHelp();
     void showHelpTopic(std::string_view topic);
 
     // The boxes of the subsystems, counted like the program's own.
