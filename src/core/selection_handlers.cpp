@@ -10,8 +10,6 @@ namespace {
 // The bounds of an entry's stored area in the selection window.
 constexpr std::int16_t kEntryAreaLow = 0;
 constexpr std::int16_t kEntryAreaHigh = 15;
-constexpr std::int16_t kShortestWait = 1;
-constexpr std::int16_t kLongestWait = 99;
 
 void showChoice(const SelectionContext& c) {
     if (c.showTariffArea) {
@@ -47,20 +45,6 @@ void TarifbereichboxClick(const SelectionContext& c) {
     c.cost.showTarget(c.meter);
 }
 
-void WaitMoreButtonClick(MeterState& meter, ui::SettingsDialog& settings) {
-    if (meter.waitForTime < kLongestWait) {
-        ++meter.waitForTime;
-    }
-    settings.showWaitForTime(meter);
-}
-
-void WaitlessbuttonClick(MeterState& meter, ui::SettingsDialog& settings) {
-    if (meter.waitForTime > kShortestWait) {
-        --meter.waitForTime;
-    }
-    settings.showWaitForTime(meter);
-}
-
 void connectSelectionHandlers(const SelectionContext& context, ConnectionTracker& tracker) {
     ui::SelectionWindow& selection = context.selection;
     selection.onShow = [c = context] {
@@ -87,12 +71,6 @@ void connectSelectionHandlers(const SelectionContext& context, ConnectionTracker
     };
     selection.Tarifbereichbox.onDoubleClick = [&selection] {
         selection.OKButton.click();
-    };
-    context.settings.WaitMoreButton.onClick = [&meter = context.meter, &settings = context.settings] {
-        WaitMoreButtonClick(meter, settings);
-    };
-    context.settings.Waitlessbutton.onClick = [&meter = context.meter, &settings = context.settings] {
-        WaitlessbuttonClick(meter, settings);
     };
 }
 

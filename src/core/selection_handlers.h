@@ -32,11 +32,6 @@ void NrListBoxClick(const SelectionContext& context);
 // The destination becomes the selected tariff area; the phone book list loses its selection.
 void TarifbereichboxClick(const SelectionContext& context);
 
-// One tenth of a second more or less for the selection, within 0,1 to 9,9 seconds; a pending selection
-// keeps its deadline.
-void WaitMoreButtonClick(MeterState& meter, ui::SettingsDialog& settings);
-void WaitlessbuttonClick(MeterState& meter, ui::SettingsDialog& settings);
-
 // Sets the selection window's handlers (its show and hide steps, the list clicks, OK, Cancel and the
 // double clicks) and those of the two step buttons; they keep a copy of the context, whose objects must
 // outlive them.
