@@ -47,7 +47,7 @@ std::string entry(int day, int month, int year, int minuteOfDay, int seconds, co
 }
 
 // 100,000 lines: calls over 30 years, a reset (three lines) after every 500 calls, a few destinations,
-// one of them in Windows-1252 as the original program wrote it.
+// one of them in Windows-1252, as a log written on Windows has it.
 std::string logText() {
     const std::vector<std::string> targets = {
         "Mailbox",           "Nahzone", "Regionalzone", "Fernzone", "M\xFCller Hamburg Fernzone B",

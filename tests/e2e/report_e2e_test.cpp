@@ -1,4 +1,4 @@
-// quendal --report on a log as the original program left it (CR LF, one line in Windows-1252): calls in two
+// quendal --report on a log as one written on Windows looks (CR LF, one line in Windows-1252): calls in two
 // months, a destination longer than 20 characters, a call over midnight, a call of more than 24 hours (the
 // log holds only its last hour), two resets of the totals, and a line written by hand. The outputs are
 // compared with tests/fixtures/report/report.txt and report.csv, and the CSV is read back by a CSV parser.
