@@ -62,6 +62,7 @@ Program::StartResult Program::start() {
     fillTariffLists();
     wireChargingHandlers();
     loadSettings();
+    startChargeAlerts();
     cost_->Timer.start();
     application_.beginRunning();
     actOnHeldTermination();

@@ -7,6 +7,7 @@
 #include "core/program.h"
 #include "platform/clock.h"
 #include "support/fake_help.h"
+#include "support/fake_notifier.h"
 #include "support/fake_platform.h"
 #include "support/fake_sound.h"
 #include "support/scripted_dialogs.h"
@@ -38,6 +39,7 @@ class ProgramTest : public ::testing::Test {
     FakePorts ports;
     FakeProcess process;
     FakeSound sound;
+    FakeNotifier notifier;
     FakeHelp help;
     platform::SystemMetrics metrics;
     platform::RegionalSettings regional = platform::RegionalSettings::german();

@@ -44,6 +44,7 @@ enum class Change {
     TabStop,
     DropDownCount,
     Background, // how a control paints its background: a label's transparency, a list's colour
+    Colour,     // the colour of a label's text: the normal one or the warning colour
 };
 
 enum class Alignment { Left, Right, Center };
