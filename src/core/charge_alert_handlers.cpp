@@ -14,7 +14,7 @@ void Program::wireChargeAlerts() {
         unitWarning_->unitBegun();
         budget_->unitCharged();
     };
-    tracker_->calls.chargedCallEnded = [this] {
+    tracker_->calls.chargingEnded = [this] {
         unitWarning_->callEnded();
         budget_->callEnded();
     };

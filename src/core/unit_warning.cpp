@@ -20,19 +20,20 @@ void UnitWarning::followUnitClock(DateTime now) {
     }
 }
 
-// A unit that is due already (a tick came late) begins at the next tick: a warning would come too late.
+// The time left is counted as the remaining time shows it, in whole seconds plus one: the warning comes when
+// RestZeitLabel first reads the lead ("5 s" for 4.0 to 4.999 s left). A unit that is due already (a tick
+// came late) begins at the next tick: a warning would come too late.
 bool UnitWarning::warnable(std::int64_t millisecondsLeft) const {
     return leadSeconds_ > 0 && !warnedThisUnit_ && !charge_.unitClockHeld() &&
            charge_.unitLength() > 2 * 100 * leadSeconds_ && millisecondsLeft > 0 &&
-           millisecondsLeft <= 1000 * static_cast<std::int64_t>(leadSeconds_);
+           millisecondsLeft < 1000 * static_cast<std::int64_t>(leadSeconds_);
 }
 
-// The seconds are counted up, as the remaining time counts them: 4.2 s left are "5 Sekunden". The
-// notification goes when the unit begins.
+// The notification goes when the unit begins.
 void UnitWarning::warn(std::int64_t millisecondsLeft) {
     warnedThisUnit_ = true;
     cost_.RestZeitLabel.setWarning(true);
-    const std::int64_t seconds = (millisecondsLeft + 999) / 1000;
+    const std::int64_t seconds = millisecondsLeft / 1000 + 1;
     const std::string area = library_.loaded() ? library_.areaDesc(meter_.zoneIndex) : std::string();
     notifier_.notify(kUnitWarningTag, {unitWarningSummary(seconds),
                                        unitWarningBody(area, meter_.currencyDesc, meter_.currentAmount),

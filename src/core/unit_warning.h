@@ -34,7 +34,7 @@ class UnitWarning {
     int leadSeconds() const { return leadSeconds_; }
 
     // The tick, while a call is charged, after the remaining time: the warning comes at the first tick at
-    // which the time left to the next unit is the lead or less.
+    // which the remaining time reads the lead or less (fewer than `lead` seconds are left).
     void followUnitClock(DateTime now);
     // A unit has begun: the remaining time is shown as usual again, and this unit may be warned of.
     void unitBegun();
