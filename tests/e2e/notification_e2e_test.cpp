@@ -50,6 +50,7 @@ class PrivateSessionBus {
             argv.emplace_back("--without-name");
         }
         std::vector<char*> argp;
+        argp.reserve(argv.size() + 1);
         for (std::string& argument : argv) {
             argp.push_back(argument.data());
         }

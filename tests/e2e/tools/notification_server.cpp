@@ -6,49 +6,35 @@
 //
 //     notification_server READY_FILE RECORD_FILE [--without-name]
 
+#include "notification_server.h"
+
 #include <cstdio>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QFile>
-#include <QObject>
 #include <QSaveFile>
 #include <QStringList>
-#include <QVariantMap>
 
-class NotificationServer final : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-
-  public:
-    explicit NotificationServer(QString record) : record_(std::move(record)) {}
-
-  public slots:
-    uint Notify(const QString& appName, uint replacesId, const QString& appIcon, const QString& summary,
-                const QString& body, const QStringList& /*actions*/, const QVariantMap& /*hints*/,
-                int expireTimeout) {
-        QFile file(record_);
-        if (file.open(QIODevice::Append | QIODevice::WriteOnly)) {
-            const QStringList fields{QString::number(replacesId),   appName, appIcon, summary, body,
-                                     QString::number(expireTimeout)};
-            file.write((fields.join('\t') + '\n').toUtf8());
-        }
-        return replacesId != 0 ? replacesId : ++lastId_;
+uint NotificationServer::Notify(const QString& appName, uint replacesId, const QString& appIcon,
+                                const QString& summary, const QString& body, const QStringList& /*actions*/,
+                                const QVariantMap& /*hints*/, int expireTimeout) {
+    QFile file(record_);
+    if (file.open(QIODevice::Append | QIODevice::WriteOnly)) {
+        const QStringList fields{QString::number(replacesId),   appName, appIcon, summary, body,
+                                 QString::number(expireTimeout)};
+        file.write((fields.join('\t') + '\n').toUtf8());
     }
-    QStringList GetCapabilities() { return {QStringLiteral("body")}; }
-    void CloseNotification(uint /*id*/) {}
-    QString GetServerInformation(QString& vendor, QString& version, QString& specVersion) {
-        vendor = QStringLiteral("Quendal tests");
-        version = QStringLiteral("1");
-        specVersion = QStringLiteral("1.2");
-        return QStringLiteral("notification_server");
-    }
+    return replacesId != 0 ? replacesId : ++lastId_;
+}
 
-  private:
-    QString record_;
-    uint lastId_ = 0;
-};
+QString NotificationServer::GetServerInformation(QString& vendor, QString& version, QString& specVersion) {
+    vendor = QStringLiteral("Quendal tests");
+    version = QStringLiteral("1");
+    specVersion = QStringLiteral("1.2");
+    return QStringLiteral("notification_server");
+}
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -81,5 +67,3 @@ int main(int argc, char** argv) {
     }
     return QCoreApplication::exec();
 }
-
-#include "notification_server.moc"
