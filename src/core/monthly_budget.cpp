@@ -41,7 +41,8 @@ std::int32_t readMonthlyBudget(const store::SettingsFile& file, const ShowMessag
             message("Die Einstellungsdatei " + file.path().string() +
                         "\r\nnennt unter [Options] MonthlyBudget=" + text +
                         "\r\nkeinen Betrag. Das Monatsbudget ist eine ganze Zahl\r\nin der kleinsten "
-                        "Einheit der Währung, für 50,00 also 5000.\r\n\r\nBis dahin bleibt es aus.",
+                        "Einheit der Währung, für 50,00 also 5000.\r\n\r\nBis Sie den Wert berichtigen, "
+                        "bleibt das Monatsbudget aus.",
                     "Achtung", platform::DialogIcon::Exclamation, platform::DialogButtons::Ok);
         }
         return 0;

@@ -14,6 +14,9 @@ int readWarnBeforeUnit(const store::SettingsFile& file) {
 }
 
 void UnitWarning::followUnitClock(DateTime now) {
+    if (leadSeconds_ <= 0) {
+        return;
+    }
     const std::int64_t millisecondsLeft = charge_.millisecondsToNextUnit(now);
     if (warnable(millisecondsLeft)) {
         warn(millisecondsLeft);
@@ -24,9 +27,8 @@ void UnitWarning::followUnitClock(DateTime now) {
 // RestZeitLabel first reads the lead ("5 s" for 4.0 to 4.999 s left). A unit that is due already (a tick
 // came late) begins at the next tick: a warning would come too late.
 bool UnitWarning::warnable(std::int64_t millisecondsLeft) const {
-    return leadSeconds_ > 0 && !warnedThisUnit_ && !charge_.unitClockHeld() &&
-           charge_.unitLength() > 2 * 100 * leadSeconds_ && millisecondsLeft > 0 &&
-           millisecondsLeft < 1000 * static_cast<std::int64_t>(leadSeconds_);
+    return !warnedThisUnit_ && !charge_.unitClockHeld() && charge_.unitLength() > 2 * 100 * leadSeconds_ &&
+           millisecondsLeft > 0 && millisecondsLeft < 1000 * static_cast<std::int64_t>(leadSeconds_);
 }
 
 // The notification goes when the unit begins.
