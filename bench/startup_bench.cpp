@@ -7,6 +7,7 @@
 #include "core/program.h"
 #include "platform/clock.h"
 #include "platform/help.h"
+#include "platform/program_starter.h"
 #include "port/simulated_modem.h"
 #include "qt/form_renderer.h"
 
@@ -84,6 +85,7 @@ void BM_StartUp(benchmark::State& state) {
     Silence sound;
     NoNotifications notifier;
     NoHelp help;
+    platform::PosixProgramStarter programs;
     port::SimulatedModems ports(paths.directory);
 
     for ([[maybe_unused]] auto _ : state) {
@@ -92,7 +94,7 @@ void BM_StartUp(benchmark::State& state) {
         auto program = std::make_unique<core::Program>(
             core::PlatformServices{clock, dialogs, modules, instance, ports, process, sound, notifier, paths,
                                    platform::SystemMetrics{}, platform::RegionalSettings::german(), help,
-                                   [&renderer](ui::Form& form) {
+                                   programs, [&renderer](ui::Form& form) {
                                        if (renderer != nullptr) {
                                            renderer->render(form);
                                        }

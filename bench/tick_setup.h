@@ -8,6 +8,7 @@
 #include "core/program.h"
 #include "platform/clock.h"
 #include "platform/module_loader.h"
+#include "platform/program_starter.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -100,7 +101,8 @@ class TickSetup {
     explicit TickSetup(bool charging)
         : program_({clock_, dialogs_, modules_, instance_, ports_, process_, sound_, notifier_,
                     platform::ProgramPaths{directory_.path(), directory_.path() / "quendal"},
-                    platform::SystemMetrics{}, platform::RegionalSettings::german(), help_, nullptr}) {
+                    platform::SystemMetrics{}, platform::RegionalSettings::german(), help_, programs_,
+                    nullptr}) {
         if (program_.start() != core::Program::StartResult::Running) {
             throw std::runtime_error("the program did not start");
         }
@@ -130,6 +132,7 @@ class TickSetup {
     Silence sound_;
     NoNotifications notifier_;
     NoHelp help_;
+    platform::PosixProgramStarter programs_;
     core::Program program_;
 };
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Takes the screenshots of the documentation anew (docs/cost-window.png, docs/help-window.png): the real
-# program under Xvfb with openbox, as the end-to-end tests run it.
+# Takes the screenshots of the documentation anew (docs/cost-window.png, docs/help-window.png and the five
+# pages of the settings dialog, docs/settings-*.png): the real program under Xvfb with openbox, as the
+# end-to-end tests run it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,4 +9,4 @@ cd "$(dirname "$0")/.."
 cmake --preset default
 cmake --build --preset default -j "$(nproc)"
 QUENDAL_SCREENSHOT_DIR="$PWD/docs" ./build/tests/e2e_tests \
-    --gtest_filter='CostWindowOnX11.ScreenshotWithAllRowsShowsTheArrangedHeight:CostWindowOnX11.F1OpensTheHelpWindowAtTheOverview'
+    --gtest_filter='CostWindowOnX11.ScreenshotWithAllRowsShowsTheArrangedHeight:CostWindowOnX11.F1OpensTheHelpWindowAtTheOverview:SettingsDialogOnX11.*'

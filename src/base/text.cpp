@@ -236,6 +236,14 @@ std::size_t characterCount(std::string_view text) {
     return count;
 }
 
+std::string twoDigits(long long value) {
+    std::string text = std::to_string(value);
+    if (value >= 0 && value < 10) {
+        text.insert(text.begin(), '0');
+    }
+    return text;
+}
+
 std::string leftCharacters(std::string_view text, std::size_t n) {
     std::size_t i = 0;
     for (std::size_t count = 0; i < text.size() && count < n; ++count) {

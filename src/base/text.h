@@ -14,6 +14,8 @@ inline constexpr std::size_t kMaxTextLength = 255;
 std::size_t characterCount(std::string_view text);
 // The first n characters of a text.
 std::string leftCharacters(std::string_view text, std::size_t n);
+// A number of 0 to 99 with a leading zero ("05"); a larger one whole.
+std::string twoDigits(long long value);
 
 // Without the blanks (spaces and tabs) at either end, or only at the start.
 std::string_view trimBlanks(std::string_view text);

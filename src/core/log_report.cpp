@@ -31,13 +31,6 @@ void appendTwoDigits(std::string& text, std::int64_t value) {
     text += static_cast<char>('0' + value % 10);
 }
 
-// 0 to 99 with a leading zero; a larger number whole.
-std::string twoDigits(std::int64_t value) {
-    std::string text;
-    appendTwoDigits(text, value);
-    return text;
-}
-
 std::string shortDate(const CalendarDate& date) {
     return twoDigits(date.day) + "." + twoDigits(date.month) + "." + twoDigits(date.year % 100);
 }

@@ -35,6 +35,7 @@ Program::~Program() {
     unitWarning_.reset();
     budget_.reset();
     tariffDayAndTime_.reset();
+    log_.reset();
     tracker_.reset();
     lines_.reset();
     charge_.reset();

@@ -5,6 +5,7 @@
 
 #include "base/meter_state.h"
 #include "core/charge_meter.h"
+#include "core/connection_log.h"
 #include "core/connection_tracker.h"
 #include "core/exit_status.h"
 #include "core/line_sensing.h"
@@ -21,6 +22,7 @@
 #include "platform/notifier.h"
 #include "platform/process.h"
 #include "platform/program_paths.h"
+#include "platform/program_starter.h"
 #include "platform/regional_settings.h"
 #include "platform/single_instance.h"
 #include "platform/sound.h"
@@ -56,6 +58,7 @@ struct PlatformServices {
     platform::SystemMetrics metrics;
     platform::RegionalSettings regional;
     platform::HelpService& help;
+    platform::ProgramStarter& programs; // the user's editor
     // Called right after each window has been created, so that the renderer can make its widgets.
     std::function<void(ui::Form&)> formCreated;
 };
@@ -125,6 +128,7 @@ class Program {
     void costWindowClose();
     bool saveSettings();
     void saveValues();
+    void writeLogLine();
     void reportWriteError(const profile::WriteError& error);
     ShowMessage showMessage();
     SettingsContext settingsContext();
@@ -133,11 +137,14 @@ class Program {
     // (cost_window_handlers.cpp, settings_dialog_handlers.cpp).
     void wireCostWindow();
     void wireSettingsDialog();
+    // The connection log's handlers (log_handlers.cpp): the reset of the totals and the editor.
+    void wireConnectionLog();
     void costWindowResize();
     void costWindowKeyUp(int key);
     void alwaysOnTopClick();
     void settingsDialogShow();
     void settingsDialogHide();
+    void showPageHelp();
     void showHelpTopic(std::string_view topic);
 
     // The boxes of the subsystems, counted like the program's own.
@@ -166,6 +173,7 @@ class Program {
     std::unique_ptr<MonthlyBudget> budget_;
     std::unique_ptr<LineSensing> lines_;
     std::unique_ptr<ConnectionTracker> tracker_;
+    std::unique_ptr<ConnectionLog> log_;
     std::unique_ptr<TariffDayAndTime> tariffDayAndTime_;
     std::unique_ptr<Tick> tick_;
     tariff::TariffLibrary tariffLibrary_;

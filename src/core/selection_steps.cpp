@@ -1,6 +1,28 @@
 #include "core/selection_steps.h"
 
+#include "core/tariff_area.h"
+
 namespace quendal::core {
+namespace {
+
+// The choice of the last connection, selected again without running a click handler: the connection
+// keeps the tariff area it has. A stored entry beyond the phone book (entries were deleted) gives way to
+// the first area; a stored area the list does not hold is the nearest listed one, as zoneIndex was made
+// from it. A negative entry number counts as none.
+void preselectLastChoice(const MeterState& meter, ui::SelectionWindow& selection) {
+    const int entry = meter.selNo < 0 ? -1 : meter.selNo;
+    const int areas = selection.Tarifbereichbox.count();
+    if ((entry == -1 && meter.selArea == -1) || entry > selection.NrListBox.count() - 1) {
+        selection.Tarifbereichbox.setItemIndex(0);
+    } else if (entry != -1) {
+        selection.NrListBox.setItemIndex(entry);
+    } else if (areas > 0) {
+        selection.Tarifbereichbox.setItemIndex(nearestListedArea(meter.selArea, areas));
+    }
+}
+
+} // namespace
+
 void blockStartControls(ui::CostWindow& cost) {
     cost.PopupMenu.setAutoPopup(false);
     cost.StartStopButton.setEnabled(false);
@@ -13,16 +35,24 @@ void freeStartControls(ui::CostWindow& cost, const ui::SettingsDialog& settings)
     }
 }
 
-void selectionWindowShow(MeterState& meter, ui::CostWindow& cost, ui::SelectionWindow& selection) {
+void selectionWindowShow(MeterState& meter, ui::CostWindow& cost, const ui::SettingsDialog& settings,
+                         ui::SelectionWindow& selection) {
     selection.TimeLeftGauge.setMaximum(meter.waitForTime);
     blockStartControls(cost);
     selection.TimeLeftGauge.setProgress(0);
     meter.selectionCancelled = false;
     meter.shownCountdownSecond = -1; // no second of a countdown: the first step writes the caption
+    preselectLastChoice(meter, selection);
+    selection.describeDestination(meter, settings);
+    cost.showTarget(meter);
+    selection.OKButton.setFocus();
 }
 
-void selectionWindowHide(ui::CostWindow& cost, const ui::SettingsDialog& settings) {
+void selectionWindowHide(MeterState& meter, ui::CostWindow& cost, const ui::SettingsDialog& settings,
+                         const ui::SelectionWindow& selection) {
     freeStartControls(cost, settings);
+    meter.selNo = static_cast<std::int16_t>(selection.NrListBox.itemIndex());
+    meter.selArea = static_cast<std::int16_t>(selection.Tarifbereichbox.itemIndex());
 }
 
 } // namespace quendal::core

@@ -1,6 +1,6 @@
 #pragma once
 
-// The show and hide steps of the selection window. While either is shown the
+// The show and hide steps of the selection window. While either it or the settings dialog is shown the
 // cost window's popup menu does not open and its StartStopButton is disabled; each frees both when it
 // hides, whatever the other one shows.
 
@@ -11,11 +11,16 @@
 
 namespace quendal::core {
 
-// The selection window's show step: the countdown starts anew (the first countdown step writes the OK
-// button's caption), the Start controls are blocked, and the selection is not cancelled.
-void selectionWindowShow(MeterState& meter, ui::CostWindow& cost, ui::SelectionWindow& selection);
-// The selection window's hide step: the Start controls are freed.
-void selectionWindowHide(ui::CostWindow& cost, const ui::SettingsDialog& settings);
+// The selection window's show step, each time a connection starts (its lists have just been copied):
+// the countdown starts anew (the first countdown step writes the OK button's caption), the Start controls
+// are blocked, the selection is not cancelled, the last choice is selected again without changing
+// zoneIndex, the destination is described and shown, and OKButton takes the focus.
+void selectionWindowShow(MeterState& meter, ui::CostWindow& cost, const ui::SettingsDialog& settings,
+                         ui::SelectionWindow& selection);
+// The selection window's hide step: the Start controls are freed, and the choice is kept in selNo and
+// selArea (-1 for a list without a selection) for the next connection and the settings file.
+void selectionWindowHide(MeterState& meter, ui::CostWindow& cost, const ui::SettingsDialog& settings,
+                         const ui::SelectionWindow& selection);
 
 // What the show and hide steps of both do with the cost window's popup menu and StartStopButton;
 // StartStopButton comes back only while a port is chosen.

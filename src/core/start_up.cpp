@@ -1,5 +1,6 @@
 #include "core/phone_book.h"
 #include "core/program.h"
+#include "core/selection_handlers.h"
 #include "core/tariff_lists.h"
 #include "core/tracker_handlers.h"
 #include "port/port_detection.h"
@@ -159,7 +160,17 @@ void Program::createSelectionWindow() {
     tracker_->calls.recordCharges = [this] {
         saveValues();
     };
-    connectTrackerHandlers(*tracker_, *lines_, meter_, *cost_, *settings_, *selection_);
+    connectTrackerHandlers(*tracker_, *lines_, *cost_, *settings_);
+    // The tariff area's name is the library's: the object that asks it comes with the charging handlers,
+    // before any connection can start.
+    connectSelectionHandlers({meter_, *cost_, *settings_, *selection_, settingsFile_,
+                              [this] {
+                                  if (tariffDayAndTime_ != nullptr) {
+                                      tariffDayAndTime_->showTariffArea();
+                                  }
+                              }},
+                             *tracker_);
+    wireConnectionLog();
     announceForm(*selection_);
 }
 

@@ -1,12 +1,9 @@
 #include "core/tracker_handlers.h"
 
-#include "core/selection_steps.h"
-
 namespace quendal::core {
 
-void connectTrackerHandlers(ConnectionTracker& tracker, LineSensing& lines, MeterState& meter,
-                            ui::CostWindow& cost, ui::SettingsDialog& settings,
-                            ui::SelectionWindow& selection) {
+void connectTrackerHandlers(ConnectionTracker& tracker, LineSensing& lines, ui::CostWindow& cost,
+                            ui::SettingsDialog& settings) {
     settings.ComSelectBox.onClick = [&lines] {
         lines.choosePort();
     };
@@ -15,18 +12,6 @@ void connectTrackerHandlers(ConnectionTracker& tracker, LineSensing& lines, Mete
     };
     cost.mStartStop.onClick = [&tracker] {
         tracker.startStopByHand();
-    };
-    selection.OKButton.onClick = [&tracker] {
-        tracker.endSelectionWith(SelectionEnd::Charge);
-    };
-    selection.Cancelbutton.onClick = [&tracker] {
-        tracker.endSelectionWith(SelectionEnd::Cancel);
-    };
-    selection.onShow = [&meter, &cost, &selection] {
-        selectionWindowShow(meter, cost, selection);
-    };
-    selection.onHide = [&cost, &settings] {
-        selectionWindowHide(cost, settings);
     };
 }
 

@@ -8,6 +8,7 @@
 #include "platform/command_line.h"
 #include "platform/module_loader.h"
 #include "platform/program_paths.h"
+#include "platform/program_starter.h"
 #include "platform/standard_error.h"
 #include "platform/user_directories.h"
 #include "port/linux_serial_ports.h"
@@ -98,10 +99,11 @@ int run(int& argc, char** argv, const quendal::platform::ProgramPaths& paths,
     qt::AsyncSound sound(std::make_unique<qt::CanberraBackend>());
     qt::DBusNotifier notifier;
     qt::QtHelpViewer help;
+    platform::PosixProgramStarter programs;
 
     qt::FormRenderer* renderer = nullptr;
     core::Program program({clock, dialogs, modules, instance, *ports, process, sound, notifier, paths,
-                           qt::systemMetrics(), qt::systemRegionalSettings(), help,
+                           qt::systemMetrics(), qt::systemRegionalSettings(), help, programs,
                            [&renderer](ui::Form& form) {
                                renderer->render(form);
                            }});

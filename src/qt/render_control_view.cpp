@@ -12,13 +12,13 @@ namespace {
 // requests of the moment and are not repeated. An edit mask comes before the text it formats; a form
 // becomes visible last, with everything set.
 constexpr std::array kStateChanges{
-    ui::Change::MaxLength, ui::Change::EditMask,   ui::Change::Text,          ui::Change::Font,
-    ui::Change::Alignment, ui::Change::Background, ui::Change::Enabled,       ui::Change::Hint,
-    ui::Change::Geometry,  ui::Change::TabStop,    ui::Change::DropDownCount, ui::Change::Items,
-    ui::Change::ItemIndex, ui::Change::Checked,    ui::Change::Range,         ui::Change::Progress,
-    ui::Change::Picture,   ui::Change::PageIndex,  ui::Change::AutoPopup,     ui::Change::Interval,
-    ui::Change::Border,    ui::Change::StayOnTop,  ui::Change::WindowState,   ui::Change::Running,
-    ui::Change::Centred,   ui::Change::Colour,     ui::Change::Visible,
+    ui::Change::MaxLength, ui::Change::EditMask,       ui::Change::Text,          ui::Change::Font,
+    ui::Change::Alignment, ui::Change::Background,     ui::Change::Enabled,       ui::Change::Hint,
+    ui::Change::Geometry,  ui::Change::TabStop,        ui::Change::DropDownCount, ui::Change::Items,
+    ui::Change::ItemIndex, ui::Change::Checked,        ui::Change::Range,         ui::Change::Progress,
+    ui::Change::Picture,   ui::Change::PageIndex,      ui::Change::AutoPopup,     ui::Change::Interval,
+    ui::Change::Border,    ui::Change::StayOnTop,      ui::Change::WindowState,   ui::Change::Running,
+    ui::Change::Centred,   ui::Change::ShowActivation, ui::Change::Colour,        ui::Change::Visible,
 };
 
 } // namespace

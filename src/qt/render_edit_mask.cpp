@@ -10,6 +10,21 @@ bool isQtMaskCharacter(char c) {
 
 } // namespace
 
+QString maskedText(std::string_view editMask, const QString& text) {
+    const std::string_view mask = editMask.substr(0, editMask.find(';'));
+    const bool digitsOnly = !mask.empty() && mask.find_first_not_of('0') == std::string_view::npos;
+    const auto digits = static_cast<qsizetype>(mask.size());
+    if (!digitsOnly || text.isEmpty() || text.size() >= digits) {
+        return text;
+    }
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9') {
+            return text;
+        }
+    }
+    return QString(digits - text.size(), u'0') + text;
+}
+
 QString inputMaskFor(std::string_view editMask) {
     const std::string_view::size_type end = editMask.find(';');
     const std::string_view mask = editMask.substr(0, end);

@@ -13,4 +13,9 @@ namespace quendal::qt {
 // holds what the user typed, and the model decides what a short or empty entry means.
 QString inputMaskFor(std::string_view editMask);
 
+// The text a field with this edit mask shows for a text the program sets: a mask of digits only ("00")
+// holds a number of that many digits, so a shorter number is shown with leading zeros ("7" as "07"),
+// which reads as the same number. Every other text is shown as it stands.
+QString maskedText(std::string_view editMask, const QString& text);
+
 } // namespace quendal::qt

@@ -179,6 +179,9 @@ void FormView::apply(ui::Change change) {
     case ui::Change::Centred:
         applyCentred();
         break;
+    case ui::Change::ShowActivation:
+        window_->setAttribute(Qt::WA_ShowWithoutActivating, !form_.activatesWhenShown());
+        break;
     case ui::Change::Activate:
         window_->raise();
         window_->activateWindow();

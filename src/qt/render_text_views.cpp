@@ -84,7 +84,9 @@ QLineEdit* EditView::line() const {
 
 void EditView::userEdited(const QString& text) {
     const int cursor = line()->cursorPosition();
+    userEditing_ = true;
     edit_.setText(toStdString(text));
+    userEditing_ = false;
     const QString shown = toQString(edit_.text());
     if (line()->text() != shown) {
         const QSignalBlocker blocker(line());
@@ -94,7 +96,10 @@ void EditView::userEdited(const QString& text) {
 }
 
 void EditView::showText() {
-    const QString text = toQString(edit_.text());
+    if (userEditing_) {
+        return; // the field shows what the user typed; userEdited compares it with the model's text
+    }
+    const QString text = maskedText(edit_.editMask(), toQString(edit_.text()));
     if (line()->text() != text) {
         const QSignalBlocker blocker(line());
         line()->setText(text);

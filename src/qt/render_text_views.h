@@ -28,7 +28,9 @@ class LabelView final : public ControlView {
 };
 
 // A line edit with the model's maximum length and edit mask. Each edit of the user goes to the model, and
-// the field then shows the model's text, the cursor staying where it was.
+// the field then shows the model's text, the cursor staying where it was. A text the program sets is shown
+// as its mask shows it (a number in a field of digits with leading zeros); what the user types stays as
+// typed.
 class EditView final : public ControlView {
   public:
     EditView(ui::Edit& edit, QWidget* parent);
@@ -41,6 +43,7 @@ class EditView final : public ControlView {
     void showText();
     void userEdited(const QString& text);
     ui::Edit& edit_;
+    bool userEditing_ = false; // the user's edit is reaching the model
 };
 
 } // namespace quendal::qt

@@ -2,6 +2,8 @@
 
 // The help file quendal.HLP: an HTML page with one anchor per topic identifier.
 
+#include "store/regular_file.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -13,11 +15,7 @@ namespace quendal::store {
 inline constexpr std::size_t kMaxHelpFileSize = std::size_t{4} * 1024 * 1024;
 
 struct HelpFile {
-    enum class State {
-        Read,       // text holds the page
-        Missing,    // no file of that name
-        Unreadable, // something of that name that is no regular, readable file of a sensible size
-    };
+    using State = FileRead; // Read: text holds the page
     State state = State::Missing;
     std::string text; // UTF-8; a file that is not UTF-8 is taken as Windows-1252
 };

@@ -5,6 +5,7 @@
 
 #include "base/date_time.h"
 #include "platform/regional_settings.h"
+#include "store/regular_file.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -26,11 +27,7 @@ inline constexpr std::string_view kHolidayFileUnreadableText =
     "Gebührenrechnung können darum\r\nkeine Feiertage berücksichtigt werden";
 
 struct HolidayFile {
-    enum class State {
-        Read,       // lines holds the file's lines
-        Missing,    // no file of that name (also a dangling symbolic link)
-        Unreadable, // there is something of that name, but no regular file that can be read
-    };
+    using State = FileRead; // Read: lines holds the file's lines
     State state = State::Missing;
     std::vector<std::string> lines;
 };

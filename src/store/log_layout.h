@@ -4,9 +4,21 @@
 // column header, and one entry per line. A connection entry is
 //     "dd.mm.yy hh:nn - <duration> -<target, padded to 21 characters> <" = "<currency><blanks> <amount>"
 // (the "<" in column 50, under the header's), and a reset of the totals adds a separator entry, a summary
-// entry "Summe vom ... bis ... (n Einheiten)<blanks up to 49 characters>" = "<currency> <blanks><total>"
-// and a second separator.
+// entry "Summe vom ... bis ... (n Einheiten)<blanks up to 49 characters><" = "<currency> <blanks><total>"
+// and a second separator. With German settings:
+//     [Datum   Zeit  - Dauer    - Ziel der Verbindung  < Kosten]
+//     19.12.96 14:03 - 00:05:23 - Mailbox              <=DM    1,38
+//     =-----------------------------------------------------------=
+//     Summe vom 01.11.96 bis 19.12.96 (115 Einheiten)  <=DM   13,80
+//     =============================================================
+// Lengths and padding count characters, not bytes. Every key is at most kLogKeyLimit characters; the
+// values are whole.
 
+#include "base/date_time.h"
+#include "platform/regional_settings.h"
+
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace quendal::store {
@@ -14,5 +26,44 @@ namespace quendal::store {
 // The section of every entry: three blanks after "Datum", two after "Zeit", four after "Dauer", two after
 // "Verbindung".
 inline constexpr std::string_view kLogSection = "Datum   Zeit  - Dauer    - Ziel der Verbindung  < Kosten";
+
+// A key is cut to this many characters, as the profile functions of the original platform cut names.
+inline constexpr std::size_t kLogKeyLimit = 127;
+// The destination text and its padding in a connection entry's key.
+inline constexpr int kLogTargetWidth = 21;
+// The summary text and its padding in the summary's key.
+inline constexpr int kLogSummaryWidth = 49;
+// The amount texts of the values are padded towards this many characters.
+inline constexpr int kLogAmountWidth = 7;
+// The column of the "<" that ends the key of a connection entry whose destination fits, and of the
+// summary (1 for the first character of the line).
+inline constexpr int kLogMarkColumn = 50;
+
+// `text` repeated n times: empty when n is 0 or less, at most 255 characters.
+std::string repeatText(std::string_view text, int n);
+
+// The key of a connection entry: its start (local time) as "dd.mm.yy hh:nn", " - ", its duration, " -",
+// the destination text (which begins with a blank) padded with blanks to 21 characters, and " <". The
+// duration is the time of day of `duration` (the part below 24 hours; a negative one counts as 0) in the
+// long time format of the regional settings, always on the 24-hour clock: a duration is no time of day,
+// and "12:05:23 AM" would read as twelve hours. The ":" between hour and minute of the start is the
+// regional time separator.
+std::string logEntryKey(DateTime localStart, DateTime duration, std::string_view targetText,
+                        const platform::RegionalSettings& regional);
+// The value of a connection entry: the currency text, blanks for an amount text of fewer than 7
+// characters, one blank and the amount text ("DM    1,38").
+std::string logEntryValue(std::string_view currency, std::string_view amountText);
+
+// The two separator entries of a reset, each with an empty value: the lines "=" + 59 "-" + "=" and 61
+// "=". Their keys begin with "=", so that a reader of the format never finds them again and every reset
+// adds its lines anew.
+std::string logFirstSeparatorKey();
+std::string logSecondSeparatorKey();
+// The summary's key: "Summe vom <since> bis <today as dd.mm.yy> (<units> Einheiten)", blanks up to 49
+// characters, "<".
+std::string logSummaryKey(std::string_view sinceText, DateTime localToday, std::string_view unitsText);
+// The summary's value: the currency text, one blank, blanks for a total text of fewer than 7 characters,
+// and the total text ("DM   13,80").
+std::string logSummaryValue(std::string_view currency, std::string_view totalText);
 
 } // namespace quendal::store

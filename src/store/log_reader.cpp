@@ -4,11 +4,7 @@
 #include "store/log_layout.h"
 #include "store/time_text.h"
 
-#include <cerrno>
 #include <cmath>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace quendal::store {
 namespace {
@@ -136,62 +132,6 @@ bool readConnection(std::string_view key, std::string_view value, const platform
     call.amount = *amount;
     call.currency = std::string(trimLine(value.substr(0, amountStart)));
     return true;
-}
-
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
-ConnectionLog::State stateOfError(int error) {
-    return error == ENOENT || error == ENOTDIR ? ConnectionLog::State::Missing
-                                               : ConnectionLog::State::Unreadable;
-}
-
-// The bytes of a regular file; nothing opened for anything else (a serial device would raise its lines),
-// and the open does not block, should a FIFO take the file's place in between.
-ConnectionLog::State readRegularFile(const std::filesystem::path& file, std::string& content) {
-    struct stat named {};
-    if (::stat(file.c_str(), &named) != 0) {
-        return stateOfError(errno);
-    }
-    if (!S_ISREG(named.st_mode)) {
-        return ConnectionLog::State::Unreadable;
-    }
-    const Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (fd.get() < 0) {
-        return stateOfError(errno);
-    }
-    struct stat status {};
-    if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return ConnectionLog::State::Unreadable;
-    }
-    content.reserve(static_cast<std::size_t>(status.st_size));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            return ConnectionLog::State::Unreadable;
-        }
-        if (n == 0) {
-            return ConnectionLog::State::Read;
-        }
-        content.append(buffer, static_cast<std::size_t>(n));
-    }
 }
 
 } // namespace

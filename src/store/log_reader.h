@@ -6,6 +6,7 @@
 
 #include "base/date_time.h"
 #include "platform/regional_settings.h"
+#include "store/regular_file.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -51,11 +52,7 @@ int yearOfTwoDigits(int twoDigitYear);
 LogLineKind readLogLine(std::string_view line, const platform::RegionalSettings& regional, LoggedCall& call);
 
 struct ConnectionLog {
-    enum class State {
-        Read,       // calls and skippedLines hold what the file holds
-        Missing,    // no file of that name
-        Unreadable, // something of that name that is no regular file that can be read
-    };
+    using State = FileRead; // Read: calls and skippedLines hold what the file holds
     State state = State::Missing;
     std::vector<LoggedCall> calls;
     std::vector<std::size_t> skippedLines; // numbers (from 1) of the lines that were not read

@@ -13,14 +13,28 @@ using detail::FileState;
 WriteError::WriteError(const std::filesystem::path& file)
     : std::runtime_error("Kann nicht nach " + file.string() + " schreiben") {}
 
-std::string readString(const std::filesystem::path& file, std::string_view section, std::string_view key,
-                       std::string_view defaultValue) {
+namespace {
+
+// The file as it is now, and its first section of that name; a null section when either is missing.
+struct FoundSection {
+    const Document* document = nullptr;
+    const detail::Section* section = nullptr;
+};
+
+FoundSection currentSection(const std::filesystem::path& file, std::string_view section) {
     FileState state{};
     const Document* document = detail::currentDocument(file, state);
     if (document == nullptr) {
-        return std::string(defaultValue);
+        return {};
     }
-    const detail::Section* found = document->findSection(section);
+    return {document, document->findSection(section)};
+}
+
+} // namespace
+
+std::string readString(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                       std::string_view defaultValue) {
+    const auto [document, found] = currentSection(file, section);
     if (found == nullptr) {
         return std::string(defaultValue);
     }
@@ -32,12 +46,7 @@ std::string readString(const std::filesystem::path& file, std::string_view secti
 }
 
 std::vector<std::string> keyNames(const std::filesystem::path& file, std::string_view section) {
-    FileState state{};
-    const Document* document = detail::currentDocument(file, state);
-    if (document == nullptr) {
-        return {};
-    }
-    const detail::Section* found = document->findSection(section);
+    const auto [document, found] = currentSection(file, section);
     if (found == nullptr) {
         return {};
     }
@@ -51,12 +60,7 @@ std::vector<std::string> keyNames(const std::filesystem::path& file, std::string
 }
 
 std::vector<KeyValue> readSection(const std::filesystem::path& file, std::string_view section) {
-    FileState state{};
-    const Document* document = detail::currentDocument(file, state);
-    if (document == nullptr) {
-        return {};
-    }
-    const detail::Section* found = document->findSection(section);
+    const auto [document, found] = currentSection(file, section);
     if (found == nullptr) {
         return {};
     }
@@ -92,14 +96,14 @@ void Batch::commit() {
         throw WriteError(file_); // never replace a file whose old content could not be read
     }
     const Document empty;
-    std::optional<std::string> content =
+    std::optional<detail::WrittenText> written =
         detail::applyWrites(document != nullptr ? *document : empty, values_);
-    if (content) { // (none when nothing changes: the file stays untouched)
-        if (detail::replaceFile(file_, *content)) {
+    if (written) { // (none when nothing changes: the file stays untouched)
+        if (detail::replaceFile(file_, written->document.content)) {
             detail::forget(file_);
             throw WriteError(file_);
         }
-        detail::rememberWrite(file_, std::move(*content));
+        detail::rememberWrite(file_, std::move(written->document), written->indexed);
     }
     values_.clear();
 }

@@ -1,5 +1,7 @@
 #include "store/profile_cache.h"
 
+#include "store/regular_file.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -122,41 +124,6 @@ FileState stateOfError(int error) {
     return error == ENOENT || error == ENOTDIR ? FileState::Missing : FileState::Unreadable;
 }
 
-bool readAll(int fd, std::string& content, std::size_t sizeHint) {
-    content.clear();
-    content.reserve(sizeHint);
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        if (n == 0) {
-            return true;
-        }
-        content.append(buffer, static_cast<std::size_t>(n));
-    }
-}
-
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
 } // namespace
 
 const Document* currentDocument(const std::filesystem::path& file, FileState& state) {
@@ -180,7 +147,7 @@ const Document* currentDocument(const std::filesystem::path& file, FileState& st
     }
 
     const timespec readStart = fileClockNow();
-    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    const store::FileDescriptor fd(store::openForReading(file));
     if (fd.get() < 0) {
         state = stateOfError(errno);
         files.drop(path);
@@ -198,7 +165,7 @@ const Document* currentDocument(const std::filesystem::path& file, FileState& st
         return nullptr;
     }
     std::string content;
-    if (!readAll(fd.get(), content, static_cast<std::size_t>(std::max<off_t>(opened.st_size, 0)))) {
+    if (!store::readAll(fd.get(), content, static_cast<std::size_t>(std::max<off_t>(opened.st_size, 0)))) {
         state = FileState::Unreadable;
         files.drop(path);
         return nullptr;
@@ -218,7 +185,7 @@ const Document* currentDocument(const std::filesystem::path& file, FileState& st
     return &parsedDocument(*entry);
 }
 
-void rememberWrite(const std::filesystem::path& file, std::string content) {
+void rememberWrite(const std::filesystem::path& file, Document document, bool indexed) {
     Cache& files = cache();
     const std::string& path = file.native();
     const timespec readStart = fileClockNow();
@@ -233,9 +200,8 @@ void rememberWrite(const std::filesystem::path& file, std::string content) {
     }
     entry->identity = identityOf(status);
     entry->racy = isRacy(entry->identity, readStart);
-    entry->document = Document{};
-    entry->document.content = std::move(content);
-    entry->parsed = false;
+    entry->document = std::move(document);
+    entry->parsed = indexed;
 }
 
 void forget(const std::filesystem::path& file) {

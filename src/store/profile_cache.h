@@ -21,9 +21,9 @@ enum class FileState {
 // until the next call of a function of this header.
 const Document* currentDocument(const std::filesystem::path& file, FileState& state);
 
-// After a successful write of content to file: the cache takes it as the file's document (parsed when
-// it is next needed).
-void rememberWrite(const std::filesystem::path& file, std::string content);
+// After a successful write of a document's content to file: the cache takes it as the file's document,
+// its index as it stands when `indexed`, else parsed when it is next needed.
+void rememberWrite(const std::filesystem::path& file, Document document, bool indexed);
 // After a failed write: the next read looks at the file anew.
 void forget(const std::filesystem::path& file);
 

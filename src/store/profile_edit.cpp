@@ -109,6 +109,37 @@ class EditPlan {
         return out;
     }
 
+    // Whether the plan only replaces key lines and adds key lines to the file's sections.
+    bool movesLinesOnly() const { return newSections_.empty(); }
+
+    // The document of `text`, which text() made, for a plan that moves lines only.
+    Document documentAfter(std::string text) const {
+        const std::vector<Moved> moves = movesInOrder();
+        Document next;
+        next.content = std::move(text);
+        next.lineEnd = document_.lineEnd;
+        next.index = document_.index;
+        next.sections = document_.sections;
+        for (Section& section : next.sections) {
+            section.header = moved(section.header, moves);
+            if (section.lastKeyLine) {
+                section.lastKeyLine = moved(*section.lastKeyLine, moves);
+            }
+            for (KeyLine& key : section.keys) {
+                key.line = moved(key.line, moves);
+            }
+        }
+        std::ptrdiff_t delta = 0;
+        for (const Moved& move : moves) {
+            if (move.addedTo != kNoSection) {
+                indexAddedLines(next, move, move.begin + static_cast<std::size_t>(delta));
+            }
+            delta +=
+                static_cast<std::ptrdiff_t>(move.size) - static_cast<std::ptrdiff_t>(move.end - move.begin);
+        }
+        return next;
+    }
+
   private:
     // Bytes begin..end of the text replaced by text (an insertion when begin == end).
     struct Edit {
@@ -192,6 +223,89 @@ class EditPlan {
         return edits;
     }
 
+    // An edit as it moves the lines after it: bytes begin..end of the old text became size bytes; an
+    // insertion of added lines names their section and the line end it puts first (when the line it
+    // follows had none).
+    static constexpr std::size_t kNoSection = static_cast<std::size_t>(-1);
+    struct Moved {
+        std::size_t begin;
+        std::size_t end;
+        std::size_t size;
+        std::size_t addedTo = kNoSection;
+        std::size_t leadingLineEnd = 0;
+    };
+
+    std::vector<Moved> movesInOrder() const {
+        const std::size_t lineEnd = document_.lineEnd.size();
+        std::vector<Moved> moves;
+        moves.reserve(replaced_.size() + added_.size());
+        for (const auto& [begin, replacement] : replaced_) {
+            moves.push_back({begin, replacement.line.end(), replacement.text.size() + lineEnd});
+        }
+        for (const auto& [position, keys] : added_) {
+            const Section& section = document_.sections[position];
+            const LineSpan after = section.lastKeyLine.value_or(section.header);
+            const std::size_t leading =
+                after.endLength == 0 && !replaced_.contains(after.begin) ? lineEnd : 0;
+            std::size_t size = leading;
+            for (const AddedLine& line : keys.lines) {
+                size += line.text.size() + lineEnd;
+            }
+            moves.push_back({after.end(), after.end(), size, position, leading});
+        }
+        std::sort(moves.begin(), moves.end(),
+                  [](const Moved& a, const Moved& b) { return a.begin < b.begin; });
+        return moves;
+    }
+
+    // Where a line of the old text stands in the new one, and how long it is there.
+    LineSpan moved(LineSpan span, const std::vector<Moved>& moves) const {
+        const std::size_t oldBegin = span.begin;
+        std::ptrdiff_t delta = 0;
+        for (const Moved& move : moves) {
+            if (move.end > oldBegin) {
+                break;
+            }
+            delta +=
+                static_cast<std::ptrdiff_t>(move.size) - static_cast<std::ptrdiff_t>(move.end - move.begin);
+        }
+        span.begin = oldBegin + static_cast<std::size_t>(delta);
+        if (const auto replaced = replaced_.find(oldBegin); replaced != replaced_.end()) {
+            span.length = replaced->second.text.size();
+            span.endLength = document_.lineEnd.size();
+        } else if (span.endLength == 0) {
+            // The last line of the file gets the line end that lines added after it begin with.
+            for (const Moved& move : moves) {
+                if (move.begin == oldBegin + span.length && move.leadingLineEnd != 0) {
+                    span.endLength = move.leadingLineEnd;
+                }
+            }
+        }
+        return span;
+    }
+
+    // The lines an insertion added, at `begin` of the new text, as parse reads them: each is a key line
+    // (the last of its section now), and a name the section does not hold yet is indexed.
+    void indexAddedLines(Document& next, const Moved& move, std::size_t begin) const {
+        Section& section = next.sections[move.addedTo];
+        std::size_t position = begin + move.leadingLineEnd;
+        std::string other;
+        for (const AddedLine& line : added_.at(move.addedTo).lines) {
+            const LineSpan span{position, line.text.size(), document_.lineEnd.size()};
+            position = span.end();
+            section.lastKeyLine = span;
+            if (line.name.empty()) {
+                continue;
+            }
+            const std::string folded = foldCase(line.name);
+            if (section.index.insert(folded, section.keys.size(), [&](std::size_t i) {
+                    return foldCase(next.keyName(section.keys[i], other)) == folded;
+                })) {
+                section.keys.push_back({span});
+            }
+        }
+    }
+
     struct Replacement {
         LineSpan line;
         std::string text; // without the line end
@@ -206,7 +320,7 @@ class EditPlan {
 
 } // namespace
 
-std::optional<std::string> applyWrites(const Document& document, std::span<const Assignment> writes) {
+std::optional<WrittenText> applyWrites(const Document& document, std::span<const Assignment> writes) {
     const Document* current = &document;
     Document reparsed;
     std::optional<EditPlan> plan(std::in_place, *current);
@@ -228,7 +342,14 @@ std::optional<std::string> applyWrites(const Document& document, std::span<const
     if (text == document.content) {
         return std::nullopt;
     }
-    return text;
+    WrittenText written;
+    if (plan->movesLinesOnly()) {
+        written.document = plan->documentAfter(std::move(text));
+        written.indexed = true;
+    } else {
+        written.document.content = std::move(text);
+    }
+    return written;
 }
 
 } // namespace quendal::profile::detail

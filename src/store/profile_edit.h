@@ -11,10 +11,22 @@
 
 namespace quendal::profile::detail {
 
+// The file after the writes: its text, and whether the document's sections and keys are made already.
+struct WrittenText {
+    // content is the new text; the rest is parse(content) when indexed, else empty.
+    Document document;
+    bool indexed = false;
+};
+
 // The text of the file after the writes, in their order (names as normalizeName and values as
 // sanitizeValue give them): each replaces the value of its key in place, or adds the key after the
 // last key line of its section, or adds the section at the end of the file, after a blank line; the
 // lines it writes end in the document's line end. None when the text stays as it is.
-std::optional<std::string> applyWrites(const Document& document, std::span<const Assignment> writes);
+//
+// When the writes only replace key lines and add key lines to sections the file holds (a log's new
+// line, a changed phone book entry), the new document is the old one with its lines moved by the
+// edits before them and the added lines indexed: as parse of the new text would make it, at the cost
+// of the edits and a copy of the index instead of a parse of the whole text.
+std::optional<WrittenText> applyWrites(const Document& document, std::span<const Assignment> writes);
 
 } // namespace quendal::profile::detail

@@ -2,6 +2,9 @@
 
 #include "base/text.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace quendal::profile::detail {
 namespace {
 
@@ -10,21 +13,67 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // end of a file.
 constexpr std::string_view kLineEdgeBlanks = " \t\x1A";
 
-// The line that starts at pos.
-LineSpan lineAt(std::string_view content, std::size_t pos) {
-    LineSpan span;
-    span.begin = pos;
-    std::size_t stop = pos;
-    while (stop < content.size() && content[stop] != '\r' && content[stop] != '\n') {
-        ++stop; // (find_first_of searches the two line-end bytes once per byte of the file: slower)
-    }
-    if (stop == content.size()) {
-        span.length = content.size() - pos;
+// The lines of a text one after the other. The next CR and the next LF are found with memchr and
+// remembered until a line passes them, so that each byte is looked at about once.
+class LineScanner {
+  public:
+    explicit LineScanner(std::string_view content)
+        : content_(content), nextCarriageReturn_(find('\r', 0)), nextLineFeed_(find('\n', 0)) {}
+
+    // The line that starts at pos.
+    LineSpan lineAt(std::size_t pos) {
+        if (nextCarriageReturn_ < pos) {
+            nextCarriageReturn_ = find('\r', pos);
+        }
+        if (nextLineFeed_ < pos) {
+            nextLineFeed_ = find('\n', pos);
+        }
+        const std::size_t stop = std::min(nextCarriageReturn_, nextLineFeed_);
+        LineSpan span;
+        span.begin = pos;
+        span.length = stop - pos;
+        if (stop < content_.size()) {
+            span.endLength =
+                content_[stop] == '\r' && stop + 1 < content_.size() && content_[stop + 1] == '\n' ? 2 : 1;
+        }
         return span;
     }
-    span.length = stop - pos;
-    span.endLength = content[stop] == '\r' && stop + 1 < content.size() && content[stop + 1] == '\n' ? 2 : 1;
-    return span;
+
+  private:
+    std::size_t find(char c, std::size_t from) const {
+        if (from >= content_.size()) {
+            return content_.size();
+        }
+        const void* found = std::memchr(content_.data() + from, c, content_.size() - from);
+        return found == nullptr ? content_.size()
+                                : static_cast<std::size_t>(static_cast<const char*>(found) - content_.data());
+    }
+
+    std::string_view content_;
+    std::size_t nextCarriageReturn_;
+    std::size_t nextLineFeed_;
+};
+
+bool isAscii(std::string_view text) {
+    unsigned char seen = 0;
+    for (const char c : text) {
+        seen |= static_cast<unsigned char>(c);
+    }
+    return seen < 0x80;
+}
+
+// foldCase into a buffer that keeps its room: an ASCII name, as most are, costs no allocation.
+void foldInto(std::string& folded, std::string_view name) {
+    if (!isAscii(name)) {
+        folded = foldCase(name);
+        return;
+    }
+    folded.assign(name);
+    for (char& c : folded) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c + ('a' - 'A'));
+        }
+    }
 }
 
 std::string_view lineEndOf(std::string_view content, const LineSpan& span) {
@@ -120,8 +169,10 @@ Document parse(std::string content) {
     std::size_t current = kNone; // the section whose keys are being read; none outside one
     std::string storage;
     std::string other; // a name met before, when a hash matches
+    std::string folded;
+    LineScanner lines(all);
     for (std::size_t pos = 0; pos < all.size();) {
-        const LineSpan span = lineAt(all, pos);
+        const LineSpan span = lines.lineAt(pos);
         if (pos == 0 && span.endLength != 0) {
             document.lineEnd = lineEndOf(all, span);
         }
@@ -129,7 +180,7 @@ Document parse(std::string content) {
         const std::string_view text = lineText(all, span, storage);
         switch (kindOf(text)) {
         case LineKind::SectionHeader: {
-            const std::string folded = foldCase(sectionNameOf(text));
+            foldInto(folded, sectionNameOf(text));
             const std::size_t position = document.sections.size();
             const bool added = document.index.insert(folded, position, [&](std::size_t i) {
                 return foldCase(document.sectionName(document.sections[i], other)) == folded;
@@ -152,7 +203,7 @@ Document parse(std::string content) {
             if (name.empty()) {
                 break;
             }
-            const std::string folded = foldCase(name);
+            foldInto(folded, name);
             if (section.index.insert(folded, section.keys.size(), [&](std::size_t i) {
                     return foldCase(document.keyName(section.keys[i], other)) == folded;
                 })) {
@@ -203,7 +254,7 @@ std::string_view lineText(std::string_view content, const LineSpan& span, std::s
 }
 
 std::string_view lineText(std::string_view line, std::string& storage) {
-    if (isValidUtf8(line)) {
+    if (isAscii(line) || isValidUtf8(line)) {
         return trimLineEdges(line); // (no copy of a line that needs no change)
     }
     storage = windows1252ToUtf8(line);

@@ -4,17 +4,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace quendal::store {
 namespace {
-
-std::string twoDigits(int value) {
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "%02d", value);
-    return buffer;
-}
 
 // Removes a morning or afternoon marker at either end of the text; tells which one it was.
 enum class Marker { None, Morning, Afternoon };

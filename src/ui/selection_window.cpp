@@ -20,6 +20,9 @@ SelectionWindow::SelectionWindow(Application& application)
     setBorder(Border::DialogWithoutSystemMenu);
     setCentred(true);
     setStayOnTop(true);
+    // It comes up at the start of every call, beside the program that dials: the keys typed there stay
+    // there.
+    setActivatesWhenShown(false);
 
     Rufnummer.setCaption("&Rufnummer");
     Rufnummer.setBounds(kMargin, kGroupTop, kRightColumnLeft - 2 * kMargin, kBevelTop - 4 - kGroupTop);

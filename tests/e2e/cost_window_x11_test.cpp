@@ -3,6 +3,7 @@
 // QUENDAL_SCREENSHOT_DIR set the pictures are saved there (scripts/screenshots.sh keeps them in docs/).
 
 #include "program_runner.h"
+#include "x11_program_windows.h"
 #include "x11_session.h"
 
 #include <csignal>
@@ -23,28 +24,6 @@ constexpr int kClientWidth = 113;
 constexpr const char* kAllRows = "[Sensors]\r\nStartbutton=1\r\nCurrentAmount=1\r\nTotalAmount=1\r\n"
                                  "AmountsSince=1\r\nTimeRemaining=1\r\nCD-Status=1\r\nChargeTime=1\r\n"
                                  "ChargeArea=1\r\nTarget=1\r\nStatusLEDs=1\r\n";
-
-std::filesystem::path screenshotPath(const ProgramRunner& runner, const std::string& name) {
-    const char* directory = std::getenv("QUENDAL_SCREENSHOT_DIR");
-    return (directory != nullptr && *directory != '\0' ? std::filesystem::path(directory) : runner.home()) /
-           name;
-}
-
-// The width and height in a PNG's header.
-std::pair<int, int> pngSize(const std::filesystem::path& file) {
-    const std::string data = readFile(file);
-    if (data.size() < 24 || data.compare(1, 3, "PNG") != 0) {
-        return {0, 0};
-    }
-    const auto number = [&](std::size_t at) {
-        int value = 0;
-        for (std::size_t i = 0; i < 4; ++i) {
-            value = value * 256 + static_cast<unsigned char>(data[at + i]);
-        }
-        return value;
-    };
-    return {number(16), number(20)};
-}
 
 class CostWindowOnX11 : public ::testing::Test {
   protected:
@@ -76,23 +55,7 @@ class CostWindowOnX11 : public ::testing::Test {
 
     // The settings dialog, opened through the cost window's popup menu ("E&igenschaften").
     unsigned long openSettingsDialog(unsigned long cost) {
-        const std::optional<WindowGeometry> g = x11.geometry(cost);
-        if (!g) {
-            return 0;
-        }
-        const std::size_t windowsBefore = x11.visibleWindowsOfClass("quendal").size();
-        x11.tool({"xdotool", "mousemove", std::to_string(g->x + 50), std::to_string(g->y + 9), "click", "3"});
-        const auto deadline = std::chrono::steady_clock::now() + kTimeout;
-        while (x11.visibleWindowsOfClass("quendal").size() == windowsBefore) {
-            if (std::chrono::steady_clock::now() >= deadline) {
-                return 0; // the menu did not open
-            }
-            std::this_thread::sleep_for(milliseconds(20));
-        }
-        x11.tool({"xdotool", "key", "i"});
-        const std::vector<unsigned long> dialogs =
-            x11.waitForWindows("^Eigenschaften von Quendal$", kTimeout);
-        return dialogs.size() == 1 ? dialogs.front() : 0;
+        return testing::openSettingsDialog(x11, cost, kTimeout);
     }
 
     // Presses Alt+I in the settings dialog: "  &Immer im Vordergrund (falls sichtbar)".

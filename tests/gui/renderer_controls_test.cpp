@@ -237,9 +237,9 @@ TEST_F(RendererControlsTest, EverySetterIsMirroredIntoTheStandingWindow) {
         {[this] { edit.setMaxLength(5); }, [line] { return line->maxLength() == 5; }, "Edit::setMaxLength"},
         {[this] { edit.setMaxLength(0); }, [line] { return line->maxLength() == 32767; },
          "Edit::setMaxLength 0"},
-        // Qt leaves out the blank of a mask when it is a blank.
+        // Qt leaves out the blank of a mask when it is a blank; the number set shows in two digits.
         {[this] { edit.setEditMask("00;1; "); },
-         [line] { return line->inputMask() == "00" && line->text() == "7"; }, "Edit::setEditMask"},
+         [line] { return line->inputMask() == "00" && line->text() == "07"; }, "Edit::setEditMask"},
         {[this] { button.setTabStop(false); }, [push] { return push->focusPolicy() == Qt::ClickFocus; },
          "Button::setTabStop off"},
         {[this] { button.setTabStop(true); }, [push] { return push->focusPolicy() == Qt::StrongFocus; },
@@ -461,14 +461,20 @@ TEST_F(RendererEditTest, TypedTextReachesTheModelAsTypedWithinTheMaximumLength) 
     EXPECT_EQ(edit.text(), line->text().toStdString());
 }
 
+// A delay below 10 set by the program shows with a leading zero and stays the same number in the model;
+// what the user types is taken as typed, one digit as well as two.
 TEST_F(RendererEditTest, TwoDigitMaskHoldsOneOrTwoDigits) {
     edit.setEditMask("00;1; ");
     edit.setText("3");
     QLineEdit* line = render();
-    EXPECT_EQ(line->text(), "3");
+    EXPECT_EQ(line->text(), "03");
+    EXPECT_EQ(edit.text(), "3");
+    edit.setText("11");
+    EXPECT_EQ(line->text(), "11");
     line->selectAll();
     QTest::keyClicks(line, "7");
     EXPECT_EQ(edit.text(), "7");
+    EXPECT_EQ(line->text(), "7");
     line->selectAll();
     QTest::keyClicks(line, "125");
     EXPECT_EQ(edit.text(), "12");

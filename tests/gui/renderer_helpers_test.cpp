@@ -45,6 +45,23 @@ TEST(RendererEditMask, TranslatesModelMasks) {
     }
 }
 
+// A number set into a field of digits shows in all its digits; anything else stands as it is.
+TEST(RendererEditMask, NumberInAFieldOfDigitsShowsWithLeadingZeros) {
+    const struct {
+        const char* mask;
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"00;1; ", "7", "07"}, {"00;1; ", "0", "00"},  {"00;1; ", "11", "11"},  {"00;1; ", "", ""},
+        {"00;1; ", "x", "x"},  {"00;1; ", "-1", "-1"}, {"000", "42", "042"},    {"", "7", "7"},
+        {"99;1; ", "7", "7"},  {"LL;1; ", "7", "7"},   {"00:00;1;_", "7", "7"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(maskedText(c.mask, QString::fromUtf8(c.text)).toStdString(), c.shown)
+            << "mask \"" << c.mask << "\", text \"" << c.text << '"';
+    }
+}
+
 // The two-digit mask takes one digit as well as two, and no third and no letter.
 TEST(RendererEditMask, TwoDigitFieldTakesOneOrTwoDigits) {
     QLineEdit edit;

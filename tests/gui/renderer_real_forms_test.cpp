@@ -10,8 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 namespace quendal::qt {
@@ -104,6 +108,61 @@ TEST_F(RendererRealFormsTest, SettingsDialog) {
         settings.Register.setPageIndex(page);
         grab(window, QStringLiteral("settings_dialog_%1").arg(page));
     }
+}
+
+// The dialog's own properties as the user meets them: a frame with a system menu, the five tabs in one
+// row in their smaller font, the limits of the fields, and the carrier delay in two digits.
+TEST_F(RendererRealFormsTest, SettingsDialogFieldsTabsAndFonts) {
+    settings.CDDelay.setText("7");
+    QWidget* window = renderer.render(settings);
+    settings.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(window->windowTitle(), "Eigenschaften von Quendal");
+    EXPECT_EQ(window->font().pixelSize(), 13);
+
+    auto* tabs = qobject_cast<QTabWidget*>(renderer.widgetFor(settings.Register));
+    ASSERT_NE(tabs, nullptr);
+    QTabBar* bar = tabs->tabBar();
+    EXPECT_EQ(bar->font().pixelSize(), 11);
+    ASSERT_EQ(bar->count(), 5);
+    for (int i = 0; i < bar->count(); ++i) {
+        SCOPED_TRACE(bar->tabText(i).toStdString());
+        EXPECT_EQ(bar->tabRect(i).top(), bar->tabRect(0).top()); // one row
+        EXPECT_LE(bar->tabRect(i).right(), tabs->width());       // every tab whole, nothing scrolled away
+    }
+
+    const auto line = [this](ui::Edit& edit) {
+        return qobject_cast<QLineEdit*>(renderer.widgetFor(edit));
+    };
+    EXPECT_EQ(line(settings.CDDelay)->text(), "07");
+    EXPECT_EQ(settings.CDDelay.text(), "7");
+    EXPECT_EQ(line(settings.Editorpathedit)->maxLength(), 254);
+    EXPECT_EQ(line(settings.NewNrEdit)->maxLength(), 20);
+    EXPECT_EQ(qobject_cast<QComboBox*>(renderer.widgetFor(settings.NewZoneBox))->maxVisibleItems(), 4);
+    for (ui::Label* value : {&settings.Sincelabel, &settings.GesamtkostDisplay, &settings.GesEinheitDisplay,
+                             &settings.EinzKostDisplay, &settings.MostExpDisplay, &settings.LongestDisplay}) {
+        EXPECT_TRUE(renderer.widgetFor(*value)->property("alignment").value<Qt::Alignment>() & Qt::AlignRight)
+            << value->name();
+    }
+}
+
+// The close button of the frame hides the dialog as "OK" does; it lives on to be opened again.
+TEST_F(RendererRealFormsTest, SettingsDialogClosedByItsFrameIsHiddenOnly) {
+    int hides = 0;
+    settings.onHide = [&hides] {
+        ++hides;
+    };
+    QWidget* window = renderer.render(settings);
+    settings.show();
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(settings.visible());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(hides, 1);
+    EXPECT_FALSE(application.terminated());
+    settings.show();
+    EXPECT_TRUE(window->isVisible());
 }
 
 // Where the windows lay one label over another (a caption reaching into its value's room, the online time

@@ -17,7 +17,7 @@ core::Program& ProgramTest::program() {
         platform::ProgramPaths paths{home.path(), home / "quendal"};
         program_ = std::make_unique<core::Program>(
             core::PlatformServices{clock, dialogs, *moduleLoader, instance, ports, process, sound, notifier,
-                                   paths, metrics, regional, help, [this](ui::Form& form) {
+                                   paths, metrics, regional, help, programs, [this](ui::Form& form) {
                                        events.push_back("window " + form.name());
                                    }});
     }

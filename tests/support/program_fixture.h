@@ -9,6 +9,7 @@
 #include "support/fake_help.h"
 #include "support/fake_notifier.h"
 #include "support/fake_platform.h"
+#include "support/fake_program_starter.h"
 #include "support/fake_sound.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -41,6 +42,7 @@ class ProgramTest : public ::testing::Test {
     FakeSound sound;
     FakeNotifier notifier;
     FakeHelp help;
+    FakeProgramStarter programs;
     platform::SystemMetrics metrics;
     platform::RegionalSettings regional = platform::RegionalSettings::german();
     std::vector<std::string> events; // what happened, in order: created windows, library loads, boxes

@@ -1,5 +1,6 @@
 #include "support/tracker_world.h"
 
+#include "core/selection_handlers.h"
 #include "core/selection_steps.h"
 #include "core/tracker_handlers.h"
 #include "port/port_detection.h"
@@ -8,7 +9,12 @@ namespace quendal::testing {
 
 TrackerWorld::TrackerWorld() {
     meter.lastMinute = 256;
-    core::connectTrackerHandlers(tracker, lines, meter, cost, settings, selection);
+    core::connectTrackerHandlers(tracker, lines, cost, settings);
+    core::connectSelectionHandlers({meter, cost, settings, selection, file,
+                                    [this] {
+                                        shownAreas.push_back(meter.zoneIndex);
+                                    }},
+                                   tracker);
     // The settings dialog's show and hide steps, as the program sets them.
     settings.onShow = [this] {
         core::blockStartControls(cost);

@@ -1,16 +1,19 @@
 #pragma once
 
-// The three windows with the line sensing and the connection tracker wired as the program wires them, on
-// the fake ports, a scripted message box service and a clock that stands still. The charge meter's and the
-// log's operations are recorded in `calls`.
+// The three windows with the line sensing, the connection tracker and the selection window's handlers
+// wired as the program wires them, on the fake ports, a scripted message box service, a clock that stands
+// still and a settings file of its own (for the phone book's areas). The charge meter's and the log's
+// operations are recorded in `calls`, the tariff area display in `shownAreas`.
 
 #include "base/date_time.h"
 #include "base/meter_state.h"
 #include "core/connection_tracker.h"
 #include "core/line_sensing.h"
 #include "platform/clock.h"
+#include "store/settings_file.h"
 #include "support/fake_port_hardware.h"
 #include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
 #include "ui/controls/application.h"
 #include "ui/cost_window.h"
 #include "ui/selection_window.h"
@@ -46,6 +49,8 @@ struct TrackerWorld {
     // The selection's time runs out and the next tick ends it.
     void passDeadline();
 
+    TempDir home;
+    store::SettingsFile file{home / "quendal.INI"};
     ui::Application application;
     ui::CostWindow cost{application};
     ui::SettingsDialog settings{application};
@@ -57,6 +62,7 @@ struct TrackerWorld {
     core::LineSensing lines{meter, ports, dialogs, cost, settings};
     core::ConnectionTracker tracker{meter, clock, cost, settings, selection, lines};
     std::vector<std::string> calls; // "signal", "first unit", "log line", in order
+    std::vector<int> shownAreas;    // zoneIndex at each tariff area display
 };
 
 } // namespace quendal::testing

@@ -1,6 +1,7 @@
 // Reading the connection log back: which lines are calls, what a call's entry holds, and what becomes of
 // the lines that are none.
 
+#include "store/log_layout.h"
 #include "store/log_reader.h"
 #include "support/temp_dir.h"
 
@@ -196,6 +197,46 @@ TEST(LogReader, MissingAndUnreadableFiles) {
     }();
     EXPECT_EQ(empty.state, ConnectionLog::State::Read);
     EXPECT_TRUE(empty.calls.empty());
+}
+
+// What the log's writer makes, the reader reads back: every kind of entry, with the writer's own layout.
+TEST(LogReader, ReadsBackWhatTheWriterLays) {
+    const platform::RegionalSettings german = platform::RegionalSettings::german();
+    struct Case {
+        const char* target;
+        int durationSeconds;
+        const char* amount;
+        std::int64_t pfennig;
+    };
+    const Case cases[] = {
+        {" Mailbox", 5 * 60 + 23, "1,38", 138},
+        {" Ein sehr langer Zielname mit Umlauten \xC3\xA4\xC3\xB6\xC3\xBC", 3600 + 2, "123,45", 12345},
+        {" City", 0, "0,12", 12},
+        {" ", 59, "10000,00", 1000000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        const DateTime start = encodeDate(1996, 12, 19) + encodeTime(14, 3, 0);
+        const std::string line = logEntryKey(start, c.durationSeconds * kSecondInDays, c.target, german) +
+                                 "=" + logEntryValue("DM", c.amount);
+        LoggedCall call;
+        ASSERT_EQ(readLogLine(line, german, call), LogLineKind::Connection) << line;
+        EXPECT_EQ(call.date, (CalendarDate{1996, 12, 19}));
+        EXPECT_EQ(call.hour, 14);
+        EXPECT_EQ(call.minute, 3);
+        EXPECT_EQ(call.durationSeconds, c.durationSeconds);
+        EXPECT_EQ(call.destination,
+                  std::string(c.target).substr(1) == " " ? "" : std::string(c.target).substr(1));
+        EXPECT_EQ(call.currency, "DM");
+    }
+    LoggedCall ignored;
+    EXPECT_EQ(readLogLine(logFirstSeparatorKey() + "=", german, ignored), LogLineKind::Separator);
+    EXPECT_EQ(readLogLine(logSecondSeparatorKey() + "=", german, ignored), LogLineKind::Separator);
+    EXPECT_EQ(readLogLine(logSummaryKey("01.11.96", encodeDate(1996, 12, 19), "115") + "=" +
+                              logSummaryValue("DM", "13,80"),
+                          german, ignored),
+              LogLineKind::Summary);
+    EXPECT_EQ(readLogLine("[" + std::string(kLogSection) + "]", german, ignored), LogLineKind::Section);
 }
 
 } // namespace

@@ -148,6 +148,29 @@ TEST_F(MonthlyBudgetTest, ThresholdsTheLogReachesAtStartUpAreNotToldAgain) {
     EXPECT_EQ(told(), std::vector<std::string>{"Budget für Dezember zu 100 % erreicht: DM 1,09 von DM 1,00"});
 }
 
+// The program's own log lines are the month's calls of the next run; a reset of the totals, which writes
+// only a summary to the log, takes nothing from the month.
+TEST_F(MonthlyBudgetTest, ItsOwnLogCountsInTheNextRunAndAResetOfTheTotalsChangesNothing) {
+    configure("50");
+    startAt(december19());
+    callNow();
+    nextUnit();
+    nextUnit(); // 36 Pf, 72 %
+    stopCall();
+    program().settingsDialog().ResetAllButton.click();
+    ASSERT_EQ(meter().totalAmount, 0);
+    callNow(); // 48
+    EXPECT_EQ(told(), std::vector<std::string>{"Budget für Dezember zu 80 % erreicht: DM 0,48 von DM 0,50"});
+    stopCall();
+    cost().close();
+    resetProgram();
+    notifier.shown.clear();
+
+    startAt(december19() + encodeTime(2, 0, 0)); // 48 Pf logged: 80 % was told before
+    callNow();
+    EXPECT_EQ(told(), std::vector<std::string>{"Budget für Dezember zu 100 % erreicht: DM 0,60 von DM 0,50"});
+}
+
 TEST_F(MonthlyBudgetTest, StaysSilentWithoutABudget) {
     writeFile(home / "quendal.LOG", logOf({logLine("02.12.96 10:00", "Mailbox", "DM", "9,99")}));
     struct Case {

@@ -1,7 +1,9 @@
 // Writing several values in one replace of the file: profile::Batch.
 
 #include "store/profile.h"
+#include "store/profile_edit.h"
 #include "store/profile_file.h"
+#include "store/profile_format.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -116,7 +118,45 @@ std::vector<BatchCase> batchCases() {
           {"Fonebook", "B\xE4r", "5"},
           {"Fonebook", "Bär", "\xE4"},
           {"Fonebook", "Bär", "6"}}},
+        {"ALogsLinesAfterItsLastOne",
+         "[Log]\r\nA=1\r\n\r\n[T]\r\nB=2\r\n",
+         {{"Log", "C", "3"}, {"Log", "=---", ""}, {"Log", "A", "9"}, {"T", "b", "5"}, {"Log", "=---", ""}}},
+        {"AKeyAfterALastLineWithoutLineEnd", "[S]\r\nA=1", {{"S", "B", "2"}, {"s", "c", "3"}}},
+        {"AReplacedLastLineWithoutLineEnd", "[S]\r\nA=1\r\nB=2", {{"S", "B", "3"}, {"S", "C", "4"}}},
+        {"KeysAfterHeadersWithoutKeys",
+         "; c\n[S]\n; comment\n[T]\nX=1",
+         {{"S", "A", "1"}, {"T", "Y", "2"}, {"T", "X", "3"}}},
+        {"AByteOrderMark", "\xEF\xBB\xBF[S]\r\nA=1\r\n", {{"S", "A", "2"}, {"S", "B", "3"}}},
     };
+}
+
+// Where a batch only moves lines (no section added), the cache keeps the old index moved by the edits
+// instead of parsing the written text anew: it must be the index that the parse would make.
+void expectSameDocument(const profile::detail::Document& kept, const profile::detail::Document& parsed) {
+    using profile::detail::LineSpan;
+    const auto same = [](const LineSpan& a, const LineSpan& b) {
+        return a.begin == b.begin && a.length == b.length && a.endLength == b.endLength;
+    };
+    EXPECT_EQ(kept.lineEnd, parsed.lineEnd);
+    ASSERT_EQ(kept.sections.size(), parsed.sections.size());
+    for (std::size_t i = 0; i < kept.sections.size(); ++i) {
+        const profile::detail::Section& a = kept.sections[i];
+        const profile::detail::Section& b = parsed.sections[i];
+        EXPECT_TRUE(same(a.header, b.header)) << "section " << i;
+        ASSERT_EQ(a.lastKeyLine.has_value(), b.lastKeyLine.has_value()) << "section " << i;
+        if (a.lastKeyLine) {
+            EXPECT_TRUE(same(*a.lastKeyLine, *b.lastKeyLine)) << "section " << i;
+        }
+        ASSERT_EQ(a.keys.size(), b.keys.size()) << "section " << i;
+        std::string storage;
+        for (std::size_t k = 0; k < a.keys.size(); ++k) {
+            EXPECT_TRUE(same(a.keys[k].line, b.keys[k].line)) << "section " << i << ", key " << k;
+            const std::string name(parsed.keyName(b.keys[k], storage));
+            EXPECT_EQ(kept.findKey(a, name), &a.keys[k]) << name;
+        }
+        std::string nameStorage;
+        EXPECT_EQ(kept.findSection(std::string(parsed.sectionName(b, nameStorage))), &a);
+    }
 }
 
 class ProfileBatch : public ::testing::TestWithParam<BatchCase> {};
@@ -221,6 +261,28 @@ TEST(ProfileBatchCommit, AFailedBatchLeavesTheOldFileWholeAndKeepsItsValues) {
     ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
     batch.commit();
     EXPECT_EQ(readFile(file), "[Window]\r\nTop=40\r\n[Values]\r\nTotal=0\r\n");
+}
+
+// Every batch of the cases that only moves lines (one that adds a section is parsed when next read).
+TEST(ProfileBatchIndex, TheIndexKeptAfterMovingLinesIsTheParsedOne) {
+    int indexed = 0;
+    for (const BatchCase& c : batchCases()) {
+        SCOPED_TRACE(c.name);
+        const profile::detail::Document before = profile::detail::parse(c.missing ? "" : c.before);
+        std::vector<Assignment> writes;
+        for (const Assignment& write : c.writes) {
+            writes.push_back({profile::detail::normalizeName(write.section),
+                              profile::detail::normalizeName(write.key),
+                              profile::detail::sanitizeValue(write.value)});
+        }
+        const std::optional<profile::detail::WrittenText> written =
+            profile::detail::applyWrites(before, writes);
+        if (written && written->indexed) {
+            ++indexed;
+            expectSameDocument(written->document, profile::detail::parse(written->document.content));
+        }
+    }
+    EXPECT_EQ(indexed, 11);
 }
 
 } // namespace

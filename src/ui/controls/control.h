@@ -43,8 +43,9 @@ enum class Change {
     EditMask,
     TabStop,
     DropDownCount,
-    Background, // how a control paints its background: a label's transparency, a list's colour
-    Colour,     // the colour of a label's text: the normal one or the warning colour
+    Background,     // how a control paints its background: a label's transparency, a list's colour
+    ShowActivation, // whether a form takes the keyboard when it is shown
+    Colour,         // the colour of a label's text: the normal one or the warning colour
 };
 
 enum class Alignment { Left, Right, Center };

@@ -66,6 +66,13 @@ class Form : public Container {
     void setWindowState(WindowState state);
     bool minimized() const { return windowState_ == WindowState::Minimized; }
 
+    // A form shown without activation leaves the keyboard with the window that has it (where the window
+    // manager allows); the control that holds its focus has it once the user turns to the form.
+    bool activatesWhenShown() const { return activatesWhenShown_; }
+    void setActivatesWhenShown(bool activates) {
+        assign(activatesWhenShown_, activates, Change::ShowActivation);
+    }
+
     bool stayOnTop() const { return stayOnTop_; }
     void setStayOnTop(bool stayOnTop) { assign(stayOnTop_, stayOnTop, Change::StayOnTop); }
 
@@ -105,6 +112,7 @@ class Form : public Container {
     WindowState windowState_ = WindowState::Normal;
     bool centred_ = false;
     bool stayOnTop_ = false;
+    bool activatesWhenShown_ = true;
 };
 
 } // namespace quendal::ui

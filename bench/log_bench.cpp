@@ -1,0 +1,120 @@
+// One connection's line written into a log of 100,000 lines (docs/performance.md, "Connection log"):
+// the stop's writeLogLine through the profile functions, with the replace of the file and its flush to
+// disk (fsync of the file and of its directory).
+
+#include "bench_files.h"
+#include "core/connection_log.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/program_starter.h"
+#include "store/log_layout.h"
+#include "ui/controls/application.h"
+#include "ui/cost_window.h"
+#include "ui/settings_dialog.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <string>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace quendal;
+
+constexpr int kLines = 100000;
+
+class NoDialogs final : public platform::DialogService {
+  public:
+    platform::DialogAnswer message(std::string_view /*text*/, std::string_view /*caption*/,
+                                   platform::DialogIcon /*icon*/,
+                                   platform::DialogButtons /*buttons*/) override {
+        return platform::DialogAnswer::Ok;
+    }
+};
+
+// A few years of calls, one every 30 minutes from 1 January 1996: 100,000 lines, 6.2 MB. `marker` changes
+// the last line, so that two logs of the same size differ.
+std::string logText(char marker = '0') {
+    const platform::RegionalSettings german = platform::RegionalSettings::german();
+    std::string text = "[" + std::string(store::kLogSection) + "]\r\n";
+    const DateTime first = encodeDate(1996, 1, 1) + encodeTime(8, 0, 0);
+    for (int i = 0; i < kLines; ++i) {
+        const DateTime start = first + i / 48.0;
+        text += store::logEntryKey(start, encodeTime(0, i % 60, i % 59),
+                                   i % 2 == 0 ? " Mailbox" : " Regionalzone", german) +
+                "=" + store::logEntryValue("DM", i == kLines - 1 ? std::string("0,1") + marker : "1,38") +
+                "\r\n";
+    }
+    return text;
+}
+
+// The program's side of a stop: the meter, the two windows whose texts the line takes, the log.
+struct LogSetup {
+    explicit LogSetup(const fs::path& file) {
+        meter.logFileName = file.string();
+        meter.currencyDesc = "DM";
+        meter.targetText = " Mailbox";
+        cost.Einkostenlabel.setText("1,38");
+    }
+    // The next call: a minute after the last, so that it gets a line of its own.
+    void logNextCall() {
+        ++calls;
+        meter.startTime = encodeDate(2001, 9, 1) + calls / 1440.0;
+        clock.set(meter.startTime + encodeTime(0, 5, 23));
+        log.writeLogLine();
+    }
+
+    MeterState meter;
+    platform::ManualClock clock;
+    platform::RegionalSettings regional = platform::RegionalSettings::german();
+    ui::Application application;
+    ui::CostWindow cost{application};
+    ui::SettingsDialog settings{application};
+    NoDialogs dialogs;
+    platform::PosixProgramStarter programs;
+    core::ConnectionLog log{meter, clock, regional, cost, settings, dialogs, programs};
+    int calls = 0;
+};
+
+// Calls are minutes apart: between two stops the file's clock has moved on, so a stop never finds the
+// log changed within the tick in which it was read (which would make it compare the file's bytes).
+void waitForTheFileClock() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+// A stop in a program that has written the log before: the log's copy is cached.
+void BM_LogLineIntoHundredThousandLines(benchmark::State& state) {
+    bench::BenchDir dir;
+    const fs::path file = dir / "quendal.LOG";
+    bench::writeText(file, logText());
+    LogSetup setup(file);
+    setup.logNextCall();
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        waitForTheFileClock();
+        state.ResumeTiming();
+        setup.logNextCall();
+    }
+    state.counters["bytes"] = static_cast<double>(fs::file_size(file));
+}
+BENCHMARK(BM_LogLineIntoHundredThousandLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The first stop of a run, or one after the log was changed outside: the log is read and indexed first.
+void BM_FirstLogLineIntoHundredThousandLines(benchmark::State& state) {
+    bench::BenchDir dir;
+    const fs::path file = dir / "quendal.LOG";
+    const std::string texts[2] = {logText('0'), logText('1')};
+    LogSetup setup(file);
+    int round = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        bench::writeText(file, texts[++round % 2]);
+        waitForTheFileClock();
+        state.ResumeTiming();
+        setup.logNextCall();
+    }
+}
+BENCHMARK(BM_FirstLogLineIntoHundredThousandLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,57 @@
+#pragma once
+
+// The connection log (the file logFileName, in the layout of store/log_layout.h): one entry for every
+// charged connection when it stops, a summary at every reset of the totals, and the log opened in the
+// user's editor. Every entry is written through the profile functions, so a new log gets its section line
+// and CR LF line ends, and an existing one keeps its line end.
+
+#include "base/meter_state.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/program_starter.h"
+#include "platform/regional_settings.h"
+#include "ui/cost_window.h"
+#include "ui/settings_dialog.h"
+
+#include <functional>
+
+namespace quendal::core {
+
+class ConnectionLog {
+  public:
+    ConnectionLog(MeterState& meter, const platform::Clock& clock, const platform::RegionalSettings& regional,
+                  ui::CostWindow& cost, ui::SettingsDialog& settings, platform::DialogService& dialogs,
+                  platform::ProgramStarter& programs)
+        : meter_(meter), clock_(clock), regional_(regional), cost_(cost), settings_(settings),
+          dialogs_(dialogs), programs_(programs) {}
+
+    // The entry of the connection that stops now: its local start, its duration so far, the destination
+    // and the amount Einkostenlabel shows. An entry with the same key (the same minute, duration and
+    // destination) replaces that line's value. Throws profile::WriteError when the log cannot be written;
+    // the entry is then lost.
+    void writeLogLine();
+    // ResetAllButtonClick: asks, then writes the summary of the period (from the displays as they stand)
+    // between its two separators in one replace of the log, and only then sets the totals to 0 and the
+    // date since to today. A log that cannot be written is reported, and the totals stay.
+    void resetTotals();
+    // mEditLogFileClick and LogEditButtonClick: starts the editor of Editorpathedit on the log, telling
+    // the user when the editor or the log cannot be found, or the start fails.
+    void openLogInEditor();
+
+    // After a reset: the new totals reach the settings file at once, as those of a charged call do.
+    std::function<void()> recordTotals;
+
+  private:
+    platform::DialogAnswer message(std::string_view text, std::string_view caption, platform::DialogIcon icon,
+                                   platform::DialogButtons buttons = platform::DialogButtons::Ok);
+
+    MeterState& meter_;
+    const platform::Clock& clock_;
+    const platform::RegionalSettings& regional_;
+    ui::CostWindow& cost_;
+    ui::SettingsDialog& settings_;
+    platform::DialogService& dialogs_;
+    platform::ProgramStarter& programs_;
+};
+
+} // namespace quendal::core

@@ -1,0 +1,38 @@
+// The connection log's handlers: the stop's log line, the reset of the totals on the page "Gebühren", and
+// the log in the editor from that page and from the cost window's menu.
+
+#include "core/program.h"
+
+namespace quendal::core {
+
+void Program::wireConnectionLog() {
+    log_ = std::make_unique<ConnectionLog>(meter_, services_.clock, services_.regional, *cost_, *settings_,
+                                           countedDialogs_, services_.programs);
+    log_->recordTotals = [this] {
+        saveValues();
+    };
+    tracker_->calls.writeLogLine = [this] {
+        writeLogLine();
+    };
+    settings_->ResetAllButton.onClick = [this] {
+        log_->resetTotals();
+    };
+    settings_->LogEditButton.onClick = [this] {
+        log_->openLogInEditor();
+    };
+    cost_->mEditLogFile.onClick = [this] {
+        log_->openLogInEditor();
+    };
+}
+
+// A log that cannot be written loses the entry, and the stop goes on: the totals still reach the settings
+// file. A close caused by a termination tells it on standard error.
+void Program::writeLogLine() {
+    try {
+        log_->writeLogLine();
+    } catch (const profile::WriteError& error) {
+        reportWriteError(error);
+    }
+}
+
+} // namespace quendal::core

@@ -1,0 +1,66 @@
+#include "store/regular_file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quendal::store {
+
+FileDescriptor::~FileDescriptor() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+int openForReading(const std::filesystem::path& file) {
+    return ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+}
+
+bool readAll(int fd, std::string& content, std::size_t sizeHint, std::size_t limit) {
+    content.clear();
+    content.reserve(std::min(sizeHint, limit));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        if (n == 0) {
+            return true;
+        }
+        content.append(buffer, static_cast<std::size_t>(n));
+        if (content.size() > limit) {
+            return false;
+        }
+    }
+}
+
+FileRead fileReadOfError(int error) {
+    return error == ENOENT || error == ENOTDIR ? FileRead::Missing : FileRead::Unreadable;
+}
+
+FileRead readRegularFile(const std::filesystem::path& file, std::string& content, std::size_t limit) {
+    struct stat named {};
+    if (::stat(file.c_str(), &named) != 0) {
+        return fileReadOfError(errno);
+    }
+    if (!S_ISREG(named.st_mode) || static_cast<std::size_t>(named.st_size) > limit) {
+        return FileRead::Unreadable;
+    }
+    const FileDescriptor fd(openForReading(file));
+    if (fd.get() < 0) {
+        return fileReadOfError(errno);
+    }
+    struct stat opened {};
+    if (::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
+        !readAll(fd.get(), content, static_cast<std::size_t>(std::max<off_t>(opened.st_size, 0)), limit)) {
+        return FileRead::Unreadable;
+    }
+    return FileRead::Read;
+}
+
+} // namespace quendal::store

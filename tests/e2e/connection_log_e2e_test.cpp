@@ -1,0 +1,98 @@
+// Calls on the simulated modem that leave their lines in the connection log: the lines rise in COM2.SIM,
+// the selection window ends by its deadline with the first area, units of 3 seconds are charged, and when
+// the lines drop the call stops. A second call is still being charged when SIGTERM arrives: the program
+// stops it with its line before it writes the settings. The log then holds both lines and the settings
+// file both amounts.
+
+#include "program_runner.h"
+
+#include <algorithm>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <regex>
+#include <thread>
+
+namespace quendal::testing {
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr milliseconds kStartTimeout{10000};
+
+// The modem's state, replaced in one step so that no tick reads a half-written file.
+void setModem(const std::filesystem::path& home, std::string_view state) {
+    const std::filesystem::path temporary = home / ".modem";
+    writeFile(temporary, state);
+    std::filesystem::rename(temporary, home / "COM2.SIM");
+}
+
+std::string valueOf(const std::filesystem::path& ini, const std::string& key) {
+    const std::string text = readFile(ini);
+    const std::size_t at = text.find("\n" + key + "=");
+    if (at == std::string::npos) {
+        return {};
+    }
+    const std::size_t begin = at + key.size() + 2;
+    return text.substr(begin, text.find('\r', begin) - begin);
+}
+
+// The seconds and the Pfennig of a connection line "... - 00:00:0S - Nah ... <=DM  A,AA".
+struct LoggedCall {
+    int seconds = -1;
+    int pfennig = -1;
+};
+
+std::vector<LoggedCall> loggedCalls(const std::string& log) {
+    static const std::regex line(
+        "\\d\\d\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d - 00:00:0(\\d) - Nah {18}<=DM {3,4} (\\d+),(\\d\\d)\r\n");
+    std::vector<LoggedCall> calls;
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it) {
+        calls.push_back({std::stoi((*it)[1]), std::stoi((*it)[2]) * 100 + std::stoi((*it)[3])});
+    }
+    return calls;
+}
+
+TEST(ConnectionLogEndToEnd, DetectedCallsLeaveTheirLinesAndAmountsAlsoWhenSigtermEndsOne) {
+    ProgramRunner runner;
+    runner.installTariff("short_units"); // "Nah" 3 s a unit, 23 Pf
+    runner.installHolidayList();
+    writeFile(runner.home() / "quendal.INI",
+              "[Options]\r\nCOM-Port=2\r\nCD-Delay=0\r\nWaitForTime=5\r\n[Values]\r\nTotal=1000\r\n");
+    setModem(runner.home(), "open=1");
+    const pid_t pid = runner.start({"--simulate"}, {{"LC_ALL", "C.UTF-8"}});
+    ASSERT_TRUE(runner.waitUntilServing(kStartTimeout));
+    std::this_thread::sleep_for(milliseconds(1500)); // start-up completes, the tick samples the port
+
+    setModem(runner.home(), "msr=B0 mcr=03 lsr=60 open=1");
+    std::this_thread::sleep_for(milliseconds(4500));
+    setModem(runner.home(), "msr=30 mcr=03 lsr=60 open=1"); // DCD drops: the call ends
+    std::this_thread::sleep_for(milliseconds(1000));
+    setModem(runner.home(), "msr=B0 mcr=03 lsr=60 open=1"); // the next call, charged at the signal
+    std::this_thread::sleep_for(milliseconds(3500));
+    ::kill(pid, SIGTERM);
+    ASSERT_EQ(runner.waitForExit(pid, kStartTimeout), 0);
+    EXPECT_EQ(runner.dialogs(), std::vector<std::string>{});
+
+    const std::string log = readFile(runner.home() / "quendal.LOG");
+    ASSERT_TRUE(log.starts_with("[Datum   Zeit  - Dauer    - Ziel der Verbindung  < Kosten]\r\n")) << log;
+    const std::vector<LoggedCall> calls = loggedCalls(log);
+    ASSERT_EQ(calls.size(), 2u) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3) << log;
+    int total = 1000;
+    for (const LoggedCall& call : calls) {
+        // The selection of half a second, then a unit every 3 seconds from the call's start.
+        EXPECT_GE(call.seconds, 2) << log;
+        EXPECT_LE(call.seconds, 6) << log;
+        EXPECT_EQ(call.pfennig % 23, 0) << log;
+        EXPECT_GE(call.pfennig / 23, call.seconds / 3) << log;
+        EXPECT_LE(call.pfennig / 23, call.seconds / 3 + 2) << log;
+        total += call.pfennig;
+    }
+    const std::filesystem::path ini = runner.home() / "quendal.INI";
+    EXPECT_EQ(valueOf(ini, "Current"), std::to_string(calls.back().pfennig));
+    EXPECT_EQ(valueOf(ini, "Total"), std::to_string(total));
+    EXPECT_EQ(valueOf(ini, "SelArea"), "0");
+}
+
+} // namespace
+} // namespace quendal::testing

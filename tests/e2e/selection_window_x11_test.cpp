@@ -1,0 +1,72 @@
+// The selection window of the real program on a real X server (Xvfb) with a window manager (openbox): it
+// comes up at the start of a call above the program the user works in, without taking the keyboard
+// from it, and once the user turns to it, Enter presses OK.
+
+#include "program_runner.h"
+#include "x11_session.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace quendal::testing {
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr milliseconds kTimeout{10000};
+
+void setModem(const std::filesystem::path& home, std::string_view state) {
+    const std::filesystem::path temporary = home / ".modem";
+    writeFile(temporary, state);
+    std::filesystem::rename(temporary, home / "COM2.SIM");
+}
+
+TEST(SelectionWindowOnX11, ComesUpAboveWithoutTakingTheKeyboardAndEnterPressesOk) {
+    X11Session x11{true};
+    if (!x11.available()) {
+        GTEST_SKIP() << "Xvfb, openbox, xprop, xwininfo oder xdotool fehlen";
+    }
+    ASSERT_TRUE(x11.ready()) << x11.failure();
+    ProgramRunner runner;
+    runner.installTariff();
+    runner.installHolidayList();
+    // The longest selection, 9.9 s, so that OK is pressed well before its deadline.
+    writeFile(runner.home() / "quendal.INI", "[Options]\r\nCOM-Port=2\r\nCD-Delay=0\r\nWaitForTime=99\r\n");
+    setModem(runner.home(), "open=1");
+    const pid_t pid = runner.start({"--simulate"}, x11.environment());
+    ASSERT_EQ(x11.waitForWindows("^COM 2$", kTimeout).size(), 1u);
+
+    x11.startClient({"xmessage", "-geometry", "400x300+40+40", "Das Wählprogramm"});
+    const std::vector<unsigned long> others = x11.waitForWindows("^xmessage$", kTimeout);
+    ASSERT_EQ(others.size(), 1u);
+    const unsigned long other = others.front();
+    ASSERT_TRUE(x11.activate(other));
+
+    setModem(runner.home(), "msr=B0 mcr=03 lsr=60 open=1");
+    const std::vector<unsigned long> shown = x11.waitForWindows("^Verbindungziel: ", kTimeout);
+    ASSERT_EQ(shown.size(), 1u);
+    const unsigned long selection = shown.front();
+    std::this_thread::sleep_for(milliseconds(300)); // a window manager that would focus it has done so
+    EXPECT_EQ(x11.activeWindow(), other);
+    EXPECT_TRUE(x11.staysAbove(selection));
+    EXPECT_TRUE(x11.isAbove(selection, other));
+    const std::optional<WindowGeometry> g = x11.geometry(selection);
+    ASSERT_TRUE(g.has_value());
+    EXPECT_EQ(g->width, 351);
+    EXPECT_EQ(g->height, 228);
+
+    ASSERT_TRUE(x11.activate(selection));
+    const auto pressed = std::chrono::steady_clock::now();
+    x11.tool({"xdotool", "key", "Return"});
+    EXPECT_TRUE(x11.waitUntilGone("^Verbindungziel: ", milliseconds(5000)));
+    EXPECT_LT(std::chrono::steady_clock::now() - pressed, milliseconds(5000)) << "closed by its deadline";
+
+    ::kill(pid, SIGTERM);
+    ASSERT_EQ(runner.waitForExit(pid, kTimeout), 0);
+    // OK began the charging: the call has its line.
+    EXPECT_NE(readFile(runner.home() / "quendal.LOG").find("- City"), std::string::npos);
+}
+
+} // namespace
+} // namespace quendal::testing

@@ -1,0 +1,51 @@
+#include "x11_program_windows.h"
+
+#include <cstdlib>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace quendal::testing {
+
+std::filesystem::path screenshotPath(const ProgramRunner& runner, const std::string& name) {
+    const char* directory = std::getenv("QUENDAL_SCREENSHOT_DIR");
+    return (directory != nullptr && *directory != '\0' ? std::filesystem::path(directory) : runner.home()) /
+           name;
+}
+
+std::pair<int, int> pngSize(const std::filesystem::path& file) {
+    const std::string data = readFile(file);
+    if (data.size() < 24 || data.compare(1, 3, "PNG") != 0) {
+        return {0, 0};
+    }
+    const auto number = [&](std::size_t at) {
+        int value = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            value = value * 256 + static_cast<unsigned char>(data[at + i]);
+        }
+        return value;
+    };
+    return {number(16), number(20)};
+}
+
+unsigned long openSettingsDialog(const X11Session& x11, unsigned long cost,
+                                 std::chrono::milliseconds timeout) {
+    const std::optional<WindowGeometry> g = x11.geometry(cost);
+    if (!g) {
+        return 0;
+    }
+    const std::size_t windowsBefore = x11.visibleWindowsOfClass("quendal").size();
+    x11.tool({"xdotool", "mousemove", std::to_string(g->x + 50), std::to_string(g->y + 9), "click", "3"});
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (x11.visibleWindowsOfClass("quendal").size() == windowsBefore) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return 0; // the menu did not open
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    x11.tool({"xdotool", "key", "i"});
+    const std::vector<unsigned long> dialogs = x11.waitForWindows("^Eigenschaften von Quendal$", timeout);
+    return dialogs.size() == 1 ? dialogs.front() : 0;
+}
+
+} // namespace quendal::testing

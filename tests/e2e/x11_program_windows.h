@@ -1,0 +1,28 @@
+#pragma once
+
+// What the window tests do with the real program's windows under Xvfb: where their screenshots go, the
+// size of a PNG, and opening the settings dialog through the cost window's popup menu.
+
+#include "program_runner.h"
+#include "x11_session.h"
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <utility>
+
+namespace quendal::testing {
+
+// In QUENDAL_SCREENSHOT_DIR when it is set (scripts/screenshots.sh keeps them in docs/), else in the
+// program directory of the run.
+std::filesystem::path screenshotPath(const ProgramRunner& runner, const std::string& name);
+
+// The width and height in a PNG's header; 0, 0 for a file that is no PNG.
+std::pair<int, int> pngSize(const std::filesystem::path& file);
+
+// Right-clicks the cost window and chooses "E&igenschaften"; the dialog's window, or 0 when it does not
+// come within the timeout.
+unsigned long openSettingsDialog(const X11Session& x11, unsigned long cost,
+                                 std::chrono::milliseconds timeout);
+
+} // namespace quendal::testing
