@@ -5,7 +5,7 @@
 #include "core/unit_warning.h"
 #include "support/sample_tariff_fixture.h"
 
-#include <cmath>
+#include <algorithm>
 #include <optional>
 
 namespace quendal::testing {
@@ -55,20 +55,20 @@ TEST_F(UnitWarningTest, ComesOnceForEachUnitLongerThanTwiceTheLeadWhenTheRemaini
         const char* name;
         std::optional<std::string> key;
         std::int16_t area;
-        DateTime start;
         int length; // seconds ticked
+        DateTime start;
         std::vector<double> moments;
     };
     const Case cases[] = {
-        {"30 s units, 5 s", "5", kRegio50, afternoon(), 60, {25.1, 55.1}},
-        {"13.5 s units, 6 s", "6", kFern, afternoon(), 27, {7.6, 21.1}},
-        {"14 s units: twice 7 s", "7", kRegio200, afternoon(), 28, {}},
-        {"13.5 s units: less than twice 7 s", "7", kFern, afternoon(), 27, {}},
-        {"240 s units, 61 s bounded to 60 s", "61", kCity, night(), 240, {180.1}},
-        {"0 is off", "0", kRegio50, afternoon(), 60, {}},
-        {"below the bounds: off", "-5", kRegio50, afternoon(), 60, {}},
-        {"no number: off", "bald", kRegio50, afternoon(), 60, {}},
-        {"no key: off", std::nullopt, kRegio50, afternoon(), 60, {}},
+        {"30 s units, 5 s", "5", kRegio50, 60, afternoon(), {25.1, 55.1}},
+        {"13.5 s units, 6 s", "6", kFern, 27, afternoon(), {7.6, 21.1}},
+        {"14 s units: twice 7 s", "7", kRegio200, 28, afternoon(), {}},
+        {"13.5 s units: less than twice 7 s", "7", kFern, 27, afternoon(), {}},
+        {"240 s units, 61 s bounded to 60 s", "61", kCity, 240, night(), {180.1}},
+        {"0 is off", "0", kRegio50, 60, afternoon(), {}},
+        {"below the bounds: off", "-5", kRegio50, 60, afternoon(), {}},
+        {"no number: off", "bald", kRegio50, 60, afternoon(), {}},
+        {"no key: off", std::nullopt, kRegio50, 60, afternoon(), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
