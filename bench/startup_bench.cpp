@@ -52,6 +52,11 @@ class Silence final : public platform::SoundService {
     void play(const std::filesystem::path&) override {}
 };
 
+class NoNotifications final : public platform::Notifier {
+  public:
+    void notify(std::string_view, const platform::Notification&) override {}
+};
+
 class NoHelp final : public platform::HelpService {
   public:
     void showTopic(const std::filesystem::path&, std::string_view) override {}
@@ -78,6 +83,7 @@ void BM_StartUp(benchmark::State& state) {
     OnlyInstance instance;
     QuietProcess process;
     Silence sound;
+    NoNotifications notifier;
     NoHelp help;
     platform::PosixProgramStarter programs;
     port::SimulatedModems ports(paths.directory);
@@ -85,13 +91,14 @@ void BM_StartUp(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<qt::FormRenderer> renderer;
-        auto program = std::make_unique<core::Program>(core::PlatformServices{
-            clock, dialogs, modules, instance, ports, process, sound, paths, platform::SystemMetrics{},
-            platform::RegionalSettings::german(), help, programs, [&renderer](ui::Form& form) {
-                if (renderer != nullptr) {
-                    renderer->render(form);
-                }
-            }});
+        auto program = std::make_unique<core::Program>(
+            core::PlatformServices{clock, dialogs, modules, instance, ports, process, sound, notifier, paths,
+                                   platform::SystemMetrics{}, platform::RegionalSettings::german(), help,
+                                   programs, [&renderer](ui::Form& form) {
+                                       if (renderer != nullptr) {
+                                           renderer->render(form);
+                                       }
+                                   }});
         if (rendered) {
             renderer = std::make_unique<qt::FormRenderer>(program->application());
         }

@@ -57,6 +57,11 @@ class Silence final : public platform::SoundService {
     void play(const std::filesystem::path&) override {}
 };
 
+class NoNotifications final : public platform::Notifier {
+  public:
+    void notify(std::string_view, const platform::Notification&) override {}
+};
+
 class NoHelp final : public platform::HelpService {
   public:
     void showTopic(const std::filesystem::path& /*helpFile*/, std::string_view /*topic*/) override {}
@@ -94,7 +99,7 @@ class TickSetup {
     static constexpr std::int16_t kFern = 3;
 
     explicit TickSetup(bool charging)
-        : program_({clock_, dialogs_, modules_, instance_, ports_, process_, sound_,
+        : program_({clock_, dialogs_, modules_, instance_, ports_, process_, sound_, notifier_,
                     platform::ProgramPaths{directory_.path(), directory_.path() / "quendal"},
                     platform::SystemMetrics{}, platform::RegionalSettings::german(), help_, programs_,
                     nullptr}) {
@@ -125,6 +130,7 @@ class TickSetup {
     OnePort ports_;
     QuietProcess process_;
     Silence sound_;
+    NoNotifications notifier_;
     NoHelp help_;
     platform::PosixProgramStarter programs_;
     core::Program program_;

@@ -9,6 +9,8 @@ packages=(
     libcanberra-dev libcanberra-pulse
     libgtest-dev libgmock-dev libbenchmark-dev valgrind
     xvfb xauth openbox x11-utils xdotool fonts-dejavu-core
+    # dbus-run-session: a private session bus for the test of the desktop notifications.
+    dbus
     clang-format clang-tidy
     # The icon's pictures (rsvg-convert), and the tools that check the installation: the desktop entry,
     # the AppStream metadata, the manual page and the Debian package (dpkg-shlibdeps and file for cpack).

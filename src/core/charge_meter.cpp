@@ -45,6 +45,7 @@ void ChargeMeter::chargeFirstUnit() {
     cost_.showAmounts(meter_, settings_);
     showRemainingTime(clock_.utcNow());
     cost_.showCaption(meter_, settings_);
+    tellUnitCharged();
     warnOfMissingUnitLength();
 }
 
@@ -66,11 +67,22 @@ void ChargeMeter::chargeNextUnit(DateTime now) {
     }
     showAmountsAndCaption();
     playUnitSignal();
+    tellUnitCharged();
     warnOfMissingUnitLength();
 }
 
 bool ChargeMeter::unitDue(DateTime now) const {
-    return held_ || std::llround((now - meter_.startTime) * kMillisecondsPerDay) >= unitClock_ * 10;
+    return held_ || millisecondsToNextUnit(now) <= 0;
+}
+
+std::int64_t ChargeMeter::millisecondsToNextUnit(DateTime now) const {
+    return unitClock_ * 10 - std::llround((now - meter_.startTime) * kMillisecondsPerDay);
+}
+
+void ChargeMeter::tellUnitCharged() {
+    if (unitCharged) {
+        unitCharged();
+    }
 }
 
 void ChargeMeter::advanceUnitClock(std::int16_t length) {
@@ -78,6 +90,7 @@ void ChargeMeter::advanceUnitClock(std::int16_t length) {
         held_ = true;
     } else {
         unitClock_ += length;
+        unitLength_ = length;
     }
     meter_.nextUnitTime = meter_.startTime + static_cast<double>(unitClock_) / kHundredthsPerDay;
 }

@@ -15,6 +15,7 @@
 #include "ui/settings_dialog.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace quendal::core {
@@ -48,12 +49,20 @@ class ChargeMeter {
     // The unit clock is held: the library gave a unit length of 0 or less, so the running unit has no
     // end. It is asked again at every tick; with a positive length a new unit begins at that tick.
     bool unitClockHeld() const { return held_; }
+    // The length of the running unit in hundredths of a second; 0 while the unit clock is held.
+    std::int16_t unitLength() const { return held_ ? std::int16_t{0} : unitLength_; }
+    // The milliseconds from now to the next unit, in the measure of unitDue: 0 or less once it is due.
+    std::int64_t millisecondsToNextUnit(DateTime now) const;
+
+    // Called after each charged unit, the first of a call included, once its displays are written.
+    std::function<void()> unitCharged;
 
   private:
     // The next unit, `length` hundredths after the last: the clock holds when the length is no length.
     void advanceUnitClock(std::int16_t length);
     void addUnitPrice();
     void showAmountsAndCaption();
+    void tellUnitCharged();
     void warnOfMissingUnitLength();
 
     MeterState& meter_;
@@ -67,6 +76,7 @@ class ChargeMeter {
     // The unit clock in whole hundredths of a second since startTime; nextUnitTime is derived from it,
     // so that a call of any length is charged without a drift of rounded day fractions.
     std::int64_t unitClock_ = 0;
+    std::int16_t unitLength_ = 0;
     bool held_ = false;
     bool warnedThisCall_ = false;
 };

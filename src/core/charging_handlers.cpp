@@ -9,8 +9,9 @@ namespace quendal::core {
 void Program::wireChargingHandlers() {
     tariffDayAndTime_ = std::make_unique<TariffDayAndTime>(meter_, services_.clock, tariffLibrary_, *cost_,
                                                            *settings_, countedDialogs_, services_.regional);
-    tick_ =
-        std::make_unique<Tick>(meter_, services_.clock, *tariffDayAndTime_, *charge_, *tracker_, *selection_);
+    wireChargeAlerts();
+    tick_ = std::make_unique<Tick>(meter_, services_.clock, *tariffDayAndTime_, *charge_, *unitWarning_,
+                                   *tracker_, *selection_);
 
     cost_->Timer.onTimer = [this] {
         tick_->TimerTimer();

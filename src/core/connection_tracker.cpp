@@ -137,6 +137,7 @@ void ConnectionTracker::stop(ValuesWrite values) {
         }
         cost_.showAmounts(meter_, settings_);
         cost_.showCaption(meter_, settings_);
+        call(calls.chargingEnded);
     }
     cost_.showTarget(meter_);
     enableOfflineControls();

@@ -23,6 +23,7 @@ struct ConnectionCalls {
     std::function<void()> playUnitSignal;  // the start: the signal of the first unit
     std::function<void()> writeLogLine;    // the stop of a charged connection
     std::function<void()> recordCharges;   // right after its log line: the totals reach the settings file
+    std::function<void()> chargingEnded;   // the stop of a charged connection, after its amounts
 };
 
 // The whole seconds of the carrier delay in CDDelay's text; a text that is no whole number (the user is

@@ -32,6 +32,8 @@ Program::~Program() {
         services_.instance.setStatusHandler({});
     }
     tick_.reset();
+    unitWarning_.reset();
+    budget_.reset();
     tariffDayAndTime_.reset();
     log_.reset();
     tracker_.reset();

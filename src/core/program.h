@@ -9,14 +9,17 @@
 #include "core/connection_tracker.h"
 #include "core/exit_status.h"
 #include "core/line_sensing.h"
+#include "core/monthly_budget.h"
 #include "core/settings_persistence.h"
 #include "core/show_message.h"
 #include "core/tariff_day_time.h"
 #include "core/tick.h"
+#include "core/unit_warning.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/module_loader.h"
+#include "platform/notifier.h"
 #include "platform/process.h"
 #include "platform/program_paths.h"
 #include "platform/program_starter.h"
@@ -50,6 +53,7 @@ struct PlatformServices {
     port::PortHardware& ports;
     platform::Process& process;
     platform::SoundService& sound;
+    platform::Notifier& notifier;
     platform::ProgramPaths paths;
     platform::SystemMetrics metrics;
     platform::RegionalSettings regional;
@@ -114,6 +118,10 @@ class Program {
     void reportMissingLibrary();
     void fillTariffLists();
     void wireChargingHandlers();
+    // The warning before the next unit and the monthly budget (core/charge_alert_handlers.cpp): wired with
+    // the charging, switched on by their keys once the settings are loaded.
+    void wireChargeAlerts();
+    void startChargeAlerts();
     void loadSettings();
     void costWindowShow();
     bool costWindowCloseQuery();
@@ -161,6 +169,8 @@ class Program {
     std::unique_ptr<ui::SettingsDialog> settings_;
     std::unique_ptr<ui::SelectionWindow> selection_;
     std::unique_ptr<ChargeMeter> charge_;
+    std::unique_ptr<UnitWarning> unitWarning_;
+    std::unique_ptr<MonthlyBudget> budget_;
     std::unique_ptr<LineSensing> lines_;
     std::unique_ptr<ConnectionTracker> tracker_;
     std::unique_ptr<ConnectionLog> log_;

@@ -63,6 +63,7 @@ Program::StartResult Program::start() {
     fillTariffLists();
     wireChargingHandlers();
     loadSettings();
+    startChargeAlerts();
     cost_->Timer.start();
     application_.beginRunning();
     actOnHeldTermination();

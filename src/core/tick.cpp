@@ -52,6 +52,7 @@ void Tick::meterConnection(DateTime now) {
     }
     if (m.online && !m.selectionPending) {
         charge_.showRemainingTime(now); // step 10
+        warning_.followUnitClock(now);
     }
     if (m.online && m.selectionPending) {
         selection_.showCountdown(meter_, now); // step 11

@@ -7,7 +7,8 @@
 //   4. a selection whose automatically detected call lost its carrier is cancelled;
 //   5. a selection past its deadline ends;   6. the cost window is hidden or shown by the use of the port;
 //   7. the modem lines are sampled;   8. automatic detection begins and ends calls;
-//   9. a unit that is due is charged (one per tick);   10. the remaining time;   11. the selection
+//   9. a unit that is due is charged (one per tick);   10. the remaining time, and the warning before the
+//   next unit;   11. the selection
 //   countdown;   12. the duration of the call;   13. without a carrier, automatic detection is released.
 // Steps 4 to 8 and 13 are the connection tracker's (ConnectionTracker::followConnection and
 // releaseDetectionHold).
@@ -17,6 +18,7 @@
 #include "core/charge_meter.h"
 #include "core/connection_tracker.h"
 #include "core/tariff_day_time.h"
+#include "core/unit_warning.h"
 #include "platform/clock.h"
 #include "ui/selection_window.h"
 
@@ -27,9 +29,10 @@ namespace quendal::core {
 class Tick {
   public:
     Tick(MeterState& meter, const platform::Clock& clock, TariffDayAndTime& tariffDayAndTime,
-         ChargeMeter& charge, ConnectionTracker& tracker, ui::SelectionWindow& selection)
+         ChargeMeter& charge, UnitWarning& warning, ConnectionTracker& tracker,
+         ui::SelectionWindow& selection)
         : meter_(meter), clock_(clock), tariffDayAndTime_(tariffDayAndTime), charge_(charge),
-          tracker_(tracker), selection_(selection) {}
+          warning_(warning), tracker_(tracker), selection_(selection) {}
 
     void TimerTimer();
 
@@ -46,6 +49,7 @@ class Tick {
     const platform::Clock& clock_;
     TariffDayAndTime& tariffDayAndTime_;
     ChargeMeter& charge_;
+    UnitWarning& warning_;
     ConnectionTracker& tracker_;
     ui::SelectionWindow& selection_;
     std::uint16_t lastHour_ = 0; // hour of the clock at which the tariff time was looked up last

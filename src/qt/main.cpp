@@ -16,6 +16,7 @@
 #include "qt/app_icon.h"
 #include "qt/async_sound.h"
 #include "qt/canberra_backend.h"
+#include "qt/dbus_notifier.h"
 #include "qt/desktop_entry.h"
 #include "qt/display_session.h"
 #include "qt/form_renderer.h"
@@ -96,11 +97,12 @@ int run(int& argc, char** argv, const quendal::platform::ProgramPaths& paths,
     process.setCleanUp([&instance] { instance.release(); });
     const std::unique_ptr<port::PortHardware> ports = makePorts(line.simulate, paths);
     qt::AsyncSound sound(std::make_unique<qt::CanberraBackend>());
+    qt::DBusNotifier notifier;
     qt::QtHelpViewer help;
     platform::PosixProgramStarter programs;
 
     qt::FormRenderer* renderer = nullptr;
-    core::Program program({clock, dialogs, modules, instance, *ports, process, sound, paths,
+    core::Program program({clock, dialogs, modules, instance, *ports, process, sound, notifier, paths,
                            qt::systemMetrics(), qt::systemRegionalSettings(), help, programs,
                            [&renderer](ui::Form& form) {
                                renderer->render(form);

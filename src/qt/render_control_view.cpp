@@ -18,7 +18,7 @@ constexpr std::array kStateChanges{
     ui::Change::ItemIndex, ui::Change::Checked,        ui::Change::Range,         ui::Change::Progress,
     ui::Change::Picture,   ui::Change::PageIndex,      ui::Change::AutoPopup,     ui::Change::Interval,
     ui::Change::Border,    ui::Change::StayOnTop,      ui::Change::WindowState,   ui::Change::Running,
-    ui::Change::Centred,   ui::Change::ShowActivation, ui::Change::Visible,
+    ui::Change::Centred,   ui::Change::ShowActivation, ui::Change::Colour,        ui::Change::Visible,
 };
 
 } // namespace

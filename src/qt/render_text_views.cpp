@@ -7,14 +7,24 @@
 
 #include <algorithm>
 
+#include <QColor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QSignalBlocker>
 
 namespace quendal::qt {
 namespace {
 
 constexpr int kNoLengthLimit = 32767; // QLineEdit's default maximum length
+
+// A red that stands out from the label's background: a dark one on a light background, a light one on a
+// dark background.
+QColor warningColour(const QPalette& palette) {
+    constexpr int kHalfLightness = 128;
+    return palette.color(QPalette::Window).lightness() < kHalfLightness ? QColor(255, 110, 110)
+                                                                        : QColor(192, 0, 0);
+}
 
 } // namespace
 
@@ -44,10 +54,24 @@ void LabelView::apply(ui::Change change) {
         setLabelOpaque(*text(), !label_.transparent());
         coverOverlaps();
         break;
+    case ui::Change::Colour:
+        showColour();
+        break;
     default:
         ControlView::apply(change);
         break;
     }
+}
+
+// The normal colour is no colour of the label's own: it takes its parent's, as before any warning.
+void LabelView::showColour() {
+    if (!label_.warning()) {
+        text()->setPalette(QPalette());
+        return;
+    }
+    QPalette palette;
+    palette.setColor(QPalette::WindowText, warningColour(text()->palette()));
+    text()->setPalette(palette);
 }
 
 EditView::EditView(ui::Edit& edit, QWidget* parent) : ControlView(edit, new QLineEdit(parent)), edit_(edit) {

@@ -12,7 +12,8 @@ class QLineEdit;
 namespace quendal::qt {
 
 // A plain-text label without word wrap. An opaque one covers the widgets below it, a transparent one lies
-// over another so that both texts show (widget_label_cover.h).
+// over another so that both texts show (widget_label_cover.h). A label in the warning colour draws its text
+// in red.
 class LabelView final : public ControlView {
   public:
     LabelView(ui::Label& label, QWidget* parent);
@@ -22,6 +23,7 @@ class LabelView final : public ControlView {
 
   private:
     QLabel* text() const;
+    void showColour();
     ui::Label& label_;
 };
 

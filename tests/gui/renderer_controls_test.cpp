@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -156,6 +157,20 @@ TEST_F(RendererControlsTest, LabelShowsPlainTextWithItsAlignmentAndFont) {
     EXPECT_EQ(text->alignment(), Qt::AlignRight | Qt::AlignVCenter);
     EXPECT_TRUE(text->font().bold());
     EXPECT_EQ(text->font().pixelSize(), 13);
+}
+
+// The normal state is no colour of the label's own, exactly as before any warning.
+TEST_F(RendererControlsTest, LabelInTheWarningColourDrawsRedAndIsItsOldSelfAfterwards) {
+    auto* text = widget<QLabel>(label);
+    const QColor normal = text->palette().color(QPalette::WindowText);
+    label.setWarning(true);
+    const QColor warning = text->palette().color(QPalette::WindowText);
+    EXPECT_GT(warning.red(), 150);
+    EXPECT_LT(warning.green(), 60);
+    EXPECT_NE(warning, normal);
+    label.setWarning(false);
+    EXPECT_EQ(text->palette().color(QPalette::WindowText), normal);
+    EXPECT_FALSE(text->testAttribute(Qt::WA_SetPalette));
 }
 
 // As Onlinetimelabel lies over the right part of CarrierLabel: through a transparent label the text below

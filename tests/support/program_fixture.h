@@ -7,6 +7,7 @@
 #include "core/program.h"
 #include "platform/clock.h"
 #include "support/fake_help.h"
+#include "support/fake_notifier.h"
 #include "support/fake_platform.h"
 #include "support/fake_program_starter.h"
 #include "support/fake_sound.h"
@@ -39,6 +40,7 @@ class ProgramTest : public ::testing::Test {
     FakePorts ports;
     FakeProcess process;
     FakeSound sound;
+    FakeNotifier notifier;
     FakeHelp help;
     FakeProgramStarter programs;
     platform::SystemMetrics metrics;

@@ -45,6 +45,7 @@ enum class Change {
     DropDownCount,
     Background,     // how a control paints its background: a label's transparency, a list's colour
     ShowActivation, // whether a form takes the keyboard when it is shown
+    Colour,         // the colour of a label's text: the normal one or the warning colour
 };
 
 enum class Alignment { Left, Right, Center };

@@ -36,6 +36,9 @@ class Label : public Control {
     // below it show.
     bool transparent() const { return transparent_; }
     void setTransparent(bool transparent) { assign(transparent_, transparent, Change::Background); }
+    // A label in the warning colour draws attention to its text; otherwise it looks as any other label.
+    bool warning() const { return warning_; }
+    void setWarning(bool warning) { assign(warning_, warning, Change::Colour); }
 
     bool autoSize() const { return autoSize_; }
     // Turning automatic sizing on fits the width to the text at once.
@@ -48,6 +51,7 @@ class Label : public Control {
     Alignment alignment_ = Alignment::Left;
     Font font_;
     bool transparent_ = false;
+    bool warning_ = false;
     bool autoSize_ = false;
 };
 

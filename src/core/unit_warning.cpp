@@ -1,0 +1,55 @@
+#include "core/unit_warning.h"
+
+#include "core/charge_alert_texts.h"
+
+namespace quendal::core {
+namespace {
+
+constexpr std::int16_t kHighestLead = 60;
+
+} // namespace
+
+int readWarnBeforeUnit(const store::SettingsFile& file) {
+    return file.readBoundedInteger("Options", "WarnBeforeUnit", 0, 0, kHighestLead);
+}
+
+void UnitWarning::followUnitClock(DateTime now) {
+    if (leadSeconds_ <= 0) {
+        return;
+    }
+    const std::int64_t millisecondsLeft = charge_.millisecondsToNextUnit(now);
+    if (warnable(millisecondsLeft)) {
+        warn(millisecondsLeft);
+    }
+}
+
+// The time left is counted as the remaining time shows it, in whole seconds plus one: the warning comes when
+// RestZeitLabel first reads the lead ("5 s" for 4.0 to 4.999 s left). A unit that is due already (a tick
+// came late) begins at the next tick: a warning would come too late.
+bool UnitWarning::warnable(std::int64_t millisecondsLeft) const {
+    return !warnedThisUnit_ && !charge_.unitClockHeld() && charge_.unitLength() > 2 * 100 * leadSeconds_ &&
+           millisecondsLeft > 0 && millisecondsLeft < 1000 * static_cast<std::int64_t>(leadSeconds_);
+}
+
+// The notification goes when the unit begins.
+void UnitWarning::warn(std::int64_t millisecondsLeft) {
+    warnedThisUnit_ = true;
+    cost_.RestZeitLabel.setWarning(true);
+    const std::int64_t seconds = millisecondsLeft / 1000 + 1;
+    const std::string area = library_.loaded() ? library_.areaDesc(meter_.zoneIndex) : std::string();
+    notifier_.notify(kUnitWarningTag, {unitWarningSummary(seconds),
+                                       unitWarningBody(area, meter_.currencyDesc, meter_.currentAmount),
+                                       static_cast<int>(millisecondsLeft)});
+}
+
+void UnitWarning::unitBegun() {
+    warnedThisUnit_ = false;
+    cost_.RestZeitLabel.setWarning(false);
+}
+
+void UnitWarning::callEnded() {
+    warnedThisUnit_ = false;
+    cost_.RestZeitLabel.setWarning(false);
+}
+
+} // namespace quendal::core

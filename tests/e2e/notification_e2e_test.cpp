@@ -1,0 +1,199 @@
+// The warning before the next unit as the desktop receives it: the real program on the simulated modem
+// with the fast test tariff ("Nah": units of 3 s at 23 Pf) and "WarnBeforeUnit" 1, on a private session
+// bus (dbus-run-session) whose notification service is the tests' own (tools/notification_server.cpp).
+// Without a service on the bus the call is charged as ever, and the program says so once.
+
+#include "program_runner.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace quendal::testing {
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr milliseconds kTimeout{10000};
+constexpr milliseconds kPoll{20};
+
+void setModem(const std::filesystem::path& home, std::string_view state) {
+    const std::filesystem::path temporary = home / ".modem";
+    writeFile(temporary, state);
+    std::filesystem::rename(temporary, home / "COM2.SIM");
+}
+
+std::vector<std::string> fieldsOf(const std::string& line) {
+    std::vector<std::string> fields;
+    std::istringstream in(line);
+    for (std::string field; std::getline(in, field, '\t');) {
+        fields.push_back(field);
+    }
+    return fields;
+}
+
+// A session bus of its own for the test, with the test's notification service on it or without one; both
+// end with the object.
+class PrivateSessionBus {
+  public:
+    explicit PrivateSessionBus(bool withService) {
+        std::vector<std::string> argv = {QUENDAL_DBUS_RUN_SESSION, "--", QUENDAL_NOTIFICATION_SERVER,
+                                         (dir_ / "ready").string(), (dir_ / "record").string()};
+        if (!withService) {
+            argv.emplace_back("--without-name");
+        }
+        std::vector<char*> argp;
+        argp.reserve(argv.size() + 1);
+        for (std::string& argument : argv) {
+            argp.push_back(argument.data());
+        }
+        argp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        ::posix_spawn_file_actions_init(&actions);
+        const std::string errors = (dir_ / "stderr").string();
+        ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT, 0644);
+        const int spawned = ::posix_spawn(&session_, argp[0], &actions, nullptr, argp.data(), environ);
+        ::posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            session_ = -1;
+            return;
+        }
+        const auto deadline = std::chrono::steady_clock::now() + kTimeout;
+        while (!std::filesystem::exists(dir_ / "ready") && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(kPoll);
+        }
+        std::istringstream ready(std::filesystem::exists(dir_ / "ready") ? readFile(dir_ / "ready") : "");
+        ready >> server_ >> address_;
+    }
+
+    // The service ends, and with it the session and its bus.
+    ~PrivateSessionBus() {
+        if (server_ > 0) {
+            ::kill(server_, SIGTERM);
+        }
+        if (session_ > 0) {
+            ::waitpid(session_, nullptr, 0);
+        }
+    }
+    PrivateSessionBus(const PrivateSessionBus&) = delete;
+    PrivateSessionBus& operator=(const PrivateSessionBus&) = delete;
+
+    const std::string& address() const { return address_; }
+    std::string problems() const {
+        return std::filesystem::exists(dir_ / "stderr") ? readFile(dir_ / "stderr") : std::string();
+    }
+
+    // The notifications received so far, each as its fields.
+    std::vector<std::vector<std::string>> received() const {
+        std::vector<std::vector<std::string>> lines;
+        if (!std::filesystem::exists(dir_ / "record")) {
+            return lines;
+        }
+        std::istringstream in(readFile(dir_ / "record"));
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(fieldsOf(line));
+        }
+        return lines;
+    }
+    bool waitForNotifications(std::size_t count) const {
+        const auto deadline = std::chrono::steady_clock::now() + kTimeout;
+        while (received().size() < count && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(kPoll);
+        }
+        return received().size() >= count;
+    }
+
+  private:
+    TempDir dir_;
+    pid_t session_ = -1;
+    pid_t server_ = -1;
+    std::string address_;
+};
+
+constexpr const char* kSettings =
+    "[Options]\r\nCOM-Port=2\r\nCD-AutoDetect=1\r\nCD-Delay=0\r\nWaitForTime=10\r\n"
+    "Interval=50\r\nFestivalsDetect=0\r\nWarnBeforeUnit=1\r\n";
+
+class NotificationEndToEnd : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (std::string_view(QUENDAL_DBUS_RUN_SESSION).empty()) {
+            GTEST_SKIP() << "dbus-run-session fehlt (Debian-Paket dbus)";
+        }
+        runner.installTariff("short_units");
+        writeFile(runner.home() / "quendal.INI", kSettings);
+        setModem(runner.home(), "open=1");
+    }
+
+    // The program on the bus, with an established call on COM2.
+    pid_t startCallOn(const PrivateSessionBus& bus) {
+        const pid_t pid = runner.start({"--simulate"}, {{"DBUS_SESSION_BUS_ADDRESS", bus.address()}});
+        EXPECT_TRUE(runner.waitUntilServing(kTimeout));
+        setModem(runner.home(), "msr=B0 mcr=03 lsr=60 open=1");
+        return pid;
+    }
+
+    ProgramRunner runner;
+};
+
+TEST_F(NotificationEndToEnd, TheWarningOfEachUnitReachesTheDesktopAndReplacesTheOneBefore) {
+    const PrivateSessionBus bus(true);
+    ASSERT_FALSE(bus.address().empty()) << bus.problems();
+    const pid_t pid = startCallOn(bus);
+
+    ASSERT_TRUE(bus.waitForNotifications(2)) << runner.standardError();
+    const std::vector<std::vector<std::string>> received = bus.received();
+    ASSERT_EQ(received[0].size(), 6u);
+    EXPECT_EQ(received[0][0], "0") << "a new one";
+    EXPECT_EQ(received[0][1], "Quendal");
+    EXPECT_EQ(received[0][2], "quendal");
+    EXPECT_EQ(received[0][3], "Nächste Einheit in 1 Sekunde");
+    EXPECT_EQ(received[0][4], "Nah, bisher DM 0,23");
+    const int expire = std::stoi(received[0][5]);
+    EXPECT_GT(expire, 0);
+    EXPECT_LT(expire, 1000) << "gone when the unit begins";
+    ASSERT_EQ(received[1].size(), 6u);
+    EXPECT_EQ(received[1][0], "1") << "replaces the first";
+    EXPECT_EQ(received[1][3], "Nächste Einheit in 1 Sekunde");
+    EXPECT_EQ(received[1][4], "Nah, bisher DM 0,46");
+
+    ::kill(pid, SIGTERM);
+    EXPECT_EQ(runner.waitForExit(pid, kTimeout), 0);
+    EXPECT_EQ(runner.standardError(), "");
+}
+
+TEST_F(NotificationEndToEnd, WithoutANotificationServiceTheCallIsChargedAndThatIsSaidOnce) {
+    const PrivateSessionBus bus(false);
+    ASSERT_FALSE(bus.address().empty()) << bus.problems();
+    const pid_t pid = startCallOn(bus);
+
+    const auto deadline = std::chrono::steady_clock::now() + kTimeout;
+    while (runner.standardError().empty() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(kPoll);
+    }
+    std::this_thread::sleep_for(milliseconds(3500)); // the warning of the next unit, which fails again
+
+    ::kill(pid, SIGTERM);
+    EXPECT_EQ(runner.waitForExit(pid, kTimeout), 0);
+    EXPECT_EQ(runner.standardError(),
+              "quendal: Die Desktop-Benachrichtigung kann nicht gezeigt werden "
+              "(org.freedesktop.DBus.Error.ServiceUnknown); Quendal zeigt seine Warnungen nur im "
+              "Kostenfenster.\n");
+    const std::string ini = readFile(runner.home() / "quendal.INI");
+    const std::size_t total = ini.find("\nTotal=");
+    ASSERT_NE(total, std::string::npos) << ini;
+    const int amount = std::stoi(ini.substr(total + 7));
+    EXPECT_GE(amount, 46) << "two units or more";
+    EXPECT_EQ(amount % 23, 0);
+    EXPECT_TRUE(bus.received().empty());
+}
+
+} // namespace
+} // namespace quendal::testing
