@@ -8,7 +8,7 @@ namespace {
 constexpr std::int64_t kMillisecondsPerDay = 86400000;
 
 // Days from 0001-01-01 (proleptic Gregorian) to the given date.
-std::int64_t daysFromCivil(int year, int month, int day) {
+constexpr std::int64_t daysFromCivil(int year, int month, int day) {
     // Howard Hinnant's algorithm, shifted so that 1899-12-30 becomes day 0 below.
     const int y = year - (month <= 2 ? 1 : 0);
     const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
@@ -18,7 +18,8 @@ std::int64_t daysFromCivil(int year, int month, int day) {
     return era * 146097 + doe;
 }
 
-const std::int64_t kEpoch = daysFromCivil(1899, 12, 30);
+// Worked out at compile time, so that dates encoded while other files' globals are set up come out right.
+constexpr std::int64_t kEpoch = daysFromCivil(1899, 12, 30);
 
 CalendarDate civilFromDays(std::int64_t days) {
     const std::int64_t z = days;
