@@ -10,6 +10,7 @@
 #include "platform/program_starter.h"
 #include "port/simulated_modem.h"
 #include "qt/form_renderer.h"
+#include "quiet_services.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -22,45 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace quendal;
-
-class AnsweringDialogs final : public platform::DialogService {
-  public:
-    platform::DialogAnswer message(std::string_view, std::string_view, platform::DialogIcon,
-                                   platform::DialogButtons buttons) override {
-        return buttons == platform::DialogButtons::Ok ? platform::DialogAnswer::Ok
-                                                      : platform::DialogAnswer::Yes;
-    }
-};
-
-class OnlyInstance final : public platform::SingleInstance {
-  public:
-    bool claim() override { return true; }
-    RaiseResult askPrimaryToRaise() override { return RaiseResult::Raised; }
-    void setRaiseHandler(std::function<bool()>) override {}
-    void setStatusHandler(std::function<std::optional<std::string>(StatusFormat)>) override {}
-};
-
-class QuietProcess final : public platform::Process {
-  public:
-    void runLater(std::function<void()>) override {}
-    void reportError(std::string_view) override {}
-    [[noreturn]] void endAtOnce(int) override { std::abort(); }
-};
-
-class Silence final : public platform::SoundService {
-  public:
-    void play(const std::filesystem::path&) override {}
-};
-
-class NoNotifications final : public platform::Notifier {
-  public:
-    void notify(std::string_view, const platform::Notification&) override {}
-};
-
-class NoHelp final : public platform::HelpService {
-  public:
-    void showTopic(const std::filesystem::path&, std::string_view) override {}
-};
 
 // A program directory with the real tariff library and holiday list and the settings file.
 void prepareHome(const bench::BenchDir& home, int entries) {
@@ -78,13 +40,13 @@ void BM_StartUp(benchmark::State& state) {
     prepareHome(home, entries);
     const platform::ProgramPaths paths{home / "", home / "quendal"};
     platform::ManualClock clock(encodeDate(1996, 12, 19) + encodeTime(14, 3, 0));
-    AnsweringDialogs dialogs;
+    bench::QuietDialogs dialogs;
     platform::SharedObjectLoader modules;
-    OnlyInstance instance;
-    QuietProcess process;
-    Silence sound;
-    NoNotifications notifier;
-    NoHelp help;
+    bench::OnlyInstance instance;
+    bench::QuietProcess process;
+    bench::Silence sound;
+    bench::NoNotifications notifier;
+    bench::NoHelp help;
     platform::PosixProgramStarter programs;
     port::SimulatedModems ports(paths.directory);
 

@@ -5,10 +5,12 @@
 // for the desktop services, no renderer, and a clock that the benchmark moves on by one tick interval
 // before every tick.
 
+#include "bench_files.h"
 #include "core/program.h"
 #include "platform/clock.h"
 #include "platform/module_loader.h"
 #include "platform/program_starter.h"
+#include "quiet_services.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,23 +18,6 @@
 #include <string>
 
 namespace quendal::bench {
-
-class QuietDialogs final : public platform::DialogService {
-  public:
-    platform::DialogAnswer message(std::string_view, std::string_view, platform::DialogIcon,
-                                   platform::DialogButtons buttons) override {
-        return buttons == platform::DialogButtons::Ok ? platform::DialogAnswer::Ok
-                                                      : platform::DialogAnswer::Yes;
-    }
-};
-
-class OnlyInstance final : public platform::SingleInstance {
-  public:
-    bool claim() override { return true; }
-    RaiseResult askPrimaryToRaise() override { return RaiseResult::Raised; }
-    void setRaiseHandler(std::function<bool()>) override {}
-    void setStatusHandler(std::function<std::optional<std::string>(StatusFormat)>) override {}
-};
 
 class OnePort final : public port::PortHardware {
   public:
@@ -45,50 +30,18 @@ class OnePort final : public port::PortHardware {
     bool exclusivelyHeld(int /*port*/) const override { return false; }
 };
 
-class QuietProcess final : public platform::Process {
-  public:
-    void runLater(std::function<void()> function) override { function(); }
-    void reportError(std::string_view /*text*/) override {}
-    [[noreturn]] void endAtOnce(int exitStatus) override { std::_Exit(exitStatus); }
-};
-
-class Silence final : public platform::SoundService {
-  public:
-    void play(const std::filesystem::path&) override {}
-};
-
-class NoNotifications final : public platform::Notifier {
-  public:
-    void notify(std::string_view, const platform::Notification&) override {}
-};
-
-class NoHelp final : public platform::HelpService {
-  public:
-    void showTopic(const std::filesystem::path& /*helpFile*/, std::string_view /*topic*/) override {}
-};
-
+// A program directory with the sample library, the shipped holiday list and the unit sound.
 class ProgramDirectory {
   public:
     ProgramDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quendal-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
         for (const char* name : {"TARIF.DLL", "FEIERTAG.LST", "quendal.WAV"}) {
-            std::filesystem::copy_file(std::filesystem::path(QUENDAL_PROGRAM_DIR) / name, path_ / name);
+            std::filesystem::copy_file(std::filesystem::path(QUENDAL_PROGRAM_DIR) / name, directory_ / name);
         }
     }
-    ~ProgramDirectory() {
-        std::error_code error;
-        std::filesystem::remove_all(path_, error);
-    }
-    ProgramDirectory(const ProgramDirectory&) = delete;
-    ProgramDirectory& operator=(const ProgramDirectory&) = delete;
-    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path path() const { return directory_ / ""; }
 
   private:
-    std::filesystem::path path_;
+    BenchDir directory_;
 };
 
 // The program on COM1 on a Thursday afternoon of December 1996, offline, or charging a call to the Fern
