@@ -1,5 +1,4 @@
-#include "store/profile.h"
-#include "support/program_fixture.h"
+#include "support/closing_fixture.h"
 
 #include <sys/stat.h>
 
@@ -8,29 +7,7 @@ namespace {
 
 using platform::DialogAnswer;
 
-class ProgramClose : public ProgramTest {
-  protected:
-    core::Program& running() {
-        core::Program& p = program();
-        EXPECT_EQ(p.start(), core::Program::StartResult::Running);
-        p.showCostWindow();
-        return p;
-    }
-
-    // A charged connection that began five minutes ago and has cost three units so far.
-    void putOnline(core::Program& p) {
-        MeterState& m = p.meter();
-        m.online = true;
-        m.startTime = clock.utcNow() - 300 * kSecondInDays;
-        m.currentAmount = 36;
-        m.totalAmount = 36;
-        m.mostExpensive = 36;
-    }
-
-    std::string stored(std::string_view section, std::string_view key) const {
-        return profile::readString(iniPath(), section, key, "<missing>");
-    }
-};
+class ProgramClose : public ClosingProgramTest {};
 
 TEST_F(ProgramClose, OfflineClosesWithoutAQuestionWritesTheSettingsAndReleasesTheLibrary) {
     core::Program& p = running();

@@ -1,8 +1,7 @@
 // Termination signals and the end of the desktop session: a close without boxes, held during start-up and
 // while a box is open, and the end at once on a second request.
 
-#include "store/profile.h"
-#include "support/program_fixture.h"
+#include "support/closing_fixture.h"
 
 #include <sys/stat.h>
 
@@ -12,34 +11,14 @@ namespace {
 using platform::DialogAnswer;
 using Termination = core::Program::Termination;
 
-class ProgramTermination : public ProgramTest {
+class ProgramTermination : public ClosingProgramTest {
   protected:
-    core::Program& running() {
-        core::Program& p = program();
-        EXPECT_EQ(p.start(), core::Program::StartResult::Running);
-        p.showCostWindow();
-        return p;
-    }
-
-    // A charged connection that began five minutes ago and has cost three units so far.
-    void putOnline(core::Program& p) {
-        MeterState& m = p.meter();
-        m.online = true;
-        m.startTime = clock.now() - 300 * kSecondInDays;
-        m.currentAmount = 36;
-        m.totalAmount = 36;
-    }
-
     void signalWhileBoxesAreShown(int count) {
         dialogs.whileShown = [this, count]() mutable {
             for (; count > 0; --count) {
                 program().requestTermination(Termination::Signal);
             }
         };
-    }
-
-    std::string stored(std::string_view section, std::string_view key) const {
-        return profile::readString(iniPath(), section, key, "<missing>");
     }
 };
 

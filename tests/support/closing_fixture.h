@@ -1,0 +1,35 @@
+#pragma once
+
+// A started program with its cost window shown, for the tests of its close and of its termination by
+// signals: a charged call can be put on the meter, and what the close wrote read back from the settings.
+
+#include "store/profile.h"
+#include "support/program_fixture.h"
+
+namespace quendal::testing {
+
+class ClosingProgramTest : public ProgramTest {
+  protected:
+    core::Program& running() {
+        core::Program& p = program();
+        EXPECT_EQ(p.start(), core::Program::StartResult::Running);
+        p.showCostWindow();
+        return p;
+    }
+
+    // A charged connection that began five minutes ago and has cost three units so far.
+    void putOnline(core::Program& p) {
+        MeterState& m = p.meter();
+        m.online = true;
+        m.startTime = clock.utcNow() - 300 * kSecondInDays;
+        m.currentAmount = 36;
+        m.totalAmount = 36;
+        m.mostExpensive = 36;
+    }
+
+    std::string stored(std::string_view section, std::string_view key) const {
+        return profile::readString(iniPath(), section, key, "<missing>");
+    }
+};
+
+} // namespace quendal::testing
