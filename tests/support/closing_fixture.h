@@ -1,6 +1,6 @@
 #pragma once
 
-// A started program with its cost window shown, for the tests of its close and of its termination by
+// The program as started and shown by startShown(), for the tests of its close and of its termination by
 // signals: a charged call can be put on the meter, and what the close wrote read back from the settings.
 
 #include "store/profile.h"
@@ -10,13 +10,6 @@ namespace quendal::testing {
 
 class ClosingProgramTest : public ProgramTest {
   protected:
-    core::Program& running() {
-        core::Program& p = program();
-        EXPECT_EQ(p.start(), core::Program::StartResult::Running);
-        p.showCostWindow();
-        return p;
-    }
-
     // A charged connection that began five minutes ago and has cost three units so far.
     void putOnline(core::Program& p) {
         MeterState& m = p.meter();

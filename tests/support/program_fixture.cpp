@@ -24,4 +24,11 @@ core::Program& ProgramTest::program() {
     return *program_;
 }
 
+core::Program& ProgramTest::startShown() {
+    core::Program& p = program();
+    EXPECT_EQ(p.start(), core::Program::StartResult::Running);
+    p.showCostWindow();
+    return p;
+}
+
 } // namespace quendal::testing

@@ -27,6 +27,8 @@ class ProgramTest : public ::testing::Test {
 
     // Builds the program; call after setting up the fakes.
     core::Program& program();
+    // Builds and starts the program and shows its cost window, as the user finds it after the start.
+    core::Program& startShown();
     // Ends the program built so far, so that the next program() builds a fresh one.
     void resetProgram() { program_.reset(); }
     std::filesystem::path iniPath() const { return home / "quendal.INI"; }

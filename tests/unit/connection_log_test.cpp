@@ -100,10 +100,7 @@ class ConnectionLogProgram : public ProgramTest {
   protected:
     core::Program& startedWith(const std::string& ini) {
         writeFile(iniPath(), "[Options]\r\nCOM-Port=1\r\n" + ini);
-        core::Program& p = program();
-        EXPECT_EQ(p.start(), core::Program::StartResult::Running);
-        p.showCostWindow();
-        return p;
+        return startShown();
     }
     // Starts a call by hand, chooses the first phone book entry, and charges it for `seconds`.
     void callFirstEntryFor(core::Program& p, int seconds) {

@@ -25,10 +25,7 @@ class CostWindowHandlers : public ProgramTest {
         if (!ini.empty()) {
             writeFile(iniPath(), ini);
         }
-        core::Program& p = program();
-        EXPECT_EQ(p.start(), core::Program::StartResult::Running);
-        p.showCostWindow();
-        return p;
+        return startShown();
     }
 
     std::vector<int> panelTops() {

@@ -10,7 +10,7 @@ using platform::DialogAnswer;
 class ProgramClose : public ClosingProgramTest {};
 
 TEST_F(ProgramClose, OfflineClosesWithoutAQuestionWritesTheSettingsAndReleasesTheLibrary) {
-    core::Program& p = running();
+    core::Program& p = startShown();
     bool tickingAtRelease = true;
     modules.onRelease = [&] {
         tickingAtRelease = p.costWindow().Timer.running();
@@ -43,7 +43,7 @@ TEST_F(ProgramClose, OfflineClosesWithoutAQuestionWritesTheSettingsAndReleasesTh
 }
 
 TEST_F(ProgramClose, OnlineAnsweredNoKeepsTheConnectionAndStillWritesTheSettings) {
-    core::Program& p = running();
+    core::Program& p = startShown();
     putOnline(p);
     dialogs.queueAnswer(DialogAnswer::No);
 
@@ -63,7 +63,7 @@ TEST_F(ProgramClose, OnlineAnsweredNoKeepsTheConnectionAndStillWritesTheSettings
 }
 
 TEST_F(ProgramClose, OnlineAnsweredYesStopsTheConnectionBeforeWritingTheSettings) {
-    core::Program& p = running();
+    core::Program& p = startShown();
     putOnline(p);
     dialogs.queueAnswer(DialogAnswer::Yes);
 
@@ -79,7 +79,7 @@ TEST_F(ProgramClose, OnlineAnsweredYesStopsTheConnectionBeforeWritingTheSettings
 }
 
 TEST_F(ProgramClose, PendingSelectionEndsAsACancelledConnection) {
-    core::Program& p = running();
+    core::Program& p = startShown();
     putOnline(p);
     p.meter().selectionPending = true;
     p.selectionWindow().show();
@@ -94,7 +94,7 @@ TEST_F(ProgramClose, PendingSelectionEndsAsACancelledConnection) {
 }
 
 TEST_F(ProgramClose, TerminationClosesLikeAConfirmedQuery) {
-    core::Program& p = running();
+    core::Program& p = startShown();
     putOnline(p);
 
     p.requestTermination(core::Program::Termination::Signal);
@@ -108,7 +108,7 @@ TEST_F(ProgramClose, TerminationClosesLikeAConfirmedQuery) {
 TEST_F(ProgramClose, RefusedWriteIsReportedAndTheCloseGoesOn) {
     writeFile(iniPath(), "[Values]\r\nTotal=1380\r\n");
     ::chmod(iniPath().c_str(), 0444);
-    core::Program& p = running();
+    core::Program& p = startShown();
     p.meter().totalAmount = 1392;
 
     EXPECT_TRUE(p.costWindow().close());
@@ -122,7 +122,7 @@ TEST_F(ProgramClose, RefusedWriteIsReportedAndTheCloseGoesOn) {
 }
 
 TEST_F(ProgramClose, QuitMenuEntryRunsTheCloseQuery) {
-    core::Program& p = running();
+    core::Program& p = startShown();
     putOnline(p);
     dialogs.queueAnswer(DialogAnswer::No);
     p.costWindow().mQuit.click();

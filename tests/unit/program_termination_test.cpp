@@ -25,7 +25,7 @@ class ProgramTermination : public ClosingProgramTest {
 TEST_F(ProgramTermination, UnwritableSettingsGoToStandardErrorWithoutABox) {
     writeFile(iniPath(), "[Values]\r\nTotal=1380\r\n");
     ::chmod(iniPath().c_str(), 0444);
-    core::Program& p = running();
+    core::Program& p = startShown();
     putOnline(p);
 
     p.requestTermination(Termination::Signal);
@@ -85,7 +85,7 @@ TEST_F(ProgramTermination, SecondRequestWhileAStartUpBoxIsOpenEndsAtOnceWithoutW
 
 // The user asked to close while online; a signal comes while the question is open.
 TEST_F(ProgramTermination, RequestWhileABoxIsOpenIsActedOnOnceItHasClosed) {
-    core::Program& p = running();
+    core::Program& p = startShown();
     putOnline(p);
     dialogs.queueAnswer(DialogAnswer::No);
     signalWhileBoxesAreShown(1);
@@ -121,7 +121,7 @@ TEST_F(ProgramTermination, SecondRequestOrSessionEndWhileABoxIsOpenEndsAtOnceSav
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        core::Program& p = running();
+        core::Program& p = startShown();
         putOnline(p);
         dialogs.whileShown = [&] {
             c.whileShown(p);

@@ -15,10 +15,7 @@ class SelectionWindowTest : public ProgramTest {
     // Started on COM1 with the settings given after the port, the cost window shown.
     core::Program& startedWith(const std::string& ini = "") {
         writeFile(iniPath(), "[Options]\r\nCOM-Port=1\r\n" + ini);
-        core::Program& p = program();
-        EXPECT_EQ(p.start(), core::Program::StartResult::Running);
-        p.showCostWindow();
-        return p;
+        return startShown();
     }
     void startCall() { program().costWindow().StartStopButton.click(); }
     void tickAfter(double seconds) {

@@ -20,10 +20,7 @@ class SettingsDialogTest : public ChargingTest {
         if (!ini.empty()) {
             writeFile(iniPath(), ini);
         }
-        core::Program& p = program();
-        EXPECT_EQ(p.start(), core::Program::StartResult::Running);
-        p.showCostWindow();
-        return p;
+        return startShown();
     }
     ui::SettingsDialog& settings() { return program().settingsDialog(); }
     // As the user opens it: the cost window's menu entry "E&igenschaften".
