@@ -42,7 +42,9 @@ TEST(EditorStart, TheLogsPathReachesTheEditorAsItsOneArgument) {
                       "{ echo \"$#\"; for a in \"$@\"; do echo \"[$a]\"; done\n"
                       "  echo \"ppid=$PPID\"\n"
                       "  if [ -e /proc/$$/fd/57 ]; then echo fd57=open; else echo fd57=closed; fi\n"
-                      "  grep -E '^Sig(Blk|Ign):' /proc/$$/status\n"
+                      // Read by the shell itself: while it forks a reader it blocks signals of its own.
+                      "  while read -r line; do case $line in SigBlk:*|SigIgn:*) echo \"$line\";; esac\n"
+                      "  done < /proc/$$/status\n"
                       "} > '" +
                           record.string() + ".part'\nmv '" + record.string() + ".part' '" + record.string() +
                           "'\n");
