@@ -1,25 +1,12 @@
 #include "core/tariff_info.h"
 
 #include "base/text.h"
-
-#include <cstdlib>
+#include "ui/display_format.h"
 
 namespace quendal::core {
 namespace {
 
 constexpr std::string_view kLineBreak = "\r\n";
-
-// A count of hundredths as units with a comma and two decimals: 5 gives 0,05, 2105 gives 21,05.
-std::string hundredthsText(std::int16_t hundredths) {
-    const int magnitude = std::abs(static_cast<int>(hundredths));
-    const int fraction = magnitude % 100;
-    std::string text = hundredths < 0 ? "-" : "";
-    text += std::to_string(magnitude / 100);
-    text += ',';
-    text += static_cast<char>('0' + fraction / 10);
-    text += static_cast<char>('0' + fraction % 10);
-    return text;
-}
 
 } // namespace
 
@@ -31,7 +18,9 @@ std::string tariffInfoText(const tariff::TariffLibrary& library, std::int16_t ti
     text += "Momentan beträgt die Dauer einer";
     text += kLineBreak;
     text += "Gebühreneinheit á ";
-    text += hundredthsText(library.pfPerUnit());
+    // The price (Pfennig) and the unit lengths (hundredths of a second) are both hundredths, written as the
+    // cost window writes its amounts.
+    text += ui::formatAmount(library.pfPerUnit());
     text += ' ';
     text += library.currencyDesc();
     text += ':';
@@ -40,7 +29,7 @@ std::string tariffInfoText(const tariff::TariffLibrary& library, std::int16_t ti
     const std::int16_t areas = library.areasCount();
     // Areas beyond the cut are not asked for.
     for (std::int16_t area = 0; area < areas && characterCount(text) < kMaxTextLength; ++area) {
-        text += hundredthsText(library.duration(area, timeIndex));
+        text += ui::formatAmount(library.duration(area, timeIndex));
         text += " Sek. nach ";
         text += library.areaDesc(area);
         text += kLineBreak;
