@@ -16,12 +16,6 @@ std::int64_t millisecondsOf(DateTime duration) {
     return std::llround(duration * kMillisecondsPerDay);
 }
 
-std::string twoDigits(std::int64_t value) {
-    char buffer[24];
-    std::snprintf(buffer, sizeof buffer, "%02lld", static_cast<long long>(value));
-    return buffer;
-}
-
 // "00:12:34": hours of at least two digits, not cut at a day.
 std::string hoursMinutesSeconds(std::int64_t seconds) {
     return twoDigits(seconds / 3600) + ":" + twoDigits(seconds / 60 % 60) + ":" + twoDigits(seconds % 60);
