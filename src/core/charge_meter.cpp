@@ -37,11 +37,8 @@ void ChargeMeter::chargeFirstUnit() {
     warnedThisCall_ = false;
     unitClock_ = 0;
     advanceUnitClock(library_.duration(meter_.zoneIndex, meter_.timeIndex));
-    meter_.currentAmount = meter_.pfPerUnit;
-    meter_.totalAmount = plusUnitPrice(meter_.totalAmount, meter_.pfPerUnit);
-    if (meter_.currentAmount > meter_.mostExpensive) {
-        meter_.mostExpensive = meter_.currentAmount;
-    }
+    meter_.currentAmount = 0; // the last call's amount is replaced
+    addUnitPrice();
     cost_.showAmounts(meter_, settings_);
     showRemainingTime(clock_.utcNow());
     cost_.showCaption(meter_, settings_);
