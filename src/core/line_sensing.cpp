@@ -20,6 +20,10 @@ bool has(std::uint8_t value, LampIndex line) {
     return (value & kLineMasks[line]) == kLineMasks[line];
 }
 
+void showLamp(ui::CostWindow& cost, LampIndex line, bool lit) {
+    cost.lamps[line].lamp.assignPicture(lit ? cost.LEDon : cost.LEDoff);
+}
+
 } // namespace
 
 void LineSensing::choosePort() {
@@ -82,19 +86,16 @@ bool LineSensing::readChanged(std::uint16_t address, std::uint8_t& stored) {
 }
 
 void LineSensing::showModemStatus() {
-    const auto setLamp = [this](LampIndex line) {
-        cost_.lamps[line].lamp.assignPicture(has(meter_.lastMsr, line) ? cost_.LEDon : cost_.LEDoff);
-    };
-    setLamp(kRi);
-    setLamp(kCts);
-    setLamp(kDsr);
+    for (const LampIndex line : {kRi, kCts, kDsr}) {
+        showLamp(cost_, line, has(meter_.lastMsr, line));
+    }
     meter_.carrier = has(meter_.lastMsr, kDcd);
-    setLamp(kDcd);
+    showLamp(cost_, kDcd, meter_.carrier);
 }
 
 void LineSensing::showModemControl() {
     for (const LampIndex line : {kDtr, kRts}) {
-        cost_.lamps[line].lamp.assignPicture(has(meter_.lastMcr, line) ? cost_.LEDon : cost_.LEDoff);
+        showLamp(cost_, line, has(meter_.lastMcr, line));
     }
 }
 
@@ -104,8 +105,8 @@ void LineSensing::showLineStatus() {
     const bool carrier = has(meter_.lastMsr, kDcd);
     const bool receiving = carrier && has(meter_.lastLsr, kDataReady);
     const bool sending = carrier && !has(meter_.lastLsr, kTransmitterEmpty);
-    cost_.lamps[kDataReady].lamp.assignPicture(receiving ? cost_.LEDon : cost_.LEDoff);
-    cost_.lamps[kTransmitterEmpty].lamp.assignPicture(sending ? cost_.LEDon : cost_.LEDoff);
+    showLamp(cost_, kDataReady, receiving);
+    showLamp(cost_, kTransmitterEmpty, sending);
 }
 
 // A program that holds the port exclusively hides its lines; the user hears of it once after each port
