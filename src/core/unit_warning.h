@@ -31,7 +31,6 @@ class UnitWarning {
 
     // The lead in whole seconds; 0 switches the warning off.
     void setLeadSeconds(int seconds) { leadSeconds_ = seconds; }
-    int leadSeconds() const { return leadSeconds_; }
 
     // The tick, while a call is charged, after the remaining time: the warning comes at the first tick at
     // which the remaining time reads the lead or less (fewer than `lead` seconds are left).
