@@ -1,8 +1,7 @@
 #pragma once
 
 // The handlers of the selection window: a click in either list chooses the destination, OK and a double
-// click in either list begin the charging, Cancel drops the connection; and the two step buttons of the
-// settings dialog that set how long the window stays open.
+// click in either list begin the charging, Cancel drops the connection.
 
 #include "base/meter_state.h"
 #include "core/connection_tracker.h"
@@ -33,8 +32,7 @@ void NrListBoxClick(const SelectionContext& context);
 void TarifbereichboxClick(const SelectionContext& context);
 
 // Sets the selection window's handlers (its show and hide steps, the list clicks, OK, Cancel and the
-// double clicks) and those of the two step buttons; they keep a copy of the context, whose objects must
-// outlive them.
+// double clicks); they keep a copy of the context, whose objects must outlive them.
 void connectSelectionHandlers(const SelectionContext& context, ConnectionTracker& tracker);
 
 } // namespace quendal::core

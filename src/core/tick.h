@@ -8,8 +8,8 @@
 //   5. a selection past its deadline ends;   6. the cost window is hidden or shown by the use of the port;
 //   7. the modem lines are sampled;   8. automatic detection begins and ends calls;
 //   9. a unit that is due is charged (one per tick);   10. the remaining time, and the warning before the
-//   next unit;   11. the selection
-//   countdown;   12. the duration of the call;   13. without a carrier, automatic detection is released.
+//   next unit;   11. the selection countdown;   12. the duration of the call;   13. without a carrier,
+//   automatic detection is released.
 // Steps 4 to 8 and 13 are the connection tracker's (ConnectionTracker::followConnection and
 // releaseDetectionHold).
 
