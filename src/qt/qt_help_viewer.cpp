@@ -2,13 +2,13 @@
 
 #include "qt/qt_text.h"
 #include "qt/render_fonts.h"
+#include "qt/render_screen_centre.h"
 #include "store/help_file.h"
 
-#include <QGuiApplication>
 #include <QKeySequence>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSize>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -99,10 +99,7 @@ void QtHelpViewer::present() {
     QTextBrowser& window = browser();
     if (!placed_) {
         placed_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            window.move(area.x() + (area.width() - kWidth) / 2, area.y() + (area.height() - kHeight) / 2);
-        }
+        moveToScreenCentre(window, QSize(kWidth, kHeight));
     }
     if (window.isMinimized()) {
         window.showNormal();

@@ -215,23 +215,7 @@ void QtSingleInstance::acceptConnections() {
 }
 
 platform::SingleInstance::RaiseResult QtSingleInstance::askPrimaryToRaise() {
-    if (serverPath_.isEmpty()) {
-        return RaiseResult::NotFound;
-    }
-    const QDeadlineTimer deadline(askTimeoutMs);
-    QLocalSocket socket;
-    socket.connectToServer(serverPath_);
-    if (!socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
-        return RaiseResult::NotFound;
-    }
-    socket.write(raiseRequest + '\n');
-    while (!socket.canReadLine() && socket.bytesAvailable() <= maxLineLength) {
-        if (deadline.hasExpired() || !socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
-            return RaiseResult::NotFound;
-        }
-    }
-    const QByteArray answer = socket.readLine(maxLineLength + 1);
-    socket.abort();
+    const QByteArray answer = askPrimary(raiseRequest, maxLineLength).value_or(QByteArray());
     if (answer == raisedAnswer) {
         return RaiseResult::Raised;
     }
@@ -243,32 +227,42 @@ platform::SingleInstance::RaiseResult QtSingleInstance::askPrimaryToRaise() {
 
 QtSingleInstance::StatusAnswer QtSingleInstance::askPrimaryForStatus(StatusFormat format) const {
     StatusAnswer result;
+    const std::optional<QByteArray> answer =
+        askPrimary(format == StatusFormat::Json ? statusJsonRequest : statusRequest, maxStatusLength);
+    if (!answer) {
+        return result; // no socket, or one left by a crash that nobody serves
+    }
+    result.outcome = StatusAnswer::Outcome::NoAnswer;
+    if (*answer == unavailableAnswer) {
+        result.outcome = StatusAnswer::Outcome::Unavailable;
+    } else if (answer->startsWith(statusAnswerStart) && answer->endsWith('\n')) {
+        result.outcome = StatusAnswer::Outcome::Answered;
+        result.text = answer->mid(statusAnswerStart.size(), answer->size() - statusAnswerStart.size() - 1)
+                          .toStdString();
+    }
+    return result;
+}
+
+std::optional<QByteArray> QtSingleInstance::askPrimary(const QByteArray& request,
+                                                       qint64 maxAnswerLength) const {
     if (serverPath_.isEmpty()) {
-        return result;
+        return std::nullopt;
     }
     const QDeadlineTimer deadline(askTimeoutMs);
     QLocalSocket socket;
     socket.connectToServer(serverPath_);
     if (!socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
-        return result; // no socket, or one left by a crash that nobody serves
+        return std::nullopt;
     }
-    result.outcome = StatusAnswer::Outcome::NoAnswer;
-    socket.write((format == StatusFormat::Json ? statusJsonRequest : statusRequest) + '\n');
-    while (!socket.canReadLine() && socket.bytesAvailable() <= maxStatusLength) {
+    socket.write(request + '\n');
+    while (!socket.canReadLine() && socket.bytesAvailable() <= maxAnswerLength) {
         if (deadline.hasExpired() || !socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
-            return result;
+            return QByteArray();
         }
     }
-    const QByteArray answer = socket.readLine(maxStatusLength + 1);
+    QByteArray answer = socket.readLine(maxAnswerLength + 1);
     socket.abort();
-    if (answer == unavailableAnswer) {
-        result.outcome = StatusAnswer::Outcome::Unavailable;
-    } else if (answer.startsWith(statusAnswerStart) && answer.endsWith('\n')) {
-        result.outcome = StatusAnswer::Outcome::Answered;
-        result.text =
-            answer.mid(statusAnswerStart.size(), answer.size() - statusAnswerStart.size() - 1).toStdString();
-    }
-    return result;
+    return answer;
 }
 
 } // namespace quendal::qt

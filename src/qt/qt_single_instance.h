@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include <QByteArray>
 #include <QLocalServer>
 #include <QLockFile>
 #include <QString>
@@ -70,6 +71,10 @@ class QtSingleInstance final : public platform::SingleInstance {
     explicit QtSingleInstance(const Base& base);
     static Base basePath(const std::filesystem::path& programDirectory, const QString& runtimeDirectory);
     void acceptConnections();
+    // Sends one request line to the primary instance and gives the line it answers with, within the asking
+    // time; an answer longer than maxAnswerLength is cut there and so matches no answer of ours. Empty when
+    // something serves the socket but gives no line in time; nothing when nobody serves it.
+    std::optional<QByteArray> askPrimary(const QByteArray& request, qint64 maxAnswerLength) const;
 
     QString lockFilePath_;
     QString serverPath_;

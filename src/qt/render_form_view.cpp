@@ -4,15 +4,15 @@
 #include "qt/render_fonts.h"
 #include "qt/render_key_codes.h"
 #include "qt/render_menu_views.h"
+#include "qt/render_screen_centre.h"
 
 #include <algorithm>
 
 #include <QChildEvent>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QScreen>
+#include <QSize>
 #include <QWindow>
 
 namespace quendal::qt {
@@ -205,14 +205,8 @@ void FormView::applyGeometry() {
 }
 
 void FormView::centreOnScreen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return;
-    }
-    const QRect area = screen->availableGeometry();
-    const int outerWidth = form_.clientWidth() + 2 * form_.frameMetrics().frameThickness;
-    const int outerHeight = form_.height();
-    window_->move(area.x() + (area.width() - outerWidth) / 2, area.y() + (area.height() - outerHeight) / 2);
+    moveToScreenCentre(*window_,
+                       QSize(form_.clientWidth() + 2 * form_.frameMetrics().frameThickness, form_.height()));
 }
 
 void FormView::applyVisible() {

@@ -15,17 +15,16 @@ bool textLess(const std::string& a, const std::string& b) {
 
 void ListBox::setSorted(bool sorted) {
     sorted_ = sorted;
-    if (sorted_ && !std::is_sorted(items_.begin(), items_.end(), textLess)) {
-        sortItems();
+    if (sorted_ && sortItems()) {
         lastItemsEdit_ = {};
         notify(Change::Items);
     }
 }
 
 // Each item's sort key is made once, not twice per comparison; a list in order already is left as it is.
-void ListBox::sortItems() {
+bool ListBox::sortItems() {
     if (std::is_sorted(items_.begin(), items_.end(), textLess)) {
-        return;
+        return false;
     }
     std::vector<TextSortKey> keys;
     keys.reserve(items_.size());
@@ -37,6 +36,7 @@ void ListBox::sortItems() {
     for (std::size_t i = 0; i < keys.size(); ++i) {
         items_[i] = std::move(keys[i].text);
     }
+    return true;
 }
 
 void ListBox::setItems(std::vector<std::string> items) {

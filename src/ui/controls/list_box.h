@@ -52,7 +52,8 @@ class ListBox : public Control {
     std::function<void()> onDoubleClick;
 
   private:
-    void sortItems();
+    // Puts the items in order; false when they were in order already.
+    bool sortItems();
 
     std::vector<std::string> items_;
     ItemsEdit lastItemsEdit_;
