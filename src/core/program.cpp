@@ -108,9 +108,7 @@ void Program::actOnHeldTermination() {
 void Program::endAtOnce() {
     terminating_ = true;
     if (application_.running()) {
-        if (meter_.online) {
-            tracker_->stopForClose();
-        }
+        tracker_->stopForClose();
         application_.setExitStatus(saveSettings() ? kExitOk : kExitSettingsNotWritten);
     }
     services_.process.endAtOnce(application_.exitStatus());

@@ -11,7 +11,8 @@ bool Program::costWindowCloseQuery() {
         granted = terminating_ || message("Sie befinden sich noch Online. Trotzdem beenden ?", "Beenden",
                                           platform::DialogIcon::Question,
                                           platform::DialogButtons::YesNo) == platform::DialogAnswer::Yes;
-        if (granted && meter_.online) {
+        // The call may have ended while the question was open; stopping an ended call does nothing.
+        if (granted) {
             tracker_->stopForClose();
         }
     }
