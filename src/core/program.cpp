@@ -109,7 +109,7 @@ void Program::endAtOnce() {
     terminating_ = true;
     if (application_.running()) {
         tracker_->stopForClose();
-        application_.setExitStatus(saveSettings() ? kExitOk : kExitSettingsNotWritten);
+        saveSettings();
     }
     services_.process.endAtOnce(application_.exitStatus());
     std::terminate(); // not reached: the process has ended
