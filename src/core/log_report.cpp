@@ -109,17 +109,20 @@ struct Month {
 };
 
 std::vector<Month> monthsOf(const std::vector<LoggedCall>& calls) {
-    std::map<std::pair<int, int>, std::map<std::pair<std::string, std::string>, Tally>> byMonth;
-    std::map<std::pair<int, int>, Tally> monthTallies;
+    struct MonthCalls {
+        Tally tally;
+        std::map<std::pair<std::string, std::string>, Tally> destinations; // by destination and currency
+    };
+    std::map<std::pair<int, int>, MonthCalls> byMonth;
     for (const LoggedCall& call : calls) {
-        const std::pair<int, int> month{call.date.year, call.date.month};
-        byMonth[month][{call.destination, call.currency}].add(call);
-        monthTallies[month].add(call);
+        MonthCalls& month = byMonth[{call.date.year, call.date.month}];
+        month.tally.add(call);
+        month.destinations[{call.destination, call.currency}].add(call);
     }
     std::vector<Month> months;
-    for (auto& [key, destinations] : byMonth) {
-        Month month{key.first, key.second, monthTallies[key], {}};
-        for (auto& [destination, tally] : destinations) {
+    for (auto& [key, monthCalls] : byMonth) {
+        Month month{key.first, key.second, monthCalls.tally, {}};
+        for (auto& [destination, tally] : monthCalls.destinations) {
             month.destinations.push_back({destination.first, destination.second, tally});
         }
         std::stable_sort(month.destinations.begin(), month.destinations.end(),

@@ -5,6 +5,7 @@
 #include "store/profile.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,17 @@ bool writeEntry(const PhoneBookContext& c, std::string_view text, std::string_vi
     }
 }
 
+// The entry as typed, with the area chosen in NewZoneBox, written to the file; nothing for an empty text, a
+// text the file could not find again or a refused write (the user is told of the last two).
+std::optional<std::string> writeTypedEntry(const PhoneBookContext& c) {
+    std::string text = entryText(c.settings);
+    if (text.empty() || refuseUnfindable(c, text) ||
+        !writeEntry(c, text, std::to_string(c.settings.NewZoneBox.itemIndex()))) {
+        return std::nullopt;
+    }
+    return text;
+}
+
 int findEntry(const ui::ListBox& list, std::string_view text) {
     const std::vector<std::string>& items = list.items();
     const auto found = std::find_if(items.begin(), items.end(),
@@ -119,30 +131,22 @@ void NewZoneBoxChange(const PhoneBookContext& c) {
         s.EditNrButton.setEnabled(false);
         return;
     }
+    // -1: the file holds no entry of that text.
     const std::int32_t area = entryArea(c.file, text, -1, -1, lastIndex(s.NewZoneBox.count()));
-    if (area == -1) {
-        s.AddNrButton.setEnabled(true);
-        s.EditNrButton.setEnabled(false);
-    } else if (s.NewZoneBox.itemIndex() == area) {
-        s.AddNrButton.setEnabled(false);
-        s.EditNrButton.setEnabled(false);
-    } else {
-        s.AddNrButton.setEnabled(false);
-        s.EditNrButton.setEnabled(true);
-    }
+    s.AddNrButton.setEnabled(area == -1);
+    s.EditNrButton.setEnabled(area != -1 && s.NewZoneBox.itemIndex() != area);
 }
 
 void AddNrButtonClick(const PhoneBookContext& c) {
-    ui::SettingsDialog& s = c.settings;
-    const std::string text = entryText(s);
-    if (text.empty() || refuseUnfindable(c, text) ||
-        !writeEntry(c, text, std::to_string(s.NewZoneBox.itemIndex()))) {
+    const std::optional<std::string> text = writeTypedEntry(c);
+    if (!text) {
         return;
     }
+    ui::SettingsDialog& s = c.settings;
     // The list holds each text once, whatever its case, as the file does.
-    int position = findEntry(s.NrListBox, text);
+    int position = findEntry(s.NrListBox, *text);
     if (position < 0) {
-        position = s.NrListBox.addItem(text);
+        position = s.NrListBox.addItem(*text);
     }
     s.NrListBox.setItemIndex(position);
     showPhoneBookEntry(c);
@@ -150,12 +154,9 @@ void AddNrButtonClick(const PhoneBookContext& c) {
 }
 
 void EditNrButtonClick(const PhoneBookContext& c) {
-    const std::string text = entryText(c.settings);
-    if (text.empty() || refuseUnfindable(c, text) ||
-        !writeEntry(c, text, std::to_string(c.settings.NewZoneBox.itemIndex()))) {
-        return;
+    if (writeTypedEntry(c)) {
+        showPhoneBookEntry(c);
     }
-    showPhoneBookEntry(c);
 }
 
 void DelNrButtonClick(const PhoneBookContext& c) {

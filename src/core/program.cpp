@@ -108,10 +108,8 @@ void Program::actOnHeldTermination() {
 void Program::endAtOnce() {
     terminating_ = true;
     if (application_.running()) {
-        if (meter_.online) {
-            tracker_->stopForClose();
-        }
-        application_.setExitStatus(saveSettings() ? kExitOk : kExitSettingsNotWritten);
+        tracker_->stopForClose();
+        saveSettings();
     }
     services_.process.endAtOnce(application_.exitStatus());
     std::terminate(); // not reached: the process has ended

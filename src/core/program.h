@@ -126,7 +126,8 @@ class Program {
     void costWindowShow();
     bool costWindowCloseQuery();
     void costWindowClose();
-    bool saveSettings();
+    // Writes every setting and sets the exit status to tell whether they were written.
+    void saveSettings();
     void saveValues();
     void writeLogLine();
     void reportWriteError(const profile::WriteError& error);

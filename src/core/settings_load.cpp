@@ -3,9 +3,9 @@
 #include "core/settings_keys.h"
 #include "core/settings_persistence.h"
 #include "core/tariff_area.h"
+#include "core/tariff_day_time.h"
 #include "store/program_files.h"
 #include "store/time_text.h"
-#include "tariff/tariff_library.h"
 
 #include <optional>
 #include <string>
@@ -171,15 +171,9 @@ void chooseZone(const SettingsContext& c) {
     m.zoneIndex = nearestListedArea(area, c.settings.NewZoneBox.count());
 }
 
-// The name the tariff library gives the tariff area of the next connection.
-std::string zoneName(const SettingsContext& c) {
-    const tariff::TariffLibrary* library = c.meter.tariffLibrary;
-    return library != nullptr && library->loaded() ? library->areaDesc(c.meter.zoneIndex) : std::string();
-}
-
-void showDisplays(const SettingsContext& c) {
+void showDisplays(const SettingsContext& c, TariffDayAndTime& tariff) {
     c.cost.showCaption(c.meter, c.settings);
-    c.cost.showTariffArea(zoneName(c));
+    tariff.showTariffArea();
     c.cost.showAmounts(c.meter, c.settings);
     c.cost.showSince(c.meter, c.settings);
     c.cost.showTarget(c.meter);
@@ -187,7 +181,8 @@ void showDisplays(const SettingsContext& c) {
 
 } // namespace
 
-void loadSettings(const SettingsContext& context, DateTime today, platform::DialogService& dialogs) {
+void loadSettings(const SettingsContext& context, DateTime today, platform::DialogService& dialogs,
+                  TariffDayAndTime& tariff) {
     loadPhoneBookPage(context);
     loadWindowSection(context);
     loadSensorsSection(context);
@@ -205,7 +200,7 @@ void loadSettings(const SettingsContext& context, DateTime today, platform::Dial
     loadTickInterval(context);
     context.cost.arrangePanels(context.settings);
     chooseZone(context);
-    showDisplays(context);
+    showDisplays(context, tariff);
 }
 
 } // namespace quendal::core

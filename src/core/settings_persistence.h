@@ -16,6 +16,8 @@
 
 namespace quendal::core {
 
+class TariffDayAndTime;
+
 struct SettingsContext {
     const store::SettingsFile& file;
     MeterState& meter;
@@ -30,8 +32,9 @@ struct SettingsContext {
 
 // Reads the settings file once at start-up into the controls and the meter state. Setting a control runs
 // its handler as a change by the user would. Reads never fail: every key has a default. The holiday
-// list's message goes to `dialogs`.
-void loadSettings(const SettingsContext& context, DateTime today, platform::DialogService& dialogs);
+// list's message goes to `dialogs`; `tariff` shows the name of the tariff area chosen.
+void loadSettings(const SettingsContext& context, DateTime today, platform::DialogService& dialogs,
+                  TariffDayAndTime& tariff);
 
 // Writes every persisted value, all in one replace of the settings file. Throws profile::WriteError when
 // the file cannot be written; the old file then stays whole.

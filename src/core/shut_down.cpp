@@ -11,24 +11,25 @@ bool Program::costWindowCloseQuery() {
         granted = terminating_ || message("Sie befinden sich noch Online. Trotzdem beenden ?", "Beenden",
                                           platform::DialogIcon::Question,
                                           platform::DialogButtons::YesNo) == platform::DialogAnswer::Yes;
-        if (granted && meter_.online) {
+        // The call may have ended while the question was open; stopping an ended call does nothing.
+        if (granted) {
             tracker_->stopForClose();
         }
     }
-    application_.setExitStatus(saveSettings() ? kExitOk : kExitSettingsNotWritten);
+    saveSettings();
     return granted;
 }
 
 // A settings file that cannot be written is reported; the close goes on all the same, so that a read-only
 // file never keeps the program from ending. A close caused by a termination reports it on standard error:
 // nobody may be there to answer a box.
-bool Program::saveSettings() {
+void Program::saveSettings() {
     try {
         core::saveSettings(settingsContext());
-        return true;
+        application_.setExitStatus(kExitOk);
     } catch (const profile::WriteError& error) {
+        application_.setExitStatus(kExitSettingsNotWritten);
         reportWriteError(error);
-        return false;
     }
 }
 

@@ -185,7 +185,7 @@ void Program::fillTariffLists() {
 }
 
 void Program::loadSettings() {
-    core::loadSettings(settingsContext(), services_.clock.now(), countedDialogs_);
+    core::loadSettings(settingsContext(), services_.clock.now(), countedDialogs_, *tariffDayAndTime_);
 }
 
 void Program::showCostWindow() {
