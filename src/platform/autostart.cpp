@@ -4,6 +4,7 @@
 #include "platform/program_paths.h"
 #include "platform/system_error_text.h"
 #include "platform/user_directories.h"
+#include "platform/write_all.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -66,20 +67,6 @@ bool isKeyLine(std::string_view line, std::string_view key) {
     }
     const std::string_view rest = trimLeadingBlanks(line.substr(key.size()));
     return rest.starts_with('=');
-}
-
-bool writeAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t n = ::write(fd, text.data(), text.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        text.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
 }
 
 } // namespace

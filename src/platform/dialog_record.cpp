@@ -1,6 +1,7 @@
 #include "platform/dialog_record.h"
 
-#include <cerrno>
+#include "platform/write_all.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -66,19 +67,7 @@ bool appendDialogRecord(const std::string& file, std::string_view caption, std::
     if (fd < 0) {
         return false;
     }
-    std::size_t written = 0;
-    bool ok = true;
-    while (written < line.size()) {
-        const ssize_t n = ::write(fd, line.data() + written, line.size() - written);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        written += static_cast<std::size_t>(n);
-    }
+    const bool ok = writeAll(fd, line);
     return ::close(fd) == 0 && ok;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/standard_error.h"
 
-#include <cerrno>
+#include "platform/write_all.h"
+
 #include <cstdio>
 #include <string>
 #include <unistd.h>
@@ -12,17 +13,7 @@ void writeStandardError(std::string_view text) {
     line += text;
     line += '\n';
     std::fflush(stderr);
-    std::size_t written = 0;
-    while (written < line.size()) {
-        const ssize_t n = ::write(STDERR_FILENO, line.data() + written, line.size() - written);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return;
-        }
-        written += static_cast<std::size_t>(n);
-    }
+    writeAll(STDERR_FILENO, line);
 }
 
 } // namespace quendal::platform

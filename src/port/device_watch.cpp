@@ -74,7 +74,6 @@ PortView DeviceWatch::cycle(const std::filesystem::path& configured, SteadyTime 
 }
 
 void DeviceWatch::stop() {
-    releaseDescriptor();
     endHolding();
     openEvents_.stop();
     openElsewhere_ = false;

@@ -84,10 +84,8 @@ void WatchWorker::serve(std::unique_lock<std::mutex>& lock) {
         if (slot.pending) {
             jobs.push_back({i, true, slot.device});
             slot.pending = false;
-            slot.active = true;
-        } else if (slot.active && now - slot.lastRequest >= kIdleWatch) {
+        } else if (slot.latest && now - slot.lastRequest >= kIdleWatch) {
             jobs.push_back({i, false, {}});
-            slot.active = false;
             slot.latest.reset();
         }
     }
@@ -125,9 +123,10 @@ bool WatchWorker::anyPending() const {
     return false;
 }
 
+// A watch runs for every port that has a view.
 bool WatchWorker::anyActive() const {
     for (const Slot& slot : slots_) {
-        if (slot.active) {
+        if (slot.latest) {
             return true;
         }
     }

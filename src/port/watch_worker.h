@@ -46,8 +46,7 @@ class WatchWorker {
         bool pending = false;
         std::filesystem::path device;
         SteadyTime lastRequest{};
-        std::optional<PortView> latest;
-        bool active = false;
+        std::optional<PortView> latest;     // set from the first cycle of a watch until the watch ends
         std::unique_ptr<DeviceWatch> watch; // touched only by the serving thread
     };
 

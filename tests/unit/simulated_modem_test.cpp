@@ -1,8 +1,12 @@
 #include "port/simulated_modem.h"
 #include "support/temp_dir.h"
 
+#include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace quendal::port {
 namespace {
@@ -75,6 +79,26 @@ TEST(SimulatedModem, AFifoReadsAsDefaults) {
     SimulatedModems modems(dir.path());
     EXPECT_EQ(modems.readPort(0x2FE), 0);
     EXPECT_EQ(modems.openComm("COM2", 0, 0), kCommNotOpened);
+}
+
+// A terminal in place of the file (here a pseudo-terminal) reads as no file and is never opened: an open
+// would raise the lines of a serial device.
+TEST(SimulatedModem, ATerminalInPlaceOfTheFileIsNotOpened) {
+    testing::TempDir dir;
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    char slave[128];
+    ASSERT_TRUE(master >= 0 && ::grantpt(master) == 0 && ::unlockpt(master) == 0 &&
+                ::ptsname_r(master, slave, sizeof slave) == 0);
+    std::filesystem::create_symlink(slave, dir / "COM2.SIM");
+    const int opens = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(::inotify_add_watch(opens, slave, IN_OPEN), 0);
+    SimulatedModems modems(dir.path());
+    EXPECT_EQ(modems.readPort(0x2FE), 0);
+    EXPECT_EQ(modems.openComm("COM2", 0, 0), kCommNotOpened);
+    char event[4096];
+    EXPECT_LT(::read(opens, event, sizeof event), 0); // no open was seen
+    ::close(opens);
+    ::close(master);
 }
 
 } // namespace
