@@ -1,22 +1,39 @@
 #include "store/regular_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace quendal::store {
+namespace {
 
-FileDescriptor::~FileDescriptor() {
-    if (fd_ >= 0) {
-        ::close(fd_);
+// An open descriptor, closed when the object goes.
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
     }
-}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
 
+  private:
+    int fd_;
+};
+
+// Opens a file for reading, close-on-exec, without becoming its controlling terminal and without
+// blocking; -1 with errno set when it cannot be opened.
 int openForReading(const std::filesystem::path& file) {
     return ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
 }
 
+// Reads the rest of a descriptor into content (which is replaced), reserving sizeHint bytes first. False
+// on a read error, or when the file holds more than limit bytes.
 bool readAll(int fd, std::string& content, std::size_t sizeHint, std::size_t limit) {
     content.clear();
     content.reserve(std::min(sizeHint, limit));
@@ -39,6 +56,8 @@ bool readAll(int fd, std::string& content, std::size_t sizeHint, std::size_t lim
     }
 }
 
+} // namespace
+
 FileRead fileReadOfError(int error) {
     return error == ENOENT || error == ENOTDIR ? FileRead::Missing : FileRead::Unreadable;
 }
@@ -51,11 +70,16 @@ FileRead readRegularFile(const std::filesystem::path& file, std::string& content
     if (!S_ISREG(named.st_mode) || static_cast<std::size_t>(named.st_size) > limit) {
         return FileRead::Unreadable;
     }
+    struct stat opened {};
+    return readFoundFile(file, content, opened, limit);
+}
+
+FileRead readFoundFile(const std::filesystem::path& file, std::string& content, struct stat& opened,
+                       std::size_t limit) {
     const FileDescriptor fd(openForReading(file));
     if (fd.get() < 0) {
         return fileReadOfError(errno);
     }
-    struct stat opened {};
     if (::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
         !readAll(fd.get(), content, static_cast<std::size_t>(std::max<off_t>(opened.st_size, 0)), limit)) {
         return FileRead::Unreadable;
