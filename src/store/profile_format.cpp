@@ -8,7 +8,6 @@
 namespace quendal::profile::detail {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // What counts as a blank at either end of a line: blanks, and the Ctrl-Z that DOS editors put at the
 // end of a file.
 constexpr std::string_view kLineEdgeBlanks = " \t\x1A";
@@ -218,11 +217,8 @@ LineKind kindOf(std::string_view text) {
 }
 
 std::string_view lineText(std::string_view content, const LineSpan& span, std::string& storage) {
-    std::string_view bytes = content.substr(span.begin, span.length);
-    if (span.begin == 0 && bytes.starts_with(kByteOrderMark)) {
-        bytes.remove_prefix(kByteOrderMark.size());
-    }
-    return lineText(bytes, storage);
+    const std::string_view bytes = content.substr(span.begin, span.length);
+    return lineText(span.begin == 0 ? withoutByteOrderMark(bytes) : bytes, storage);
 }
 
 std::string_view lineText(std::string_view line, std::string& storage) {
