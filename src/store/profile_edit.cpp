@@ -273,12 +273,7 @@ class EditPlan {
             if (line.name.empty()) {
                 continue;
             }
-            const std::string folded = foldCase(line.name);
-            if (section.index.insert(folded, section.keys.size(), [&](std::size_t i) {
-                    return foldCase(next.keyName(section.keys[i], other)) == folded;
-                })) {
-                section.keys.push_back({span});
-            }
+            addKeyLine(next, section, foldCase(line.name), span, other);
         }
     }
 

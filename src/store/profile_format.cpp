@@ -175,11 +175,7 @@ Document parse(std::string content) {
                 break;
             }
             foldInto(folded, name);
-            if (section.index.insert(folded, section.keys.size(), [&](std::size_t i) {
-                    return foldCase(document.keyName(section.keys[i], other)) == folded;
-                })) {
-                section.keys.push_back({span});
-            }
+            addKeyLine(document, section, folded, span, other);
             break;
         }
         case LineKind::Blank:
@@ -189,6 +185,15 @@ Document parse(std::string content) {
         }
     }
     return document;
+}
+
+void addKeyLine(const Document& document, Section& section, std::string_view folded, const LineSpan& line,
+                std::string& storage) {
+    if (section.index.insert(folded, section.keys.size(), [&](std::size_t i) {
+            return foldCase(document.keyName(section.keys[i], storage)) == folded;
+        })) {
+        section.keys.push_back({line});
+    }
 }
 
 std::string normalizeName(std::string_view name) {

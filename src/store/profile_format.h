@@ -78,6 +78,12 @@ struct Document {
 
 Document parse(std::string content);
 
+// Adds a key line of one of the document's sections to the section's keys under its folded name, as
+// parse does, unless the section holds a key of that name already (the first one wins). storage is room
+// for a name met before.
+void addKeyLine(const Document& document, Section& section, std::string_view folded, const LineSpan& line,
+                std::string& storage);
+
 // A section or key name as a caller gives it: CR, LF and NUL become blanks, surrounding blanks go.
 std::string normalizeName(std::string_view name);
 // A value to be written: CR, LF and NUL become blanks.
