@@ -25,6 +25,8 @@ bool isValidUtf8(std::string_view bytes);
 std::string windows1252ToUtf8(std::string_view bytes);
 // Bytes from outside: kept when they are UTF-8, taken as Windows-1252 otherwise.
 std::string decodeExternalText(std::string_view bytes);
+// The bytes without the UTF-8 byte order mark that some editors put at the start of a file.
+std::string_view withoutByteOrderMark(std::string_view bytes);
 
 // Case folding and upper case for Latin, Greek and Cyrillic letters (umlauts included).
 std::string foldCase(std::string_view text);

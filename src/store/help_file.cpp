@@ -3,11 +3,6 @@
 #include "base/text.h"
 
 namespace quendal::store {
-namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-} // namespace
 
 HelpFile readHelpFile(const std::filesystem::path& file) {
     HelpFile result;
@@ -16,11 +11,7 @@ HelpFile readHelpFile(const std::filesystem::path& file) {
     if (result.state != FileRead::Read) {
         return result;
     }
-    std::string_view page = content;
-    if (page.starts_with(kByteOrderMark)) {
-        page.remove_prefix(kByteOrderMark.size());
-    }
-    result.text = decodeExternalText(page);
+    result.text = decodeExternalText(withoutByteOrderMark(content));
     return result;
 }
 

@@ -8,16 +8,13 @@ namespace quendal::store {
 namespace {
 
 constexpr char kEndOfData = '\x1A'; // Ctrl-Z
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 void addLine(std::vector<std::string>& lines, std::string_view bytes) {
     lines.push_back(leftCharacters(decodeExternalText(bytes), kMaxTextLength));
 }
 
 std::vector<std::string> splitLines(std::string_view data) {
-    if (data.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-        data.remove_prefix(kByteOrderMark.size());
-    }
+    data = withoutByteOrderMark(data);
     if (const std::size_t end = data.find(kEndOfData); end != std::string_view::npos) {
         data = data.substr(0, end);
     }

@@ -79,11 +79,7 @@ std::string logSummaryKey(std::string_view sinceText, DateTime localToday, std::
 }
 
 std::string logSummaryValue(std::string_view currency, std::string_view totalText) {
-    std::string value(currency);
-    value += ' ';
-    value += repeatText(" ", kLogAmountWidth - characters(totalText));
-    value += totalText;
-    return value;
+    return logEntryValue(currency, totalText);
 }
 
 } // namespace quendal::store

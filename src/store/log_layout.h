@@ -62,8 +62,9 @@ std::string logSecondSeparatorKey();
 // The summary's key: "Summe vom <since> bis <today as dd.mm.yy> (<units> Einheiten)", blanks up to 49
 // characters, "<".
 std::string logSummaryKey(std::string_view sinceText, DateTime localToday, std::string_view unitsText);
-// The summary's value: the currency text, one blank, blanks for a total text of fewer than 7 characters,
-// and the total text ("DM   13,80").
+// The summary's value, laid out as a connection entry's, so that the total stands under the amounts: the
+// currency text, one blank, blanks for a total text of fewer than 7 characters, and the total text
+// ("DM   13,80").
 std::string logSummaryValue(std::string_view currency, std::string_view totalText);
 
 } // namespace quendal::store

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "store/log_layout.h"
+#include "store/profile_format.h"
 #include "store/time_text.h"
 
 #include <cmath>
@@ -9,27 +10,20 @@
 namespace quendal::store {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+using profile::detail::kindOf;
+using profile::detail::LineKind;
+using profile::detail::LineScanner;
+using profile::detail::LineSpan;
+using profile::detail::lineText;
+using profile::detail::sectionNameOf;
+using profile::detail::trimLineEdges;
+using profile::detail::unquote;
+
 constexpr std::string_view kSummaryStart = "Summe vom ";
 // "dd.mm.yy hh:nn - ": the start of a connection entry's key, before its duration.
 constexpr std::size_t kStartLength = 17;
 // More digits than this before the decimal comma cannot be an amount of the meter.
 constexpr std::size_t kMaxAmountDigits = 15;
-
-bool isLineBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\x1A';
-}
-
-// Without blanks, tabs and Ctrl-Z (the end-of-file mark of DOS editors) at either end.
-std::string_view trimLine(std::string_view text) {
-    while (!text.empty() && isLineBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isLineBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -51,15 +45,6 @@ bool isSeparatorLine(std::string_view text) {
     const std::string_view inner = text.substr(1, text.size() - 2);
     return inner.find_first_not_of('-') == std::string_view::npos ||
            inner.find_first_not_of('=') == std::string_view::npos;
-}
-
-// A value enclosed in matching quotes reads without them, as every value of the file.
-std::string_view unquoted(std::string_view value) {
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front()) {
-        return value.substr(1, value.size() - 2);
-    }
-    return value;
 }
 
 // "1,38", "-0,05", "12345,00": the amount text of the meter, in hundredths.
@@ -118,7 +103,7 @@ bool readConnection(std::string_view key, std::string_view value, const platform
         return false;
     }
     const std::optional<int> duration = parseDuration(rest.substr(0, dash), regional);
-    value = trimLine(unquoted(value));
+    value = trimLineEdges(unquote(value));
     const std::size_t amountStart = value.find_last_of(" \t") + 1; // 0 without a blank
     const std::optional<std::int64_t> amount = parseAmount(value.substr(amountStart));
     if (!duration || !amount) {
@@ -128,9 +113,9 @@ bool readConnection(std::string_view key, std::string_view value, const platform
     call.hour = hour;
     call.minute = minute;
     call.durationSeconds = *duration;
-    call.destination = std::string(trimLine(rest.substr(dash + 2)));
+    call.destination = std::string(trimLineEdges(rest.substr(dash + 2)));
     call.amount = *amount;
-    call.currency = std::string(trimLine(value.substr(0, amountStart)));
+    call.currency = std::string(trimLineEdges(value.substr(0, amountStart)));
     return true;
 }
 
@@ -141,21 +126,22 @@ int yearOfTwoDigits(int twoDigitYear) {
 }
 
 LogLineKind readLogLine(std::string_view line, const platform::RegionalSettings& regional, LoggedCall& call) {
-    const std::string_view text = trimLine(line);
-    if (text.empty() || text.front() == ';') {
+    const std::string_view text = trimLineEdges(line);
+    switch (kindOf(text)) {
+    case LineKind::Blank:
+    case LineKind::Comment:
         return LogLineKind::Empty;
-    }
-    if (text.front() == '[') {
-        const std::size_t close = text.find(']');
-        const std::string_view name = text.substr(1, close == std::string_view::npos ? close : close - 1);
-        return equalsIgnoringCase(trimLine(name), kLogSection) ? LogLineKind::Section
-                                                               : LogLineKind::OtherSection;
+    case LineKind::SectionHeader:
+        return equalsIgnoringCase(trimLineEdges(sectionNameOf(text)), kLogSection)
+                   ? LogLineKind::Section
+                   : LogLineKind::OtherSection;
+    case LineKind::Other:
+        return LogLineKind::Unreadable;
+    case LineKind::KeyValue:
+        break;
     }
     const std::size_t equals = text.find('=');
-    if (equals == std::string_view::npos) {
-        return LogLineKind::Unreadable;
-    }
-    const std::string_view key = trimLine(text.substr(0, equals));
+    const std::string_view key = trimLineEdges(text.substr(0, equals));
     if (key.empty()) {
         return isSeparatorLine(text) ? LogLineKind::Separator : LogLineKind::Unreadable;
     }
@@ -174,24 +160,17 @@ ConnectionLog readConnectionLog(const std::filesystem::path& file,
     if (log.state != ConnectionLog::State::Read) {
         return log;
     }
-    std::string_view data = content;
-    if (data.starts_with(kByteOrderMark)) {
-        data.remove_prefix(kByteOrderMark.size());
-    }
-    log.calls.reserve(data.size() / 64); // a connection entry is about 62 bytes long
+    log.calls.reserve(content.size() / 64); // a connection entry is about 62 bytes long
     bool inLogSection = false;
     std::size_t number = 0;
-    std::size_t start = 0;
     LoggedCall call;
-    while (start < data.size()) {
-        std::size_t end = start;
-        while (end < data.size() && data[end] != '\n' && data[end] != '\r') {
-            ++end;
-        }
+    std::string storage;
+    LineScanner lines(content);
+    for (std::size_t pos = 0; pos < content.size();) {
+        const LineSpan span = lines.lineAt(pos);
+        pos = span.end();
         ++number;
-        const std::string_view bytes = data.substr(start, end - start);
-        const std::string decoded = isValidUtf8(bytes) ? std::string() : windows1252ToUtf8(bytes);
-        const LogLineKind kind = readLogLine(decoded.empty() ? bytes : decoded, regional, call);
+        const LogLineKind kind = readLogLine(lineText(content, span, storage), regional, call);
         if (kind == LogLineKind::Section || kind == LogLineKind::OtherSection) {
             inLogSection = kind == LogLineKind::Section;
         }
@@ -202,10 +181,6 @@ ConnectionLog readConnectionLog(const std::filesystem::path& file,
             call.line = number;
             log.calls.push_back(std::move(call));
             call = {};
-        }
-        start = end + 1;
-        if (end < data.size() && data[end] == '\r' && start < data.size() && data[start] == '\n') {
-            ++start;
         }
     }
     return log;

@@ -60,7 +60,6 @@ struct Assignment {
 class Batch {
   public:
     explicit Batch(std::filesystem::path file) : file_(std::move(file)) {}
-    const std::filesystem::path& path() const { return file_; }
 
     // Adds a value to the batch; the file is not touched until commit.
     void writeString(std::string_view section, std::string_view key, std::string_view value);

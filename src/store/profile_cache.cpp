@@ -6,9 +6,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <ctime>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace quendal::profile::detail {
@@ -120,8 +118,16 @@ Cache& cache() {
     return instance;
 }
 
-FileState stateOfError(int error) {
-    return error == ENOENT || error == ENOTDIR ? FileState::Missing : FileState::Unreadable;
+FileState stateOf(store::FileRead read) {
+    switch (read) {
+    case store::FileRead::Read:
+        return FileState::Present;
+    case store::FileRead::Missing:
+        return FileState::Missing;
+    case store::FileRead::Unreadable:
+        break;
+    }
+    return FileState::Unreadable;
 }
 
 } // namespace
@@ -131,7 +137,7 @@ const Document* currentDocument(const std::filesystem::path& file, FileState& st
     const std::string& path = file.native();
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
-        state = stateOfError(errno);
+        state = stateOf(store::fileReadOfError(errno));
         files.drop(path);
         return nullptr;
     }
@@ -147,32 +153,15 @@ const Document* currentDocument(const std::filesystem::path& file, FileState& st
     }
 
     const timespec readStart = fileClockNow();
-    const store::FileDescriptor fd(store::openForReading(file));
-    if (fd.get() < 0) {
-        state = stateOfError(errno);
-        files.drop(path);
-        return nullptr;
-    }
-    struct stat opened {};
-    if (::fstat(fd.get(), &opened) != 0) {
-        state = FileState::Unreadable;
-        files.drop(path);
-        return nullptr;
-    }
-    if (!S_ISREG(opened.st_mode)) {
-        state = FileState::NotRegular;
-        files.drop(path);
-        return nullptr;
-    }
     std::string content;
-    if (!store::readAll(fd.get(), content, static_cast<std::size_t>(std::max<off_t>(opened.st_size, 0)))) {
-        state = FileState::Unreadable;
+    struct stat opened {};
+    state = stateOf(store::readFoundFile(file, content, opened));
+    if (state != FileState::Present) {
         files.drop(path);
         return nullptr;
     }
 
     const Identity identity = identityOf(opened);
-    state = FileState::Present;
     if (entry == nullptr) {
         entry = &files.add(path);
     }

@@ -77,10 +77,54 @@ class EditPlan {
 
     bool empty() const { return replaced_.empty() && added_.empty() && newSections_.empty(); }
 
-    std::string text() const {
+    // Bytes begin..end of the old text replaced by text (an insertion when begin == end). An insertion
+    // of added lines names their section and the line end it puts first (when the line it follows had
+    // none).
+    static constexpr std::size_t kNoSection = static_cast<std::size_t>(-1);
+    struct Edit {
+        std::size_t begin;
+        std::size_t end;
+        std::string text;
+        std::size_t addedTo = kNoSection;
+        std::size_t leadingLineEnd = 0;
+
+        // How far the edit moves the lines after it.
+        std::ptrdiff_t shift() const {
+            return static_cast<std::ptrdiff_t>(text.size()) - static_cast<std::ptrdiff_t>(end - begin);
+        }
+    };
+
+    // The edits of the file's text, in the order of their place in it.
+    std::vector<Edit> editsInOrder() const {
+        const std::string_view lineEnd = document_.lineEnd;
+        std::vector<Edit> edits;
+        edits.reserve(replaced_.size() + added_.size());
+        for (const auto& [begin, replacement] : replaced_) {
+            edits.push_back({begin, replacement.line.end(), replacement.text + std::string(lineEnd)});
+        }
+        for (const auto& [position, keys] : added_) {
+            const Section& section = document_.sections[position];
+            const LineSpan after = section.lastKeyLine.value_or(section.header);
+            Edit edit{after.end(), after.end(), {}, position};
+            if (after.endLength == 0 && !replaced_.contains(after.begin)) {
+                edit.text.append(lineEnd); // the last line of the file had no line end
+                edit.leadingLineEnd = lineEnd.size();
+            }
+            appendLines(edit.text, keys);
+            edits.push_back(std::move(edit));
+        }
+        // (No two edits start at the same byte: a section's keys are added after its last key line,
+        // and the line that follows that one is no key line.)
+        std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.begin < b.begin; });
+        return edits;
+    }
+
+    std::string text() const { return textOf(editsInOrder()); }
+
+    // The text after the edits (editsInOrder) and the new sections.
+    std::string textOf(const std::vector<Edit>& edits) const {
         const std::string_view content = document_.content;
         const std::string_view lineEnd = document_.lineEnd;
-        std::vector<Edit> edits = editsInOrder();
         std::size_t size = content.size();
         for (const Edit& edit : edits) {
             size += edit.text.size();
@@ -112,42 +156,33 @@ class EditPlan {
     // Whether the plan only replaces key lines and adds key lines to the file's sections.
     bool movesLinesOnly() const { return newSections_.empty(); }
 
-    // The document of `text`, which text() made, for a plan that moves lines only.
-    Document documentAfter(std::string text) const {
-        const std::vector<Moved> moves = movesInOrder();
+    // The document of `text`, which textOf(edits) made, for a plan that moves lines only.
+    Document documentAfter(std::string text, const std::vector<Edit>& edits) const {
         Document next;
         next.content = std::move(text);
         next.lineEnd = document_.lineEnd;
         next.index = document_.index;
         next.sections = document_.sections;
         for (Section& section : next.sections) {
-            section.header = moved(section.header, moves);
+            section.header = moved(section.header, edits);
             if (section.lastKeyLine) {
-                section.lastKeyLine = moved(*section.lastKeyLine, moves);
+                section.lastKeyLine = moved(*section.lastKeyLine, edits);
             }
             for (KeyLine& key : section.keys) {
-                key.line = moved(key.line, moves);
+                key.line = moved(key.line, edits);
             }
         }
-        std::ptrdiff_t delta = 0;
-        for (const Moved& move : moves) {
-            if (move.addedTo != kNoSection) {
-                indexAddedLines(next, move, move.begin + static_cast<std::size_t>(delta));
+        std::ptrdiff_t shift = 0;
+        for (const Edit& edit : edits) {
+            if (edit.addedTo != kNoSection) {
+                indexAddedLines(next, edit, edit.begin + static_cast<std::size_t>(shift));
             }
-            delta +=
-                static_cast<std::ptrdiff_t>(move.size) - static_cast<std::ptrdiff_t>(move.end - move.begin);
+            shift += edit.shift();
         }
         return next;
     }
 
   private:
-    // Bytes begin..end of the text replaced by text (an insertion when begin == end).
-    struct Edit {
-        std::size_t begin;
-        std::size_t end;
-        std::string text;
-    };
-
     void replaceKeyLine(const KeyLine& key, std::string_view value) {
         const auto replaced = replaced_.find(key.line.begin);
         std::string storage;
@@ -200,84 +235,25 @@ class EditPlan {
         }
     }
 
-    std::vector<Edit> editsInOrder() const {
-        const std::string_view lineEnd = document_.lineEnd;
-        std::vector<Edit> edits;
-        edits.reserve(replaced_.size() + added_.size());
-        for (const auto& [begin, replacement] : replaced_) {
-            edits.push_back({begin, replacement.line.end(), replacement.text + std::string(lineEnd)});
-        }
-        for (const auto& [position, keys] : added_) {
-            const Section& section = document_.sections[position];
-            const LineSpan after = section.lastKeyLine.value_or(section.header);
-            std::string text;
-            if (after.endLength == 0 && !replaced_.contains(after.begin)) {
-                text.append(lineEnd); // the last line of the file had no line end
-            }
-            appendLines(text, keys);
-            edits.push_back({after.end(), after.end(), std::move(text)});
-        }
-        // (No two edits start at the same byte: a section's keys are added after its last key line,
-        // and the line that follows that one is no key line.)
-        std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.begin < b.begin; });
-        return edits;
-    }
-
-    // An edit as it moves the lines after it: bytes begin..end of the old text became size bytes; an
-    // insertion of added lines names their section and the line end it puts first (when the line it
-    // follows had none).
-    static constexpr std::size_t kNoSection = static_cast<std::size_t>(-1);
-    struct Moved {
-        std::size_t begin;
-        std::size_t end;
-        std::size_t size;
-        std::size_t addedTo = kNoSection;
-        std::size_t leadingLineEnd = 0;
-    };
-
-    std::vector<Moved> movesInOrder() const {
-        const std::size_t lineEnd = document_.lineEnd.size();
-        std::vector<Moved> moves;
-        moves.reserve(replaced_.size() + added_.size());
-        for (const auto& [begin, replacement] : replaced_) {
-            moves.push_back({begin, replacement.line.end(), replacement.text.size() + lineEnd});
-        }
-        for (const auto& [position, keys] : added_) {
-            const Section& section = document_.sections[position];
-            const LineSpan after = section.lastKeyLine.value_or(section.header);
-            const std::size_t leading =
-                after.endLength == 0 && !replaced_.contains(after.begin) ? lineEnd : 0;
-            std::size_t size = leading;
-            for (const AddedLine& line : keys.lines) {
-                size += line.text.size() + lineEnd;
-            }
-            moves.push_back({after.end(), after.end(), size, position, leading});
-        }
-        std::sort(moves.begin(), moves.end(),
-                  [](const Moved& a, const Moved& b) { return a.begin < b.begin; });
-        return moves;
-    }
-
     // Where a line of the old text stands in the new one, and how long it is there.
-    LineSpan moved(LineSpan span, const std::vector<Moved>& moves) const {
+    LineSpan moved(LineSpan span, const std::vector<Edit>& edits) const {
         const std::size_t oldBegin = span.begin;
-        std::ptrdiff_t delta = 0;
-        for (const Moved& move : moves) {
-            if (move.end > oldBegin) {
+        std::ptrdiff_t shift = 0;
+        for (const Edit& edit : edits) {
+            if (edit.end > oldBegin) {
                 break;
             }
-            delta +=
-                static_cast<std::ptrdiff_t>(move.size) - static_cast<std::ptrdiff_t>(move.end - move.begin);
+            shift += edit.shift();
         }
-        span.begin = oldBegin + static_cast<std::size_t>(delta);
+        span.begin = oldBegin + static_cast<std::size_t>(shift);
         if (const auto replaced = replaced_.find(oldBegin); replaced != replaced_.end()) {
             span.length = replaced->second.text.size();
             span.endLength = document_.lineEnd.size();
         } else if (span.endLength == 0) {
             // The last line of the file gets the line end that lines added after it begin with.
-            for (const Moved& move : moves) {
-                if (move.begin == oldBegin + span.length && move.leadingLineEnd != 0) {
-                    span.endLength = move.leadingLineEnd;
+            for (const Edit& edit : edits) {
+                if (edit.begin == oldBegin + span.length && edit.leadingLineEnd != 0) {
+                    span.endLength = edit.leadingLineEnd;
                 }
             }
         }
@@ -286,23 +262,18 @@ class EditPlan {
 
     // The lines an insertion added, at `begin` of the new text, as parse reads them: each is a key line
     // (the last of its section now), and a name the section does not hold yet is indexed.
-    void indexAddedLines(Document& next, const Moved& move, std::size_t begin) const {
-        Section& section = next.sections[move.addedTo];
-        std::size_t position = begin + move.leadingLineEnd;
+    void indexAddedLines(Document& next, const Edit& edit, std::size_t begin) const {
+        Section& section = next.sections[edit.addedTo];
+        std::size_t position = begin + edit.leadingLineEnd;
         std::string other;
-        for (const AddedLine& line : added_.at(move.addedTo).lines) {
+        for (const AddedLine& line : added_.at(edit.addedTo).lines) {
             const LineSpan span{position, line.text.size(), document_.lineEnd.size()};
             position = span.end();
             section.lastKeyLine = span;
             if (line.name.empty()) {
                 continue;
             }
-            const std::string folded = foldCase(line.name);
-            if (section.index.insert(folded, section.keys.size(), [&](std::size_t i) {
-                    return foldCase(next.keyName(section.keys[i], other)) == folded;
-                })) {
-                section.keys.push_back({span});
-            }
+            addKeyLine(next, section, foldCase(line.name), span, other);
         }
     }
 
@@ -338,13 +309,14 @@ std::optional<WrittenText> applyWrites(const Document& document, std::span<const
     if (current == &document && plan->empty()) {
         return std::nullopt;
     }
-    std::string text = plan->text();
+    const std::vector<EditPlan::Edit> edits = plan->editsInOrder();
+    std::string text = plan->textOf(edits);
     if (text == document.content) {
         return std::nullopt;
     }
     WrittenText written;
     if (plan->movesLinesOnly()) {
-        written.document = plan->documentAfter(std::move(text));
+        written.document = plan->documentAfter(std::move(text), edits);
         written.indexed = true;
     } else {
         written.document.content = std::move(text);

@@ -8,51 +8,9 @@
 namespace quendal::profile::detail {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // What counts as a blank at either end of a line: blanks, and the Ctrl-Z that DOS editors put at the
 // end of a file.
 constexpr std::string_view kLineEdgeBlanks = " \t\x1A";
-
-// The lines of a text one after the other. The next CR and the next LF are found with memchr and
-// remembered until a line passes them, so that each byte is looked at about once.
-class LineScanner {
-  public:
-    explicit LineScanner(std::string_view content)
-        : content_(content), nextCarriageReturn_(find('\r', 0)), nextLineFeed_(find('\n', 0)) {}
-
-    // The line that starts at pos.
-    LineSpan lineAt(std::size_t pos) {
-        if (nextCarriageReturn_ < pos) {
-            nextCarriageReturn_ = find('\r', pos);
-        }
-        if (nextLineFeed_ < pos) {
-            nextLineFeed_ = find('\n', pos);
-        }
-        const std::size_t stop = std::min(nextCarriageReturn_, nextLineFeed_);
-        LineSpan span;
-        span.begin = pos;
-        span.length = stop - pos;
-        if (stop < content_.size()) {
-            span.endLength =
-                content_[stop] == '\r' && stop + 1 < content_.size() && content_[stop + 1] == '\n' ? 2 : 1;
-        }
-        return span;
-    }
-
-  private:
-    std::size_t find(char c, std::size_t from) const {
-        if (from >= content_.size()) {
-            return content_.size();
-        }
-        const void* found = std::memchr(content_.data() + from, c, content_.size() - from);
-        return found == nullptr ? content_.size()
-                                : static_cast<std::size_t>(static_cast<const char*>(found) - content_.data());
-    }
-
-    std::string_view content_;
-    std::size_t nextCarriageReturn_;
-    std::size_t nextLineFeed_;
-};
 
 bool isAscii(std::string_view text) {
     unsigned char seen = 0;
@@ -84,23 +42,6 @@ std::string_view lineEndOf(std::string_view content, const LineSpan& span) {
     return end == "\r" ? "\r" : "\r\n";
 }
 
-std::string_view trimLineEdges(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(kLineEdgeBlanks);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const std::size_t last = text.find_last_not_of(kLineEdgeBlanks);
-    return text.substr(first, last - first + 1);
-}
-
-std::string_view unquote(std::string_view value) {
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front()) {
-        return value.substr(1, value.size() - 2);
-    }
-    return value;
-}
-
 bool isLineBreak(char c) {
     return c == '\r' || c == '\n' || c == '\0';
 }
@@ -125,6 +66,36 @@ bool hasLineBreak(std::string_view text) {
 }
 
 } // namespace
+
+LineScanner::LineScanner(std::string_view content)
+    : content_(content), nextCarriageReturn_(find('\r', 0)), nextLineFeed_(find('\n', 0)) {}
+
+LineSpan LineScanner::lineAt(std::size_t pos) {
+    if (nextCarriageReturn_ < pos) {
+        nextCarriageReturn_ = find('\r', pos);
+    }
+    if (nextLineFeed_ < pos) {
+        nextLineFeed_ = find('\n', pos);
+    }
+    const std::size_t stop = std::min(nextCarriageReturn_, nextLineFeed_);
+    LineSpan span;
+    span.begin = pos;
+    span.length = stop - pos;
+    if (stop < content_.size()) {
+        span.endLength =
+            content_[stop] == '\r' && stop + 1 < content_.size() && content_[stop + 1] == '\n' ? 2 : 1;
+    }
+    return span;
+}
+
+std::size_t LineScanner::find(char c, std::size_t from) const {
+    if (from >= content_.size()) {
+        return content_.size();
+    }
+    const void* found = std::memchr(content_.data() + from, c, content_.size() - from);
+    return found == nullptr ? content_.size()
+                            : static_cast<std::size_t>(static_cast<const char*>(found) - content_.data());
+}
 
 const Section* Document::findSection(std::string_view name) const {
     if (lastSection_ < sections.size() && name == lastSectionName_) {
@@ -204,11 +175,7 @@ Document parse(std::string content) {
                 break;
             }
             foldInto(folded, name);
-            if (section.index.insert(folded, section.keys.size(), [&](std::size_t i) {
-                    return foldCase(document.keyName(section.keys[i], other)) == folded;
-                })) {
-                section.keys.push_back({span});
-            }
+            addKeyLine(document, section, folded, span, other);
             break;
         }
         case LineKind::Blank:
@@ -218,6 +185,15 @@ Document parse(std::string content) {
         }
     }
     return document;
+}
+
+void addKeyLine(const Document& document, Section& section, std::string_view folded, const LineSpan& line,
+                std::string& storage) {
+    if (section.index.insert(folded, section.keys.size(), [&](std::size_t i) {
+            return foldCase(document.keyName(section.keys[i], storage)) == folded;
+        })) {
+        section.keys.push_back({line});
+    }
 }
 
 std::string normalizeName(std::string_view name) {
@@ -246,11 +222,8 @@ LineKind kindOf(std::string_view text) {
 }
 
 std::string_view lineText(std::string_view content, const LineSpan& span, std::string& storage) {
-    std::string_view bytes = content.substr(span.begin, span.length);
-    if (span.begin == 0 && bytes.starts_with(kByteOrderMark)) {
-        bytes.remove_prefix(kByteOrderMark.size());
-    }
-    return lineText(bytes, storage);
+    const std::string_view bytes = content.substr(span.begin, span.length);
+    return lineText(span.begin == 0 ? withoutByteOrderMark(bytes) : bytes, storage);
 }
 
 std::string_view lineText(std::string_view line, std::string& storage) {
@@ -259,6 +232,23 @@ std::string_view lineText(std::string_view line, std::string& storage) {
     }
     storage = windows1252ToUtf8(line);
     return trimLineEdges(storage);
+}
+
+std::string_view trimLineEdges(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(kLineEdgeBlanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t last = text.find_last_not_of(kLineEdgeBlanks);
+    return text.substr(first, last - first + 1);
+}
+
+std::string_view unquote(std::string_view value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+        return value.substr(1, value.size() - 2);
+    }
+    return value;
 }
 
 std::string_view keyNameOf(std::string_view text) {

@@ -21,6 +21,23 @@ struct LineSpan {
     std::size_t end() const { return begin + length + endLength; }
 };
 
+// The lines of a text one after the other. The next CR and the next LF are found with memchr and
+// remembered until a line passes them, so that each byte is looked at about once.
+class LineScanner {
+  public:
+    explicit LineScanner(std::string_view content);
+
+    // The line that starts at pos (the end of the line before it).
+    LineSpan lineAt(std::size_t pos);
+
+  private:
+    std::size_t find(char c, std::size_t from) const;
+
+    std::string_view content_;
+    std::size_t nextCarriageReturn_;
+    std::size_t nextLineFeed_;
+};
+
 struct KeyLine {
     LineSpan line; // its name is the text before the first "=" (Document::keyName)
 };
@@ -61,6 +78,12 @@ struct Document {
 
 Document parse(std::string content);
 
+// Adds a key line of one of the document's sections to the section's keys under its folded name, as
+// parse does, unless the section holds a key of that name already (the first one wins). storage is room
+// for a name met before.
+void addKeyLine(const Document& document, Section& section, std::string_view folded, const LineSpan& line,
+                std::string& storage);
+
 // A section or key name as a caller gives it: CR, LF and NUL become blanks, surrounding blanks go.
 std::string normalizeName(std::string_view name);
 // A value to be written: CR, LF and NUL become blanks.
@@ -78,6 +101,8 @@ LineKind kindOf(std::string_view text);
 std::string_view lineText(std::string_view content, const LineSpan& span, std::string& storage);
 // The same for a line that a write is about to put into the file.
 std::string_view lineText(std::string_view line, std::string& storage);
+// Without blanks and Ctrl-Z at either end, as lineText gives a line.
+std::string_view trimLineEdges(std::string_view text);
 // The key of a key line: the text before its first "=", without surrounding blanks.
 std::string_view keyNameOf(std::string_view text);
 // The name of a section line: the text between "[" and the first "]" (or the line's end), without
@@ -87,6 +112,8 @@ std::string_view sectionNameOf(std::string_view text);
 // surrounding blanks.
 std::string_view rawValueOf(std::string_view text);
 
+// A value without the quotes (" or ') that enclose it, when it has them.
+std::string_view unquote(std::string_view value);
 // The value of a key line as read: without surrounding blanks and enclosing quotes, at most
 // kMaxTextLength characters.
 std::string readValue(const Document& document, const KeyLine& key);

@@ -1,23 +1,46 @@
 #include "store/regular_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace quendal::store {
+namespace {
 
-FileDescriptor::~FileDescriptor() {
-    if (fd_ >= 0) {
-        ::close(fd_);
+// An open descriptor, closed when the object goes.
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
     }
-}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
 
+  private:
+    int fd_;
+};
+
+// Opens a file for reading, close-on-exec, without becoming its controlling terminal and without
+// blocking; -1 with errno set when it cannot be opened.
 int openForReading(const std::filesystem::path& file) {
     return ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
 }
 
-bool readAll(int fd, std::string& content, std::size_t sizeHint, std::size_t limit) {
+// What a read does with a file that holds more than its limit.
+enum class OverLimit {
+    Fail, // the read fails
+    Cut,  // the first limit bytes are read
+};
+
+// Reads the rest of a descriptor into content (which is replaced), reserving sizeHint bytes first. False
+// on a read error, or when the file holds more than limit bytes and overLimit is Fail.
+bool readAll(int fd, std::string& content, std::size_t sizeHint, std::size_t limit, OverLimit overLimit) {
     content.clear();
     content.reserve(std::min(sizeHint, limit));
     char buffer[65536];
@@ -33,11 +56,32 @@ bool readAll(int fd, std::string& content, std::size_t sizeHint, std::size_t lim
             return true;
         }
         content.append(buffer, static_cast<std::size_t>(n));
+        if (content.size() >= limit && overLimit == OverLimit::Cut) {
+            content.resize(limit);
+            return true;
+        }
         if (content.size() > limit) {
             return false;
         }
     }
 }
+
+// Opens the regular file found under the name and reads it, unless something else has taken its place.
+FileRead openAndRead(const std::filesystem::path& file, std::string& content, struct stat& opened,
+                     std::size_t limit, OverLimit overLimit) {
+    const FileDescriptor fd(openForReading(file));
+    if (fd.get() < 0) {
+        return fileReadOfError(errno);
+    }
+    if (::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
+        !readAll(fd.get(), content, static_cast<std::size_t>(std::max<off_t>(opened.st_size, 0)), limit,
+                 overLimit)) {
+        return FileRead::Unreadable;
+    }
+    return FileRead::Read;
+}
+
+} // namespace
 
 FileRead fileReadOfError(int error) {
     return error == ENOENT || error == ENOTDIR ? FileRead::Missing : FileRead::Unreadable;
@@ -51,16 +95,25 @@ FileRead readRegularFile(const std::filesystem::path& file, std::string& content
     if (!S_ISREG(named.st_mode) || static_cast<std::size_t>(named.st_size) > limit) {
         return FileRead::Unreadable;
     }
-    const FileDescriptor fd(openForReading(file));
-    if (fd.get() < 0) {
+    struct stat opened {};
+    return readFoundFile(file, content, opened, limit);
+}
+
+FileRead readFoundFile(const std::filesystem::path& file, std::string& content, struct stat& opened,
+                       std::size_t limit) {
+    return openAndRead(file, content, opened, limit, OverLimit::Fail);
+}
+
+FileRead readRegularFileStart(const std::filesystem::path& file, std::string& content, std::size_t limit) {
+    struct stat named {};
+    if (::stat(file.c_str(), &named) != 0) {
         return fileReadOfError(errno);
     }
-    struct stat opened {};
-    if (::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
-        !readAll(fd.get(), content, static_cast<std::size_t>(std::max<off_t>(opened.st_size, 0)), limit)) {
+    if (!S_ISREG(named.st_mode)) {
         return FileRead::Unreadable;
     }
-    return FileRead::Read;
+    struct stat opened {};
+    return openAndRead(file, content, opened, limit, OverLimit::Cut);
 }
 
 } // namespace quendal::store

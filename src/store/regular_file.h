@@ -8,30 +8,9 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <sys/stat.h>
 
 namespace quendal::store {
-
-// An open descriptor, closed when the object goes.
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor();
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
-// Opens a file for reading, close-on-exec, without becoming its controlling terminal and without
-// blocking; -1 with errno set when it cannot be opened.
-int openForReading(const std::filesystem::path& file);
-
-// Reads the rest of a descriptor into content (which is replaced), reserving sizeHint bytes first. False
-// on a read error, or when the file holds more than limit bytes.
-bool readAll(int fd, std::string& content, std::size_t sizeHint = 0,
-             std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 enum class FileRead {
     Read,       // content holds the file's bytes
@@ -45,5 +24,15 @@ FileRead fileReadOfError(int error);
 // The bytes of a regular file of at most limit bytes.
 FileRead readRegularFile(const std::filesystem::path& file, std::string& content,
                          std::size_t limit = std::numeric_limits<std::size_t>::max());
+
+// The second half of readRegularFile, for a caller that found a regular file under the name with stat
+// already: opens it and reads it, unless something else has taken its place meanwhile. `opened` receives
+// the status of the file that was read.
+FileRead readFoundFile(const std::filesystem::path& file, std::string& content, struct stat& opened,
+                       std::size_t limit = std::numeric_limits<std::size_t>::max());
+
+// The first limit bytes of a regular file (the whole file when it is shorter), for files whose size stat
+// does not tell, as those of /proc.
+FileRead readRegularFileStart(const std::filesystem::path& file, std::string& content, std::size_t limit);
 
 } // namespace quendal::store
