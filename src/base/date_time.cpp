@@ -1,11 +1,17 @@
 #include "base/date_time.h"
 
+#include <array>
 #include <cmath>
 
 namespace quendal {
 namespace {
 
 constexpr std::int64_t kMillisecondsPerDay = 86400000;
+
+constexpr std::array<std::string_view, 12> kMonthNames = {
+    "Januar", "Februar", "März",      "April",   "Mai",      "Juni",
+    "Juli",   "August",  "September", "Oktober", "November", "Dezember",
+};
 
 // Days from 0001-01-01 (proleptic Gregorian) to the given date.
 constexpr std::int64_t daysFromCivil(int year, int month, int day) {
@@ -117,6 +123,10 @@ int dayOfWeek(DateTime moment) {
     // Day 0, 30 December 1899, was a Saturday (7); day 1 a Sunday (1).
     const std::int64_t weekDay = ((days % 7) + 7) % 7;
     return static_cast<int>((weekDay + 6) % 7 + 1);
+}
+
+std::string_view germanMonthName(int month) {
+    return month >= 1 && month <= 12 ? kMonthNames[static_cast<std::size_t>(month - 1)] : std::string_view();
 }
 
 } // namespace quendal

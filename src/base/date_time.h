@@ -4,6 +4,7 @@
 // Durations use the same unit. The helpers convert between this form and calendar fields.
 
 #include <cstdint>
+#include <string_view>
 
 namespace quendal {
 
@@ -46,5 +47,8 @@ CalendarDate decodeDate(DateTime moment);
 TimeOfDay decodeTime(DateTime moment);
 // 1 for Sunday to 7 for Saturday.
 int dayOfWeek(DateTime moment);
+
+// The German name of a month, 1 to 12: "Januar" ... "Dezember"; empty for any other number.
+std::string_view germanMonthName(int month);
 
 } // namespace quendal

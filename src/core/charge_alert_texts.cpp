@@ -1,18 +1,13 @@
 #include "core/charge_alert_texts.h"
 
+#include "base/date_time.h"
 #include "ui/display_format.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 
 namespace quendal::core {
 namespace {
-
-constexpr std::array<std::string_view, 12> kMonthNames = {
-    "Januar", "Februar", "März",      "April",   "Mai",      "Juni",
-    "Juli",   "August",  "September", "Oktober", "November", "Dezember",
-};
 
 // An amount as the log writes it, the currency text first; a sum beyond the 32-bit range stops at its end.
 std::string amountText(std::string_view currencyDesc, std::int64_t amount) {
@@ -37,10 +32,6 @@ std::string unitWarningBody(std::string_view areaDesc, std::string_view currency
         body += ", ";
     }
     return body + "bisher " + amountText(currencyDesc, amount);
-}
-
-std::string_view germanMonthName(int month) {
-    return month >= 1 && month <= 12 ? kMonthNames[static_cast<std::size_t>(month - 1)] : std::string_view();
 }
 
 std::string budgetReachedText(int percent, int month, std::int64_t charges, std::int32_t budget,

@@ -14,8 +14,6 @@ std::string unitWarningSummary(std::int64_t seconds);
 // The tariff area and the amount so far: "Nahzone, bisher DM 1,38" (without an area name "bisher DM 1,38").
 std::string unitWarningBody(std::string_view areaDesc, std::string_view currencyDesc, std::int32_t amount);
 
-// The German name of a month, 1 to 12: "Januar" ... "Dezember"; empty for any other number.
-std::string_view germanMonthName(int month);
 // "Budget für Dezember zu 80 % erreicht: DM 40,12 von DM 50,00".
 std::string budgetReachedText(int percent, int month, std::int64_t charges, std::int32_t budget,
                               std::string_view currencyDesc);

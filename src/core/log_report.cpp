@@ -1,5 +1,6 @@
 #include "core/log_report.h"
 
+#include "base/date_time.h"
 #include "base/text.h"
 #include "store/date_text.h"
 #include "store/program_files.h"
@@ -19,10 +20,6 @@ using store::LoggedCall;
 constexpr std::string_view kNoDestination = "(ohne Ziel)";
 constexpr std::size_t kNamedSkippedLines = 10;
 
-constexpr std::string_view kMonthNames[] = {"Januar",    "Februar", "März",     "April",
-                                            "Mai",       "Juni",    "Juli",     "August",
-                                            "September", "Oktober", "November", "Dezember"};
-
 void appendTwoDigits(std::string& text, std::int64_t value) {
     if (value >= 100) {
         text += std::to_string(value / 100);
@@ -37,15 +34,6 @@ std::string shortDate(const CalendarDate& date) {
 
 bool before(const CalendarDate& a, const CalendarDate& b) {
     return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
-}
-
-// Pfennig of any size: formatAmount's form without its 32-bit limit.
-std::string amountText(std::int64_t amount) {
-    if (amount >= INT32_MIN && amount <= INT32_MAX) {
-        return ui::formatAmount(static_cast<std::int32_t>(amount));
-    }
-    const std::int64_t magnitude = amount < 0 ? -amount : amount;
-    return (amount < 0 ? "-" : "") + std::to_string(magnitude / 100) + "," + twoDigits(magnitude % 100);
 }
 
 // A sum of durations: minutes and seconds below one hour, hours, minutes and seconds from one hour on,
@@ -164,7 +152,7 @@ std::string amountsCell(const CurrencySums& amounts, const Widths& widths) {
         if (!cell.empty()) {
             cell += " + ";
         }
-        cell += padRight(currency, widths.currency) + " " + padLeft(amountText(amount), widths.amount);
+        cell += padRight(currency, widths.currency) + " " + padLeft(ui::formatAmount(amount), widths.amount);
     }
     return cell;
 }
@@ -255,7 +243,7 @@ std::string reportText(const std::vector<LoggedCall>& calls, const std::filesyst
     Tally total;
     for (const Month& month : monthsOf(calls)) {
         Row heading =
-            rowOf(std::string(kMonthNames[month.month - 1]) + " " + std::to_string(month.year), month.tally);
+            rowOf(std::string(germanMonthName(month.month)) + " " + std::to_string(month.year), month.tally);
         heading.blankBefore = !rows.empty();
         rows.push_back(std::move(heading));
         for (const DestinationRow& destination : month.destinations) {
@@ -279,7 +267,7 @@ std::string reportText(const std::vector<LoggedCall>& calls, const std::filesyst
         widths.duration = std::max(widths.duration, row.duration.size());
         for (const auto& [currency, amount] : row.amounts) {
             widths.currency = std::max(widths.currency, characterCount(currency));
-            widths.amount = std::max(widths.amount, amountText(amount).size());
+            widths.amount = std::max(widths.amount, ui::formatAmount(amount).size());
         }
     }
     widths.name = std::max(widths.name, characterCount(header.name));
@@ -324,7 +312,7 @@ std::string reportCsv(const std::vector<LoggedCall>& calls) {
         csv += ';';
         appendCsvField(csv, call.destination);
         csv += ';';
-        csv += amountText(call.amount);
+        csv += ui::formatAmount(call.amount);
         csv += ';';
         appendCsvField(csv, call.currency);
         csv += "\r\n";

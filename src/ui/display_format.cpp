@@ -2,14 +2,14 @@
 
 #include "base/text.h"
 
-#include <cstdlib>
-
 namespace quendal::ui {
 
-std::string formatAmount(std::int32_t amount) {
-    // In 64 bits, so that the magnitude of the smallest amount has room.
-    const std::int64_t magnitude = std::llabs(static_cast<std::int64_t>(amount));
-    return (amount < 0 ? "-" : "") + std::to_string(magnitude / 100) + "," + twoDigits(magnitude % 100);
+std::string formatAmount(std::int64_t amount) {
+    // Unsigned, so that the magnitude of the smallest amount has room.
+    const std::uint64_t magnitude =
+        amount < 0 ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
+    return (amount < 0 ? "-" : "") + std::to_string(magnitude / 100) + "," +
+           twoDigits(static_cast<long long>(magnitude % 100));
 }
 
 std::string formatDuration(DateTime duration) {

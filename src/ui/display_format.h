@@ -10,8 +10,9 @@
 namespace quendal::ui {
 
 // Pfennig as a decimal text with a comma and two decimals, no thousands separator, whatever the regional
-// number format: 0 gives "0,00", 5 gives "0,05", 1380 gives "13,80", -138 gives "-1,38".
-std::string formatAmount(std::int32_t amount);
+// number format: 0 gives "0,00", 5 gives "0,05", 1380 gives "13,80", -138 gives "-1,38". Sums of many calls
+// (the report's) go beyond the 32 bits of one amount.
+std::string formatAmount(std::int64_t amount);
 
 // A duration in days as minutes and seconds below one hour ("0:00", "9:05", "59:59") and as hours, minutes
 // and seconds from one hour on ("1:02:03"); whole days are dropped, so 25 hours read "1:00:00". A negative

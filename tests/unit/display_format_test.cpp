@@ -8,7 +8,7 @@ namespace {
 
 TEST(FormatAmount, PfennigWithACommaAndTwoDecimals) {
     struct Case {
-        std::int32_t amount;
+        std::int64_t amount;
         const char* text;
     };
     const Case cases[] = {
@@ -24,6 +24,10 @@ TEST(FormatAmount, PfennigWithACommaAndTwoDecimals) {
         {-5, "-0,05"},
         {INT32_MAX, "21474836,47"},
         {INT32_MIN, "-21474836,48"},
+        // sums of many calls
+        {INT32_MAX + 1LL, "21474836,48"},
+        {INT64_MAX, "92233720368547758,07"},
+        {INT64_MIN, "-92233720368547758,08"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(formatAmount(c.amount), c.text) << c.amount;
