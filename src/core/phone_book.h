@@ -22,6 +22,10 @@ struct PhoneBookContext {
     ShowMessage message;
 };
 
+// The bounds of an entry's stored area when a call is charged to the entry.
+inline constexpr std::int16_t kEntryAreaLow = 0;
+inline constexpr std::int16_t kEntryAreaHigh = 15;
+
 // The stored tariff area of an entry: the bounded integer under its text, so that a missing or deleted
 // entry gives the default and any other stored value is brought into low..high.
 std::int32_t entryArea(const store::SettingsFile& file, std::string_view text, std::int32_t defaultValue,

@@ -7,10 +7,6 @@
 namespace quendal::core {
 namespace {
 
-// The bounds of an entry's stored area in the selection window.
-constexpr std::int16_t kEntryAreaLow = 0;
-constexpr std::int16_t kEntryAreaHigh = 15;
-
 void showChoice(const SelectionContext& c) {
     if (c.showTariffArea) {
         c.showTariffArea();

@@ -164,7 +164,7 @@ void chooseZone(const SettingsContext& c) {
     MeterState& m = c.meter;
     std::int32_t area = 0;
     if (m.selNo >= 0 && m.selNo < c.settings.NrListBox.count()) {
-        area = entryArea(c.file, c.settings.NrListBox.item(m.selNo), 0, 0, 15);
+        area = entryArea(c.file, c.settings.NrListBox.item(m.selNo), 0, kEntryAreaLow, kEntryAreaHigh);
     } else if (m.selArea >= 0) {
         area = m.selArea;
     }
