@@ -7,10 +7,6 @@
 namespace quendal::core {
 namespace {
 
-constexpr std::uint16_t kModemControlOffset = 4;
-constexpr std::uint16_t kLineStatusOffset = 5;
-constexpr std::uint16_t kModemStatusOffset = 6;
-
 // The lamps in the order of CostWindow::lamps, and the bit of its register that each one shows.
 enum LampIndex : std::size_t { kDcd, kRi, kDsr, kCts, kDataReady, kTransmitterEmpty, kRts, kDtr };
 constexpr std::array<std::uint8_t, ui::CostWindow::kLampCount> kLineMasks{0x80, 0x40, 0x20, 0x10,
@@ -60,13 +56,13 @@ void LineSensing::rejectPort() {
 void LineSensing::sampleLines() {
     cost_.Timer.stop();
     const std::uint16_t base = meter_.portBase;
-    if (readChanged(static_cast<std::uint16_t>(base + kModemStatusOffset), meter_.lastMsr)) {
+    if (readChanged(static_cast<std::uint16_t>(base + port::kModemStatusOffset), meter_.lastMsr)) {
         showModemStatus();
     }
-    if (readChanged(static_cast<std::uint16_t>(base + kModemControlOffset), meter_.lastMcr)) {
+    if (readChanged(static_cast<std::uint16_t>(base + port::kModemControlOffset), meter_.lastMcr)) {
         showModemControl();
     }
-    if (readChanged(static_cast<std::uint16_t>(base + kLineStatusOffset), meter_.lastLsr)) {
+    if (readChanged(static_cast<std::uint16_t>(base + port::kLineStatusOffset), meter_.lastLsr)) {
         showLineStatus();
     }
     meter_.linesReady = has(meter_.lastMsr, kDcd) && has(meter_.lastMsr, kDsr) && has(meter_.lastMsr, kCts) &&

@@ -17,10 +17,6 @@ namespace {
 // least every 50 ms: reads closer together than this are one sampling and see one state of the port.
 constexpr std::chrono::milliseconds kSamplingSpan{25};
 
-constexpr int kModemControl = 4;
-constexpr int kLineStatus = 5;
-constexpr int kModemStatus = 6;
-
 // The first line of a sysfs attribute, without its line end; empty when it cannot be read.
 std::string readAttribute(const std::filesystem::path& file) {
     std::string line = readSmallFile(file, 256).value_or("");
@@ -115,13 +111,13 @@ std::uint8_t LinuxSerialPorts::readPort(std::uint16_t address) {
     for (int port = 1; port <= 4; ++port) {
         const std::uint16_t base = knownAddress(port);
         const int offset = static_cast<int>(address) - static_cast<int>(base);
-        if (base == 0 || offset < kModemControl || offset > kModemStatus) {
+        if (base == 0 || offset < kModemControlOffset || offset > kModemStatusOffset) {
             continue;
         }
         const UartRegisters& registers = sample(port).registers;
-        return offset == kModemControl ? registers.mcr
-               : offset == kLineStatus ? registers.lsr
-                                       : registers.msr;
+        return offset == kModemControlOffset ? registers.mcr
+               : offset == kLineStatusOffset ? registers.lsr
+                                             : registers.msr;
     }
     return 0;
 }

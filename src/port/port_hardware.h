@@ -12,6 +12,11 @@ inline constexpr int kCommAlreadyOpen = -2; // another program has the port open
 inline constexpr int kCommNotOpened = -4;   // queue sizes of 0 on a port that nobody holds: nothing opened
 inline constexpr int kCommNoHardware = -10; // the port does not exist, or it cannot be opened for data here
 
+// The offsets of the UART registers the meter reads from a port's base address (see readPort below).
+inline constexpr std::uint16_t kModemControlOffset = 4;
+inline constexpr std::uint16_t kLineStatusOffset = 5;
+inline constexpr std::uint16_t kModemStatusOffset = 6;
+
 // The serial hardware as the meter sees it: a table of base addresses of COM1 to COM4, as the PC's BIOS
 // kept it, the 8250 UART registers at those addresses, and the open of a communication device that tells
 // whether some program holds a port. The real backend reads the Linux serial ports, the simulated one the

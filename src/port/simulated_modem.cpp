@@ -88,14 +88,16 @@ std::uint16_t SimulatedModems::biosWord(int port) const {
 std::uint8_t SimulatedModems::readPort(std::uint16_t address) {
     for (int port = 1; port <= 4; ++port) {
         const int offset = address - kBaseAddresses[static_cast<std::size_t>(port - 1)];
-        if (offset < 4 || offset > 6) {
+        if (offset < kModemControlOffset || offset > kModemStatusOffset) {
             continue;
         }
         const SimulatedPortState modem = state(port);
         if (!modem.present) {
             return 0;
         }
-        return offset == 4 ? modem.mcr : offset == 5 ? modem.lsr : modem.msr;
+        return offset == kModemControlOffset ? modem.mcr
+               : offset == kLineStatusOffset ? modem.lsr
+                                             : modem.msr;
     }
     return 0;
 }
