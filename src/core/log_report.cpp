@@ -192,12 +192,6 @@ void appendCsvField(std::string& csv, const std::string& text) {
 
 } // namespace
 
-std::filesystem::path reportLogPath(const store::SettingsFile& settings,
-                                    const platform::ProgramPaths& paths) {
-    const std::string named = settings.readText("Options", "LogFile", "");
-    return named.empty() ? store::defaultLogPath(paths) : std::filesystem::path(named);
-}
-
 std::optional<CalendarDate> reportDate(std::string_view text, const platform::RegionalSettings& regional,
                                        int currentYear) {
     // The groups of digits; the year is the third one (the first in the year-month-day order).

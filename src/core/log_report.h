@@ -7,7 +7,6 @@
 #include "platform/program_paths.h"
 #include "platform/regional_settings.h"
 #include "store/log_reader.h"
-#include "store/settings_file.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -17,9 +16,6 @@
 #include <vector>
 
 namespace quendal::core {
-
-// The log the settings name ("Options", "LogFile"), else quendal.LOG in the program directory.
-std::filesystem::path reportLogPath(const store::SettingsFile& settings, const platform::ProgramPaths& paths);
 
 // A date of --from or --to, in the short date format of the regional settings. A year of two digits is
 // read as the log's years are (store::yearOfTwoDigits); day and month alone are a date in currentYear.

@@ -119,10 +119,7 @@ void loadValuesSection(const SettingsContext& c) {
 }
 
 void loadFileNames(const SettingsContext& c) {
-    c.meter.logFileName = c.file.readText("Options", "LogFile", "");
-    if (c.meter.logFileName.empty()) {
-        c.meter.logFileName = store::defaultLogPath(c.paths).string();
-    }
+    c.meter.logFileName = store::logPath(c.file, c.paths).string();
     c.meter.wavFileName = c.file.readText("Options", "WavFile", "");
     if (c.meter.wavFileName.empty()) {
         c.meter.wavFileName = store::defaultSoundPath(c.paths).string();

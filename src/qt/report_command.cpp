@@ -39,8 +39,7 @@ int printReport(const platform::CommandLine& line, const platform::ProgramPaths&
         return core::kExitBadCommandLine;
     }
 
-    const std::filesystem::path log =
-        core::reportLogPath(store::SettingsFile(store::settingsPath(paths)), paths);
+    const std::filesystem::path log = store::logPath(store::SettingsFile(store::settingsPath(paths)), paths);
     store::ConnectionLog read = store::readConnectionLog(log, regional);
     if (read.state == store::ConnectionLog::State::Missing) {
         platform::writeStandardError("Es existiert (noch) keine Logdatei: " + log.string());

@@ -4,6 +4,12 @@
 #include <utility>
 
 namespace quendal::store {
+
+std::filesystem::path logPath(const SettingsFile& settings, const platform::ProgramPaths& paths) {
+    const std::string named = settings.readText("Options", "LogFile", "");
+    return named.empty() ? defaultLogPath(paths) : std::filesystem::path(named);
+}
+
 namespace {
 
 // The user's file in programDirectory when there is one, else the installation's.

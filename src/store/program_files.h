@@ -4,6 +4,7 @@
 // four default files come from in an installed program.
 
 #include "platform/program_paths.h"
+#include "store/settings_file.h"
 
 #include <filesystem>
 #include <optional>
@@ -21,6 +22,8 @@ inline std::filesystem::path settingsPath(const platform::ProgramPaths& paths) {
 inline std::filesystem::path defaultLogPath(const platform::ProgramPaths& paths) {
     return paths.withExtension(".LOG");
 }
+// The log the settings name ("Options", "LogFile"), else the default log.
+std::filesystem::path logPath(const SettingsFile& settings, const platform::ProgramPaths& paths);
 
 // The four default files, where start-up found them.
 inline std::filesystem::path defaultSoundPath(const platform::ProgramPaths& paths) {
