@@ -8,17 +8,6 @@
 namespace quendal::core {
 namespace {
 
-// Trims the blanks the log pads the currency text with, and those a library's text may carry.
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && text.back() == ' ') {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 bool reaches(std::int64_t charges, std::int32_t budget, int percent) {
     return charges * 100 >= static_cast<std::int64_t>(budget) * percent;
 }
@@ -53,10 +42,10 @@ std::int32_t readMonthlyBudget(const store::SettingsFile& file, const ShowMessag
 std::int64_t monthChargesInLog(const std::filesystem::path& log, const platform::RegionalSettings& regional,
                                CalendarMonth month, std::string_view currencyDesc) {
     const store::ConnectionLog read = store::readConnectionLog(log, regional);
+    const std::string_view logged = store::loggedCurrency(currencyDesc);
     std::int64_t charges = 0;
     for (const store::LoggedCall& call : read.calls) {
-        if (call.date.year == month.year && call.date.month == month.month &&
-            trimmed(call.currency) == trimmed(currencyDesc)) {
+        if (call.date.year == month.year && call.date.month == month.month && call.currency == logged) {
             charges += call.amount;
         }
     }

@@ -115,11 +115,15 @@ bool readConnection(std::string_view key, std::string_view value, const platform
     call.durationSeconds = *duration;
     call.destination = std::string(trimLineEdges(rest.substr(dash + 2)));
     call.amount = *amount;
-    call.currency = std::string(trimLineEdges(value.substr(0, amountStart)));
+    call.currency = std::string(loggedCurrency(value.substr(0, amountStart)));
     return true;
 }
 
 } // namespace
+
+std::string_view loggedCurrency(std::string_view currencyDesc) {
+    return trimLineEdges(currencyDesc);
+}
 
 int yearOfTwoDigits(int twoDigitYear) {
     return twoDigitYear >= 80 ? 1900 + twoDigitYear : 2000 + twoDigitYear;

@@ -28,9 +28,12 @@ struct LoggedCall {
     int durationSeconds = 0;
     std::string destination; // without the blanks around it; may be empty
     std::int64_t amount = 0; // hundredths of the currency unit
-    std::string currency;
-    std::size_t line = 0; // counted from 1
+    std::string currency;    // without the blanks around it, as loggedCurrency gives it
+    std::size_t line = 0;    // counted from 1
 };
+
+// A currency text as the log gives it back in LoggedCall::currency: without the blanks at its ends.
+std::string_view loggedCurrency(std::string_view currencyDesc);
 
 // What a line of the log holds.
 enum class LogLineKind {

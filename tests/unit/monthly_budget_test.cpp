@@ -203,5 +203,20 @@ TEST_F(MonthlyBudgetTest, StaysSilentWithoutABudget) {
     }
 }
 
+// A library's currency text with blanks at its ends is written so into the log and read back without them;
+// its calls still count.
+TEST(MonthChargesInLog, ACurrencyTextWithBlanksAtItsEndsCountsItsLoggedCalls) {
+    TempDir dir;
+    writeFile(dir / "quendal.LOG", logOf({logLine("02.12.96 10:00", "Mailbox", " DM\t", "0,85"),
+                                          logLine("03.12.96 10:00", "Mailbox", "DM", "0,12"),
+                                          logLine("04.12.96 10:00", "Euro", "EUR", "5,00")}));
+    for (const std::string_view currency : {"DM", " DM\t", "DM\t"}) {
+        EXPECT_EQ(core::monthChargesInLog(dir / "quendal.LOG", platform::RegionalSettings::german(),
+                                          {1996, 12}, currency),
+                  97)
+            << currency;
+    }
+}
+
 } // namespace
 } // namespace quendal::testing
