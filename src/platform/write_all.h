@@ -5,7 +5,7 @@
 namespace quendal::platform {
 
 // Writes all of `bytes` to the descriptor, going on after short writes and interrupted ones. False when a
-// write fails (errno then tells why) or writes nothing.
+// write fails or writes nothing; errno then tells why (EIO for a write of nothing).
 bool writeAll(int fd, std::string_view bytes);
 
 } // namespace quendal::platform

@@ -1,5 +1,7 @@
 #include "store/profile_file.h"
 
+#include "platform/write_all.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -64,23 +66,6 @@ mode_t currentUmask() {
     const mode_t mask = ::umask(0); // single-threaded: nobody creates a file in between
     ::umask(mask);
     return mask;
-}
-
-std::error_code writeAll(int fd, std::string_view content) {
-    while (!content.empty()) {
-        const ssize_t n = ::write(fd, content.data(), content.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return lastError();
-        }
-        if (n == 0) {
-            return errorOf(EIO);
-        }
-        content.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return {};
 }
 
 DirectorySync& directorySync() {
@@ -166,8 +151,8 @@ std::error_code replaceFile(const fs::path& file, std::string_view content) {
     if (::fchmod(fd, mode) != 0) {
         return fail(lastError());
     }
-    if (const std::error_code error = writeAll(fd, content)) {
-        return fail(error);
+    if (!platform::writeAll(fd, content)) {
+        return fail(lastError());
     }
     if (::fsync(fd) != 0) {
         return fail(lastError());
