@@ -117,12 +117,6 @@ std::filesystem::path runningExecutable() {
     return error ? std::filesystem::path("quendal") : exe;
 }
 
-bool fileExists(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto status = std::filesystem::status(file, error);
-    return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
-}
-
 bool namePresent(const std::filesystem::path& file) {
     std::error_code error;
     return std::filesystem::exists(std::filesystem::symlink_status(file, error));

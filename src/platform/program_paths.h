@@ -60,9 +60,6 @@ std::string homeDirectoryProblem(const std::filesystem::path& directory);
 // The full path of the running executable.
 std::filesystem::path runningExecutable();
 
-// True when a file (not a directory) exists under the path.
-bool fileExists(const std::filesystem::path& file);
-
 // True when anything stands under the name: a file, a directory, also a symbolic link that leads nowhere.
 bool namePresent(const std::filesystem::path& file);
 
