@@ -24,12 +24,6 @@ using std::chrono::milliseconds;
 constexpr milliseconds kTimeout{10000};
 constexpr milliseconds kPoll{20};
 
-void setModem(const std::filesystem::path& home, std::string_view state) {
-    const std::filesystem::path temporary = home / ".modem";
-    writeFile(temporary, state);
-    std::filesystem::rename(temporary, home / "COM2.SIM");
-}
-
 std::vector<std::string> fieldsOf(const std::string& line) {
     std::vector<std::string> fields;
     std::istringstream in(line);
@@ -129,14 +123,14 @@ class NotificationEndToEnd : public ::testing::Test {
         }
         runner.installTariff("short_units");
         writeFile(runner.home() / "quendal.INI", kSettings);
-        setModem(runner.home(), "open=1");
+        runner.setModem("open=1");
     }
 
     // The program on the bus, with an established call on COM2.
     pid_t startCallOn(const PrivateSessionBus& bus) {
         const pid_t pid = runner.start({"--simulate"}, {{"DBUS_SESSION_BUS_ADDRESS", bus.address()}});
         EXPECT_TRUE(runner.waitUntilServing(kTimeout));
-        setModem(runner.home(), "msr=B0 mcr=03 lsr=60 open=1");
+        runner.setModem("msr=B0 mcr=03 lsr=60 open=1");
         return pid;
     }
 
@@ -187,9 +181,9 @@ TEST_F(NotificationEndToEnd, WithoutANotificationServiceTheCallIsChargedAndThatI
               "(org.freedesktop.DBus.Error.ServiceUnknown); Quendal zeigt seine Warnungen nur im "
               "Kostenfenster.\n");
     const std::string ini = readFile(runner.home() / "quendal.INI");
-    const std::size_t total = ini.find("\nTotal=");
-    ASSERT_NE(total, std::string::npos) << ini;
-    const int amount = std::stoi(ini.substr(total + 7));
+    const std::string total = iniValue(ini, "Total");
+    ASSERT_FALSE(total.empty()) << ini;
+    const int amount = std::stoi(total);
     EXPECT_GE(amount, 46) << "two units or more";
     EXPECT_EQ(amount % 23, 0);
     EXPECT_TRUE(bus.received().empty());

@@ -42,6 +42,12 @@ void ProgramRunner::installHolidayList() {
                                home() / "FEIERTAG.LST", std::filesystem::copy_options::overwrite_existing);
 }
 
+void ProgramRunner::setModem(std::string_view state, int port) const {
+    const std::filesystem::path temporary = home() / ".modem";
+    writeFile(temporary, state);
+    std::filesystem::rename(temporary, home() / ("COM" + std::to_string(port) + ".SIM"));
+}
+
 pid_t ProgramRunner::start(const std::vector<std::string>& arguments,
                            const std::map<std::string, std::string>& env,
                            const std::vector<std::string>& unset) {
@@ -174,6 +180,15 @@ std::vector<std::string> ProgramRunner::dialogs() const {
         lines.push_back(line);
     }
     return lines;
+}
+
+std::string iniValue(const std::string& ini, const std::string& key) {
+    const std::size_t at = ini.find("\n" + key + "=");
+    if (at == std::string::npos) {
+        return {};
+    }
+    const std::size_t begin = at + key.size() + 2;
+    return ini.substr(begin, ini.find('\r', begin) - begin);
 }
 
 } // namespace quendal::testing
