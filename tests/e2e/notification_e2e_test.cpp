@@ -4,17 +4,15 @@
 // Without a service on the bus the call is charged as ever, and the program says so once.
 
 #include "program_runner.h"
+#include "support/child_process.h"
 
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace quendal::testing {
 namespace {
@@ -43,20 +41,10 @@ class PrivateSessionBus {
         if (!withService) {
             argv.emplace_back("--without-name");
         }
-        std::vector<char*> argp;
-        argp.reserve(argv.size() + 1);
-        for (std::string& argument : argv) {
-            argp.push_back(argument.data());
-        }
-        argp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        ::posix_spawn_file_actions_init(&actions);
-        const std::string errors = (dir_ / "stderr").string();
-        ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT, 0644);
-        const int spawned = ::posix_spawn(&session_, argp[0], &actions, nullptr, argp.data(), environ);
-        ::posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) {
-            session_ = -1;
+        session_ =
+            startProcess(argv, currentEnvironment(),
+                         {streamToFile(STDERR_FILENO, (dir_ / "stderr").string(), O_WRONLY | O_CREAT)});
+        if (session_ < 0) {
             return;
         }
         const auto deadline = std::chrono::steady_clock::now() + kTimeout;

@@ -1,16 +1,15 @@
 #include "program_runner.h"
 
+#include "support/child_process.h"
+
 #include <csignal>
 #include <fcntl.h>
-#include <spawn.h>
 #include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace quendal::testing {
 namespace {
@@ -80,12 +79,7 @@ pid_t ProgramRunner::spawn(const std::vector<std::string>& arguments,
                            const std::map<std::string, std::string>& env,
                            const std::vector<std::string>& unset, const std::filesystem::path& standardOutput,
                            const std::filesystem::path& standardError) {
-    std::map<std::string, std::string> variables;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        const std::string text = *entry;
-        const std::size_t equals = text.find('=');
-        variables[text.substr(0, equals)] = equals == std::string::npos ? "" : text.substr(equals + 1);
-    }
+    Environment variables = currentEnvironment();
     variables["QT_QPA_PLATFORM"] = "offscreen";
     variables["XDG_RUNTIME_DIR"] = runtime_.path().string();
     variables["QUENDAL_DIALOGS"] = (records_ / "dialogs.log").string();
@@ -99,40 +93,13 @@ pid_t ProgramRunner::spawn(const std::vector<std::string>& arguments,
 
     std::vector<std::string> argv = {QUENDAL_EXECUTABLE, "--home", home().string()};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argp;
-    argp.reserve(argv.size() + 1);
-    for (std::string& argument : argv) {
-        argp.push_back(argument.data());
+    std::vector<StreamTarget> streams = {
+        streamToFile(STDERR_FILENO, standardError.string(), O_WRONLY | O_CREAT | O_APPEND)};
+    if (!standardOutput.empty()) {
+        streams.push_back(streamToFile(STDOUT_FILENO, standardOutput.string(), O_WRONLY | O_CREAT | O_TRUNC));
     }
-    argp.push_back(nullptr);
-    std::vector<std::string> envStrings;
-    envStrings.reserve(variables.size());
-    for (const auto& [name, value] : variables) {
-        envStrings.push_back(name);
-        envStrings.back() += '=';
-        envStrings.back() += value;
-    }
-    std::vector<char*> envp;
-    envp.reserve(envStrings.size() + 1);
-    for (std::string& entry : envStrings) {
-        envp.push_back(entry.data());
-    }
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    ::posix_spawn_file_actions_init(&actions);
-    const std::string errors = standardError.string();
-    ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_APPEND,
-                                       0644);
-    const std::string output = standardOutput.string();
-    if (!output.empty()) {
-        ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
-                                           O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    }
-    pid_t pid = 0;
-    const int spawned = ::posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data());
-    ::posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
+    const pid_t pid = startProcess(argv, variables, streams);
+    if (pid < 0) {
         throw std::runtime_error("cannot start the program");
     }
     return pid;

@@ -3,6 +3,7 @@
 
 #include "qt/async_sound.h"
 #include "qt/canberra_backend.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 #include <condition_variable>
@@ -13,7 +14,6 @@
 #include <gtest/gtest.h>
 #include <mutex>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -292,28 +292,11 @@ class PrivateSoundServer {
                                                     "module-native-protocol-unix socket=" + socket_.string() +
                                                         " auth-anonymous=1",
                                                     "--log-target=file:" + (dir / "server.log").string()};
-        const std::vector<std::string> environment = {
-            "HOME=" + dir.string(), "XDG_RUNTIME_DIR=" + (dir / "run").string(), "PATH=/usr/bin:/bin"};
-        std::vector<char*> argv;
-        argv.reserve(arguments.size() + 1);
-        for (const std::string& argument : arguments) {
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        }
-        argv.push_back(nullptr);
-        std::vector<char*> envp;
-        envp.reserve(environment.size() + 1);
-        for (const std::string& variable : environment) {
-            envp.push_back(const_cast<char*>(variable.c_str()));
-        }
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        if (::posix_spawnp(&pid_, "pulseaudio", &actions, nullptr, argv.data(), envp.data()) != 0) {
-            pid_ = -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
+        pid_ = testing::startProcess(
+            arguments,
+            {{"HOME", dir.string()}, {"XDG_RUNTIME_DIR", (dir / "run").string()}, {"PATH", "/usr/bin:/bin"}},
+            {testing::streamToFile(STDOUT_FILENO, "/dev/null"),
+             testing::streamToFile(STDERR_FILENO, "/dev/null")});
     }
     ~PrivateSoundServer() {
         if (pid_ > 0) {
