@@ -5,6 +5,7 @@
 
 #include "program_runner.h"
 #include "support/child_process.h"
+#include "support/wait_until.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -20,7 +21,6 @@ namespace {
 using std::chrono::milliseconds;
 
 constexpr milliseconds kTimeout{10000};
-constexpr milliseconds kPoll{20};
 
 std::vector<std::string> fieldsOf(const std::string& line) {
     std::vector<std::string> fields;
@@ -47,11 +47,7 @@ class PrivateSessionBus {
         if (session_ < 0) {
             return;
         }
-        const auto deadline = std::chrono::steady_clock::now() + kTimeout;
-        while (!std::filesystem::exists(dir_ / "ready") && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(kPoll);
-        }
-        std::istringstream ready(std::filesystem::exists(dir_ / "ready") ? readFile(dir_ / "ready") : "");
+        std::istringstream ready(awaitFile(dir_ / "ready", kTimeout));
         ready >> server_ >> address_;
     }
 
@@ -68,16 +64,11 @@ class PrivateSessionBus {
     PrivateSessionBus& operator=(const PrivateSessionBus&) = delete;
 
     const std::string& address() const { return address_; }
-    std::string problems() const {
-        return std::filesystem::exists(dir_ / "stderr") ? readFile(dir_ / "stderr") : std::string();
-    }
+    std::string problems() const { return readFile(dir_ / "stderr"); }
 
     // The notifications received so far, each as its fields.
     std::vector<std::vector<std::string>> received() const {
         std::vector<std::vector<std::string>> lines;
-        if (!std::filesystem::exists(dir_ / "record")) {
-            return lines;
-        }
         std::istringstream in(readFile(dir_ / "record"));
         for (std::string line; std::getline(in, line);) {
             lines.push_back(fieldsOf(line));
@@ -85,11 +76,7 @@ class PrivateSessionBus {
         return lines;
     }
     bool waitForNotifications(std::size_t count) const {
-        const auto deadline = std::chrono::steady_clock::now() + kTimeout;
-        while (received().size() < count && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(kPoll);
-        }
-        return received().size() >= count;
+        return waitUntil([&] { return received().size() >= count; }, kTimeout);
     }
 
   private:
@@ -156,10 +143,7 @@ TEST_F(NotificationEndToEnd, WithoutANotificationServiceTheCallIsChargedAndThatI
     ASSERT_FALSE(bus.address().empty()) << bus.problems();
     const pid_t pid = startCallOn(bus);
 
-    const auto deadline = std::chrono::steady_clock::now() + kTimeout;
-    while (runner.standardError().empty() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(kPoll);
-    }
+    waitUntil([&] { return !runner.standardError().empty(); }, kTimeout);
     std::this_thread::sleep_for(milliseconds(3500)); // the warning of the next unit, which fails again
 
     ::kill(pid, SIGTERM);

@@ -1,6 +1,7 @@
 #include "program_runner.h"
 
 #include "support/child_process.h"
+#include "support/wait_until.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -8,15 +9,9 @@
 #include <stdexcept>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace quendal::testing {
-namespace {
-
-constexpr auto kPollInterval = std::chrono::milliseconds(20);
-
-} // namespace
 
 ProgramRunner::ProgramRunner() = default;
 
@@ -106,38 +101,39 @@ pid_t ProgramRunner::spawn(const std::vector<std::string>& arguments,
 }
 
 std::optional<int> ProgramRunner::waitForExit(pid_t pid, std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (true) {
-        int status = 0;
-        if (::waitpid(pid, &status, WNOHANG) == pid) {
-            std::erase(running_, pid);
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return std::nullopt;
-        }
-        std::this_thread::sleep_for(kPollInterval);
+    std::optional<int> exitStatus;
+    waitUntil(
+        [&] {
+            int status = 0;
+            if (::waitpid(pid, &status, WNOHANG) != pid) {
+                return false;
+            }
+            exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            return true;
+        },
+        timeout);
+    if (exitStatus) {
+        std::erase(running_, pid);
     }
+    return exitStatus;
 }
 
 bool ProgramRunner::waitUntilServing(std::chrono::milliseconds timeout) const {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < deadline) {
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(runtime_.path(), error)) {
-            if (entry.is_socket(error)) {
-                return true;
+    return waitUntil(
+        [this] {
+            std::error_code error;
+            for (const auto& entry : std::filesystem::directory_iterator(runtime_.path(), error)) {
+                if (entry.is_socket(error)) {
+                    return true;
+                }
             }
-        }
-        std::this_thread::sleep_for(kPollInterval);
-    }
-    return false;
+            return false;
+        },
+        timeout);
 }
 
 std::string ProgramRunner::standardError() const {
-    std::error_code error;
-    return std::filesystem::exists(records_ / "stderr.log", error) ? readFile(records_ / "stderr.log")
-                                                                   : std::string();
+    return readFile(records_ / "stderr.log");
 }
 
 std::vector<std::string> ProgramRunner::dialogs() const {

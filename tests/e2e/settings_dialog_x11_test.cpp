@@ -3,6 +3,7 @@
 // kept there, scripts/screenshots.sh keeps them in docs/), and its close by the window manager.
 
 #include "program_runner.h"
+#include "support/wait_until.h"
 #include "x11_program_windows.h"
 #include "x11_session.h"
 
@@ -10,7 +11,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace quendal::testing {
 namespace {
@@ -47,18 +47,22 @@ class SettingsDialogOnX11 : public ::testing::Test {
     std::string settledPicture(unsigned long window, const std::string& before) {
         const std::filesystem::path file = runner.home() / "grab.png";
         std::string last;
-        const auto deadline = std::chrono::steady_clock::now() + kTimeout;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (x11.grab(window, file)) {
+        std::string settled;
+        waitUntil(
+            [&] {
+                if (!x11.grab(window, file)) {
+                    return false;
+                }
                 std::string picture = readFile(file);
                 if (picture == last && picture != before) {
-                    return picture;
+                    settled = std::move(picture);
+                    return true;
                 }
                 last = std::move(picture);
-            }
-            std::this_thread::sleep_for(milliseconds(100));
-        }
-        return {};
+                return false;
+            },
+            kTimeout, milliseconds(100));
+        return settled;
     }
 
     X11Session x11{true};

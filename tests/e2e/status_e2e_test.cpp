@@ -4,6 +4,7 @@
 // instance writes to its settings file when it ends). Without an instance the status is 3.
 
 #include "program_runner.h"
+#include "support/wait_until.h"
 #include "ui/display_format.h"
 
 #include <csignal>
@@ -35,19 +36,24 @@ std::string today() {
 
 // Asks until the status line begins with `state`; the line without its line end.
 std::string statusOnceIn(ProgramRunner& runner, std::string_view state) {
-    const auto deadline = std::chrono::steady_clock::now() + kTimeout;
     std::string last;
-    while (std::chrono::steady_clock::now() < deadline) {
-        const ProgramRunner::Finished status = runner.run({"--status"});
-        last = status.standardOutput + status.standardError;
-        if (status.status == 0 && status.standardOutput.starts_with(state) &&
-            status.standardOutput.ends_with('\n')) {
-            return status.standardOutput.substr(0, status.standardOutput.size() - 1);
-        }
-        std::this_thread::sleep_for(milliseconds(20));
+    std::string line;
+    const bool answered = waitUntil(
+        [&] {
+            const ProgramRunner::Finished status = runner.run({"--status"});
+            last = status.standardOutput + status.standardError;
+            if (status.status != 0 || !status.standardOutput.starts_with(state) ||
+                !status.standardOutput.ends_with('\n')) {
+                return false;
+            }
+            line = status.standardOutput.substr(0, status.standardOutput.size() - 1);
+            return true;
+        },
+        kTimeout);
+    if (!answered) {
+        ADD_FAILURE() << "no status \"" << state << "\"; the last answer: " << last;
     }
-    ADD_FAILURE() << "no status \"" << state << "\"; the last answer: " << last;
-    return {};
+    return line;
 }
 
 QJsonObject statusJson(ProgramRunner& runner) {

@@ -1,6 +1,7 @@
 #include "x11_session.h"
 
 #include "support/child_process.h"
+#include "support/wait_until.h"
 
 #include <array>
 #include <cerrno>
@@ -20,7 +21,6 @@ using std::chrono::milliseconds;
 using Clock = std::chrono::steady_clock;
 
 constexpr milliseconds kStartTimeout{10000};
-constexpr milliseconds kPollInterval{20};
 
 // Starts a program with the environment plus `env` (an empty value removes the variable), its standard
 // output on `output` (-1: /dev/null); standard input and error are /dev/null. Returns -1 when it cannot be
@@ -48,15 +48,10 @@ void stop(pid_t pid) {
         return;
     }
     ::kill(pid, SIGTERM);
-    const auto deadline = Clock::now() + milliseconds(1000);
-    while (Clock::now() < deadline) {
-        if (::waitpid(pid, nullptr, WNOHANG) == pid) {
-            return;
-        }
-        std::this_thread::sleep_for(kPollInterval);
+    if (!waitUntil([pid] { return ::waitpid(pid, nullptr, WNOHANG) == pid; }, milliseconds(1000))) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
     }
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
 }
 
 // Reads from a descriptor until its end or the deadline; false at the deadline.
@@ -237,39 +232,30 @@ void X11Session::stopClient(pid_t pid) {
 }
 
 bool X11Session::waitUntilManaged(milliseconds timeout) const {
-    const auto deadline = Clock::now() + timeout;
-    while (Clock::now() < deadline) {
-        if (!property(0, "_NET_SUPPORTING_WM_CHECK").empty()) {
-            return true;
-        }
-        std::this_thread::sleep_for(kPollInterval);
-    }
-    return false;
+    return waitUntil([this] { return !property(0, "_NET_SUPPORTING_WM_CHECK").empty(); }, timeout);
 }
 
 std::vector<unsigned long> X11Session::waitForWindows(const std::string& titlePattern,
                                                       milliseconds timeout) const {
-    const std::vector<std::string> argv = {"xdotool", "search", "--onlyvisible", "--name", titlePattern};
-    const auto deadline = Clock::now() + timeout;
-    while (true) {
-        std::vector<unsigned long> windows = parseWindowList(tool(argv).output);
-        if (!windows.empty() || Clock::now() >= deadline) {
-            return windows;
-        }
-        std::this_thread::sleep_for(kPollInterval);
-    }
+    std::vector<unsigned long> windows;
+    waitUntil(
+        [&] {
+            windows =
+                parseWindowList(tool({"xdotool", "search", "--onlyvisible", "--name", titlePattern}).output);
+            return !windows.empty();
+        },
+        timeout);
+    return windows;
 }
 
 bool X11Session::waitUntilGone(const std::string& titlePattern, milliseconds timeout) const {
-    const auto deadline = Clock::now() + timeout;
-    while (!parseWindowList(tool({"xdotool", "search", "--onlyvisible", "--name", titlePattern}).output)
-                .empty()) {
-        if (Clock::now() >= deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(kPollInterval);
-    }
-    return true;
+    return waitUntil(
+        [&] {
+            return parseWindowList(
+                       tool({"xdotool", "search", "--onlyvisible", "--name", titlePattern}).output)
+                .empty();
+        },
+        timeout);
 }
 
 std::vector<unsigned long> X11Session::visibleWindowsOfClass(const std::string& className) const {
@@ -349,15 +335,7 @@ std::optional<WindowGeometry> X11Session::geometry(unsigned long window) const {
 
 bool X11Session::activate(unsigned long window) const {
     tool({"xdotool", "windowactivate", hexWindow(window)});
-    const std::string wanted = hexWindow(window);
-    const auto deadline = Clock::now() + kStartTimeout;
-    while (Clock::now() < deadline) {
-        if (activeWindow() == window) {
-            return true;
-        }
-        std::this_thread::sleep_for(kPollInterval);
-    }
-    return false;
+    return waitUntil([&] { return activeWindow() == window; }, kStartTimeout);
 }
 
 bool X11Session::grab(unsigned long window, const std::filesystem::path& file) const {
