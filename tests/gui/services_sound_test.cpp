@@ -4,6 +4,7 @@
 #include "qt/async_sound.h"
 #include "qt/canberra_backend.h"
 #include "support/child_process.h"
+#include "support/scoped_environment.h"
 #include "support/temp_dir.h"
 
 #include <condition_variable>
@@ -199,30 +200,6 @@ TEST(ServicesSound, OutcomesAfterTheEndAreDropped) {
     QCoreApplication::processEvents();
 }
 
-// Sets an environment variable for the life of the object.
-class ScopedEnvironment {
-  public:
-    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnvironment() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 // Standard error sent to a file for the life of the object.
 class CapturedStandardError {
   public:
@@ -258,8 +235,8 @@ class CapturedStandardError {
 TEST(ServicesSound, LibcanberraWithoutASoundServerStaysSilentAndPrintsNothing) {
     testing::TempDir dir;
     // No server at this address, whatever runs on the machine.
-    const ScopedEnvironment driver("CANBERRA_DRIVER", "pulse");
-    const ScopedEnvironment server("PULSE_SERVER", "unix:" + (dir / "no-server").string());
+    const testing::ScopedEnvironment driver("CANBERRA_DRIVER", "pulse");
+    const testing::ScopedEnvironment server("PULSE_SERVER", "unix:" + (dir / "no-server").string());
     CapturedStandardError standardError(dir / "stderr");
     std::vector<SoundOutcome> outcomes;
     {
@@ -336,8 +313,8 @@ class PrivateSoundServer {
 
 TEST(ServicesSound, LibcanberraPlaysOnceTheSoundServerHasStartedAfterIt) {
     testing::TempDir dir;
-    const ScopedEnvironment driver("CANBERRA_DRIVER", "pulse");
-    const ScopedEnvironment server("PULSE_SERVER", "unix:" + (dir / "native").string());
+    const testing::ScopedEnvironment driver("CANBERRA_DRIVER", "pulse");
+    const testing::ScopedEnvironment server("PULSE_SERVER", "unix:" + (dir / "native").string());
     CapturedStandardError standardError(dir / "stderr");
     std::vector<SoundOutcome> outcomes;
     AsyncSound sound(std::make_unique<CanberraBackend>());
