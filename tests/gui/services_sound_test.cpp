@@ -232,24 +232,37 @@ class CapturedStandardError {
     int saved_ = -1;
 };
 
-TEST(ServicesSound, LibcanberraWithoutASoundServerStaysSilentAndPrintsNothing) {
-    testing::TempDir dir;
-    // No server at this address, whatever runs on the machine.
-    const testing::ScopedEnvironment driver("CANBERRA_DRIVER", "pulse");
-    const testing::ScopedEnvironment server("PULSE_SERVER", "unix:" + (dir / "no-server").string());
-    CapturedStandardError standardError(dir / "stderr");
-    std::vector<SoundOutcome> outcomes;
-    {
-        AsyncSound sound(std::make_unique<CanberraBackend>());
-        sound.setFinishedHandler([&](SoundOutcome outcome) { outcomes.push_back(outcome); });
-        const std::filesystem::path file = std::filesystem::path(QUENDAL_SOURCE_DIR) / "data" / "quendal.WAV";
-        sound.play(file);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.size() == 1; }, 10000));
-        sound.play(file);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.size() == 2; }, 10000));
+// libcanberra through PulseAudio at the socket `socket` of a directory of its own, whatever runs on the
+// machine, with standard error captured and the outcomes recorded.
+struct CanberraSound {
+    explicit CanberraSound(const char* socket) : server("PULSE_SERVER", "unix:" + (dir / socket).string()) {
+        sound->setFinishedHandler([this](SoundOutcome outcome) { outcomes.push_back(outcome); });
     }
-    EXPECT_EQ(outcomes, (std::vector<SoundOutcome>{SoundOutcome::Disconnected, SoundOutcome::Disconnected}));
-    EXPECT_EQ(standardError.text(), "");
+    // Plays the file and waits for its outcome.
+    bool playAndWait(const std::filesystem::path& file) {
+        const std::size_t before = outcomes.size();
+        sound->play(file);
+        return QTest::qWaitFor([&] { return outcomes.size() == before + 1; }, 10000);
+    }
+
+    testing::TempDir dir;
+    const testing::ScopedEnvironment driver{"CANBERRA_DRIVER", "pulse"};
+    const testing::ScopedEnvironment server;
+    CapturedStandardError standardError{dir / "stderr"};
+    std::vector<SoundOutcome> outcomes;
+    std::unique_ptr<AsyncSound> sound = std::make_unique<AsyncSound>(std::make_unique<CanberraBackend>());
+};
+
+const std::filesystem::path kUnitSound = std::filesystem::path(QUENDAL_SOURCE_DIR) / "data" / "quendal.WAV";
+
+TEST(ServicesSound, LibcanberraWithoutASoundServerStaysSilentAndPrintsNothing) {
+    CanberraSound canberra("no-server"); // no server at this address
+    ASSERT_TRUE(canberra.playAndWait(kUnitSound));
+    ASSERT_TRUE(canberra.playAndWait(kUnitSound));
+    canberra.sound.reset();
+    EXPECT_EQ(canberra.outcomes,
+              (std::vector<SoundOutcome>{SoundOutcome::Disconnected, SoundOutcome::Disconnected}));
+    EXPECT_EQ(canberra.standardError.text(), "");
 }
 
 // A PulseAudio server of its own with a null sink, listening on dir/native, for the life of the object.
@@ -312,29 +325,19 @@ class PrivateSoundServer {
 };
 
 TEST(ServicesSound, LibcanberraPlaysOnceTheSoundServerHasStartedAfterIt) {
-    testing::TempDir dir;
-    const testing::ScopedEnvironment driver("CANBERRA_DRIVER", "pulse");
-    const testing::ScopedEnvironment server("PULSE_SERVER", "unix:" + (dir / "native").string());
-    CapturedStandardError standardError(dir / "stderr");
-    std::vector<SoundOutcome> outcomes;
-    AsyncSound sound(std::make_unique<CanberraBackend>());
-    sound.setFinishedHandler([&](SoundOutcome outcome) { outcomes.push_back(outcome); });
-    const std::filesystem::path file = std::filesystem::path(QUENDAL_SOURCE_DIR) / "data" / "quendal.WAV";
-    sound.play(file);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.size() == 1; }, 10000));
+    CanberraSound canberra("native");
+    ASSERT_TRUE(canberra.playAndWait(kUnitSound));
 
-    const PrivateSoundServer running(dir.path());
+    const PrivateSoundServer running(canberra.dir.path());
     if (!running.started()) {
         GTEST_SKIP() << "no pulseaudio to start";
     }
     ASSERT_TRUE(running.waitUntilReady());
-    sound.play(file);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.size() == 2; }, 10000));
-    sound.play(dir / "missing.WAV");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.size() == 3; }, 10000));
-    EXPECT_EQ(outcomes, (std::vector<SoundOutcome>{SoundOutcome::Disconnected, SoundOutcome::Played,
-                                                   SoundOutcome::Failed}));
-    EXPECT_EQ(standardError.text(), "");
+    ASSERT_TRUE(canberra.playAndWait(kUnitSound));
+    ASSERT_TRUE(canberra.playAndWait(canberra.dir / "missing.WAV"));
+    EXPECT_EQ(canberra.outcomes, (std::vector<SoundOutcome>{SoundOutcome::Disconnected, SoundOutcome::Played,
+                                                            SoundOutcome::Failed}));
+    EXPECT_EQ(canberra.standardError.text(), "");
 }
 
 } // namespace
