@@ -3,6 +3,7 @@
 // from it, and once the user turns to it, Enter presses OK.
 
 #include "program_runner.h"
+#include "x11_program_windows.h"
 #include "x11_session.h"
 
 #include <csignal>
@@ -16,14 +17,9 @@ using std::chrono::milliseconds;
 
 constexpr milliseconds kTimeout{10000};
 
-TEST(SelectionWindowOnX11, ComesUpAboveWithoutTakingTheKeyboardAndEnterPressesOk) {
-    X11Session x11{true};
-    if (!x11.available()) {
-        GTEST_SKIP() << "Xvfb, openbox, xprop, xwininfo oder xdotool fehlen";
-    }
-    ASSERT_TRUE(x11.ready()) << x11.failure();
-    ProgramRunner runner;
-    runner.installTariff();
+using SelectionWindowOnX11 = ProgramOnX11;
+
+TEST_F(SelectionWindowOnX11, ComesUpAboveWithoutTakingTheKeyboardAndEnterPressesOk) {
     runner.installHolidayList();
     // The longest selection, 9.9 s, so that OK is pressed well before its deadline.
     writeFile(runner.home() / "quendal.INI", "[Options]\r\nCOM-Port=2\r\nCD-Delay=0\r\nWaitForTime=99\r\n");

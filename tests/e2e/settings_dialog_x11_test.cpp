@@ -31,17 +31,8 @@ constexpr const char* kSettings =
 
 constexpr std::array<const char*, 5> kPages = {"ansicht", "gebuehren", "telefonv", "optionen", "info"};
 
-class SettingsDialogOnX11 : public ::testing::Test {
+class SettingsDialogOnX11 : public ProgramOnX11 {
   protected:
-    void SetUp() override {
-        if (!x11.available()) {
-            GTEST_SKIP() << "Xvfb, openbox, xprop, xwininfo oder xdotool fehlen";
-        }
-        ASSERT_TRUE(x11.ready()) << x11.failure();
-        runner.installTariff();
-        runner.installHolidayList();
-    }
-
     // The window as the user sees it once its painting has settled (two grabs in a row alike) and it
     // differs from `before`: the page that a key has just opened. Empty when it does not come in time.
     std::string settledPicture(unsigned long window, const std::string& before) {
@@ -64,12 +55,10 @@ class SettingsDialogOnX11 : public ::testing::Test {
             kTimeout, milliseconds(100));
         return settled;
     }
-
-    X11Session x11{true};
-    ProgramRunner runner;
 };
 
 TEST_F(SettingsDialogOnX11, EachPageOpensAndTheWindowManagersCloseHidesTheDialog) {
+    runner.installHolidayList();
     writeFile(runner.home() / "quendal.INI", kSettings);
     const pid_t pid = runner.start({"--simulate"}, x11.environment());
     const std::vector<unsigned long> costWindows = x11.waitForWindows("^COM 2$", kTimeout);
