@@ -1,12 +1,12 @@
 // quendal --report on a connection log of 100,000 lines (docs/performance.md, "Report"): reading the log,
 // the summary and the CSV in the process, and the whole command as a user runs it.
 
+#include "base/text.h"
 #include "bench_files.h"
 #include "core/log_report.h"
 #include "store/log_reader.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
@@ -23,16 +23,10 @@ using namespace quendal;
 constexpr int kLines = 100000;
 constexpr int kCallsPerReset = 500;
 
-std::string twoDigits(int value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d", value % 100);
-    return text;
-}
-
 // A connection entry in the log's layout; `target` without its leading blank.
 std::string entry(int day, int month, int year, int minuteOfDay, int seconds, const std::string& target,
                   int amount) {
-    std::string key = twoDigits(day) + "." + twoDigits(month) + "." + twoDigits(year) + " " +
+    std::string key = twoDigits(day) + "." + twoDigits(month) + "." + twoDigits(year % 100) + " " +
                       twoDigits(minuteOfDay / 60) + ":" + twoDigits(minuteOfDay % 60) + " - " +
                       twoDigits(seconds / 3600) + ":" + twoDigits(seconds / 60 % 60) + ":" +
                       twoDigits(seconds % 60) + " - " + target;
