@@ -19,7 +19,7 @@ using namespace quendal;
 struct SaveSetup {
     SaveSetup() { meter.sinceText = "01.11.96"; }
 
-    bench::BenchDir dir;
+    testing::TempDir dir;
     fs::path path = dir / "quendal.INI";
     ui::Application application;
     ui::CostWindow cost{application};
@@ -37,7 +37,7 @@ struct SaveSetup {
 void BM_SaveSettingsWithPhoneBook(benchmark::State& state) {
     const int entries = static_cast<int>(state.range(0));
     SaveSetup s;
-    bench::writeText(s.path, bench::settingsText(entries));
+    testing::writeFile(s.path, bench::settingsText(entries));
     core::saveSettings(s.context); // the first save adds the keys the file lacks
 
     for ([[maybe_unused]] auto _ : state) {
@@ -62,7 +62,7 @@ void BM_FirstSaveSettingsWithPhoneBook(benchmark::State& state) {
 
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
-        bench::writeText(s.path, text);
+        testing::writeFile(s.path, text);
         state.ResumeTiming();
         core::saveSettings(s.context);
     }
