@@ -7,6 +7,7 @@
 #include "platform/single_instance.h"
 #include "qt/qt_single_instance.h"
 #include "support/child_process.h"
+#include "support/wait_until.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -60,10 +61,8 @@ class RunningInstance {
         environment_["QUENDAL_DIALOGS"] = (home_ / "dialogs.log").string();
         pid_ = spawn({"--simulate"}, "/dev/null");
         asker_ = std::make_unique<qt::QtSingleInstance>(home(), QString::fromStdString(runtime()));
-        const auto deadline = Clock::now() + std::chrono::seconds(20);
-        while (!charging() && Clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        testing::waitUntil([this] { return charging(); }, std::chrono::seconds(20),
+                           std::chrono::milliseconds(50));
     }
     ~RunningInstance() {
         if (pid_ > 0) {
