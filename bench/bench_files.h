@@ -1,35 +1,13 @@
 #pragma once
 
-// What the benchmarks share: a temporary directory and a settings file with a large phone book.
+// What the benchmarks share: the tests' temporary directories and files, and a settings file with a large
+// phone book.
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
+#include "support/temp_dir.h"
+
 #include <string>
 
 namespace quendal::bench {
-
-class BenchDir {
-  public:
-    BenchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quendal-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
-    }
-    ~BenchDir() {
-        std::error_code error;
-        std::filesystem::remove_all(path_, error);
-    }
-    BenchDir(const BenchDir&) = delete;
-    BenchDir& operator=(const BenchDir&) = delete;
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 // A settings file with the usual sections and a phone book of the given number of entries (10,000
 // entries make 214 KB); marker changes one value so that two files of the same size differ.
@@ -67,11 +45,6 @@ inline std::string allKeysSettingsText(int entries) {
                 "\r\n";
     }
     return text;
-}
-
-inline void writeText(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
 }
 
 } // namespace quendal::bench

@@ -85,9 +85,9 @@ void waitForTheFileClock() {
 
 // A stop in a program that has written the log before: the log's copy is cached.
 void BM_LogLineIntoHundredThousandLines(benchmark::State& state) {
-    bench::BenchDir dir;
+    testing::TempDir dir;
     const fs::path file = dir / "quendal.LOG";
-    bench::writeText(file, logText());
+    testing::writeFile(file, logText());
     LogSetup setup(file);
     setup.logNextCall();
     for ([[maybe_unused]] auto _ : state) {
@@ -102,14 +102,14 @@ BENCHMARK(BM_LogLineIntoHundredThousandLines)->Unit(benchmark::kMillisecond)->Us
 
 // The first stop of a run, or one after the log was changed outside: the log is read and indexed first.
 void BM_FirstLogLineIntoHundredThousandLines(benchmark::State& state) {
-    bench::BenchDir dir;
+    testing::TempDir dir;
     const fs::path file = dir / "quendal.LOG";
     const std::string texts[2] = {logText('0'), logText('1')};
     LogSetup setup(file);
     int round = 0;
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
-        bench::writeText(file, texts[++round % 2]);
+        testing::writeFile(file, texts[++round % 2]);
         waitForTheFileClock();
         state.ResumeTiming();
         setup.logNextCall();

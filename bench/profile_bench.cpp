@@ -12,8 +12,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace quendal;
-using bench::BenchDir;
-using bench::writeText;
+using testing::TempDir;
+using testing::writeFile;
 
 constexpr int kEntries = 10000;
 
@@ -23,9 +23,9 @@ std::string settingsText(char marker = '0') {
 
 // The phone book as first loaded: list the keys of "Fonebook", then read every key's value.
 void BM_ProfileListAndReadTenThousandKeys(benchmark::State& state) {
-    BenchDir dir;
+    TempDir dir;
     const fs::path file = dir / "quendal.INI";
-    writeText(file, settingsText());
+    writeFile(file, settingsText());
     for ([[maybe_unused]] auto _ : state) {
         const std::vector<std::string> names = profile::keyNames(file, "Fonebook");
         std::size_t entries = 0;
@@ -43,9 +43,9 @@ BENCHMARK(BM_ProfileListAndReadTenThousandKeys)->Unit(benchmark::kMillisecond);
 
 // Loading the phone book: the keys of "Fonebook" with their values, for one look at the file.
 void BM_ProfileReadSectionOfTenThousandKeys(benchmark::State& state) {
-    BenchDir dir;
+    TempDir dir;
     const fs::path file = dir / "quendal.INI";
-    writeText(file, settingsText());
+    writeFile(file, settingsText());
     for ([[maybe_unused]] auto _ : state) {
         std::size_t entries = 0;
         for (const profile::KeyValue& entry : profile::readSection(file, "Fonebook")) {
@@ -62,9 +62,9 @@ BENCHMARK(BM_ProfileReadSectionOfTenThousandKeys)->Unit(benchmark::kMillisecond)
 
 // The floor of the first: the stat(2) by which each of the 10,001 calls revalidates its cached copy.
 void BM_ProfileStatTenThousandTimes(benchmark::State& state) {
-    BenchDir dir;
+    TempDir dir;
     const fs::path file = dir / "quendal.INI";
-    writeText(file, settingsText());
+    writeFile(file, settingsText());
     for ([[maybe_unused]] auto _ : state) {
         struct stat status {};
         for (int i = 0; i <= kEntries; ++i) {
@@ -76,13 +76,13 @@ BENCHMARK(BM_ProfileStatTenThousandTimes)->Unit(benchmark::kMillisecond);
 
 // One readString of a file that changed since the last read: read and parse the whole file.
 void BM_ProfileFirstReadOfTenThousandKeys(benchmark::State& state) {
-    BenchDir dir;
+    TempDir dir;
     const fs::path file = dir / "quendal.INI";
     const std::string texts[2] = {settingsText('0'), settingsText('1')};
     int round = 0;
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
-        writeText(file, texts[++round % 2]);
+        writeFile(file, texts[++round % 2]);
         state.ResumeTiming();
         benchmark::DoNotOptimize(profile::readString(file, "Fonebook", "Teilnehmer 105000", ""));
     }
@@ -92,9 +92,9 @@ BENCHMARK(BM_ProfileFirstReadOfTenThousandKeys)->Unit(benchmark::kMillisecond);
 // The phone book's "Übernehmen": one changed value in a file of 10,000 keys, replaced safely
 // (temporary file, fsync, rename, fsync of the directory).
 void BM_ProfileWriteIntoTenThousandKeys(benchmark::State& state) {
-    BenchDir dir;
+    TempDir dir;
     const fs::path file = dir / "quendal.INI";
-    writeText(file, settingsText());
+    writeFile(file, settingsText());
     int round = 0;
     for ([[maybe_unused]] auto _ : state) {
         profile::writeString(file, "Fonebook", "Teilnehmer 105000", (++round % 2) != 0 ? "7" : "8");
@@ -104,9 +104,9 @@ BENCHMARK(BM_ProfileWriteIntoTenThousandKeys)->Unit(benchmark::kMillisecond);
 
 // saveSettings writes every key at each close; most keep their value and must cost no file write.
 void BM_ProfileWriteThatChangesNothing(benchmark::State& state) {
-    BenchDir dir;
+    TempDir dir;
     const fs::path file = dir / "quendal.INI";
-    writeText(file, settingsText());
+    writeFile(file, settingsText());
     for ([[maybe_unused]] auto _ : state) {
         profile::writeString(file, "Values", "Total", "1380");
     }

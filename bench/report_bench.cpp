@@ -1,20 +1,17 @@
 // quendal --report on a connection log of 100,000 lines (docs/performance.md, "Report"): reading the log,
 // the summary and the CSV in the process, and the whole command as a user runs it.
 
+#include "base/text.h"
 #include "bench_files.h"
 #include "core/log_report.h"
 #include "store/log_reader.h"
+#include "support/child_process.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <fcntl.h>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -23,16 +20,10 @@ using namespace quendal;
 constexpr int kLines = 100000;
 constexpr int kCallsPerReset = 500;
 
-std::string twoDigits(int value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d", value % 100);
-    return text;
-}
-
 // A connection entry in the log's layout; `target` without its leading blank.
 std::string entry(int day, int month, int year, int minuteOfDay, int seconds, const std::string& target,
                   int amount) {
-    std::string key = twoDigits(day) + "." + twoDigits(month) + "." + twoDigits(year) + " " +
+    std::string key = twoDigits(day) + "." + twoDigits(month) + "." + twoDigits(year % 100) + " " +
                       twoDigits(minuteOfDay / 60) + ":" + twoDigits(minuteOfDay % 60) + " - " +
                       twoDigits(seconds / 3600) + ":" + twoDigits(seconds / 60 % 60) + ":" +
                       twoDigits(seconds % 60) + " - " + target;
@@ -75,12 +66,12 @@ std::string logText() {
 
 class LogFile {
   public:
-    LogFile() { bench::writeText(home_ / "quendal.LOG", logText()); }
+    LogFile() { testing::writeFile(home_ / "quendal.LOG", logText()); }
     std::filesystem::path home() const { return home_ / ""; }
     std::filesystem::path log() const { return home_ / "quendal.LOG"; }
 
   private:
-    bench::BenchDir home_;
+    testing::TempDir home_;
 };
 
 const LogFile& logFile() {
@@ -120,25 +111,16 @@ void BM_ReportCommand(benchmark::State& state) {
     if (state.range(0) != 0) {
         arguments.emplace_back("--csv");
     }
-    std::vector<char*> argv;
-    argv.reserve(arguments.size() + 1);
-    for (std::string& argument : arguments) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    ::posix_spawn_file_actions_init(&actions);
-    ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    const testing::Environment environment = testing::currentEnvironment();
     for ([[maybe_unused]] auto _ : state) {
-        pid_t pid = 0;
+        const pid_t pid = testing::startProcess(arguments, environment,
+                                                {testing::streamToFile(STDOUT_FILENO, "/dev/null")});
         int status = 0;
-        if (::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0 ||
-            ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("quendal --report failed");
             break;
         }
     }
-    ::posix_spawn_file_actions_destroy(&actions);
 }
 BENCHMARK(BM_ReportCommand)->Arg(0)->Arg(1)->ArgName("csv")->Unit(benchmark::kMillisecond)->UseRealTime();
 

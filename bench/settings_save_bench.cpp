@@ -15,36 +15,41 @@ namespace {
 namespace fs = std::filesystem;
 using namespace quendal;
 
+// The windows, the meter and the settings file in a directory of its own, as saveSettings takes them.
+struct SaveSetup {
+    SaveSetup() { meter.sinceText = "01.11.96"; }
+
+    testing::TempDir dir;
+    fs::path path = dir / "quendal.INI";
+    ui::Application application;
+    ui::CostWindow cost{application};
+    ui::SettingsDialog settings{application};
+    MeterState meter;
+    store::SettingsFile file{path};
+    platform::ProgramPaths paths{dir / "", dir / "quendal"};
+    platform::RegionalSettings regional = platform::RegionalSettings::german();
+    platform::SystemMetrics metrics;
+    core::SettingsContext context{file, meter, cost, settings, paths, regional, metrics, {}};
+};
+
 // The close after a call: saveSettings with the amounts changed, every other value standing in the file
 // already.
 void BM_SaveSettingsWithPhoneBook(benchmark::State& state) {
     const int entries = static_cast<int>(state.range(0));
-    bench::BenchDir dir;
-    const fs::path path = dir / "quendal.INI";
-    bench::writeText(path, bench::settingsText(entries));
-
-    ui::Application application;
-    ui::CostWindow cost(application);
-    ui::SettingsDialog settings(application);
-    MeterState meter;
-    meter.sinceText = "01.11.96";
-    const store::SettingsFile file(path);
-    const platform::ProgramPaths paths{dir / "", dir / "quendal"};
-    const platform::RegionalSettings regional = platform::RegionalSettings::german();
-    const platform::SystemMetrics metrics;
-    const core::SettingsContext context{file, meter, cost, settings, paths, regional, metrics, {}};
-    core::saveSettings(context); // the first save adds the keys the file lacks
+    SaveSetup s;
+    testing::writeFile(s.path, bench::settingsText(entries));
+    core::saveSettings(s.context); // the first save adds the keys the file lacks
 
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         // A running program has read the file since its start (settings, phone book, cost window).
-        benchmark::DoNotOptimize(file.readText("Window", "Minimized", "0"));
-        meter.currentAmount = meter.currentAmount == 0 ? 138 : 0;
-        meter.totalAmount += 138;
+        benchmark::DoNotOptimize(s.file.readText("Window", "Minimized", "0"));
+        s.meter.currentAmount = s.meter.currentAmount == 0 ? 138 : 0;
+        s.meter.totalAmount += 138;
         state.ResumeTiming();
-        core::saveSettings(context);
+        core::saveSettings(s.context);
     }
-    state.counters["bytes"] = static_cast<double>(fs::file_size(path));
+    state.counters["bytes"] = static_cast<double>(fs::file_size(s.path));
 }
 BENCHMARK(BM_SaveSettingsWithPhoneBook)->Arg(10000)->Arg(14000)->Arg(250000)->Unit(benchmark::kMillisecond);
 
@@ -52,26 +57,14 @@ BENCHMARK(BM_SaveSettingsWithPhoneBook)->Arg(10000)->Arg(14000)->Arg(250000)->Un
 // program: the file is read again, and about 30 keys are added.
 void BM_FirstSaveSettingsWithPhoneBook(benchmark::State& state) {
     const int entries = static_cast<int>(state.range(0));
-    bench::BenchDir dir;
-    const fs::path path = dir / "quendal.INI";
+    SaveSetup s;
     const std::string text = bench::settingsText(entries);
-
-    ui::Application application;
-    ui::CostWindow cost(application);
-    ui::SettingsDialog settings(application);
-    MeterState meter;
-    meter.sinceText = "01.11.96";
-    const store::SettingsFile file(path);
-    const platform::ProgramPaths paths{dir / "", dir / "quendal"};
-    const platform::RegionalSettings regional = platform::RegionalSettings::german();
-    const platform::SystemMetrics metrics;
-    const core::SettingsContext context{file, meter, cost, settings, paths, regional, metrics, {}};
 
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
-        bench::writeText(path, text);
+        testing::writeFile(s.path, text);
         state.ResumeTiming();
-        core::saveSettings(context);
+        core::saveSettings(s.context);
     }
     state.counters["bytes"] = static_cast<double>(text.size());
 }

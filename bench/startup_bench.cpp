@@ -25,18 +25,18 @@ namespace fs = std::filesystem;
 using namespace quendal;
 
 // A program directory with the real tariff library and holiday list and the settings file.
-void prepareHome(const bench::BenchDir& home, int entries) {
+void prepareHome(const testing::TempDir& home, int entries) {
     for (const char* name : {"TARIF.DLL", "FEIERTAG.LST"}) {
         fs::copy_file(fs::path(QUENDAL_PROGRAM_DIR) / name, home / name);
     }
-    bench::writeText(home / "quendal.INI", bench::allKeysSettingsText(entries));
+    testing::writeFile(home / "quendal.INI", bench::allKeysSettingsText(entries));
 }
 
 // range(0): phone book entries; range(1): 1 with the Qt renderer, 0 with the forms alone.
 void BM_StartUp(benchmark::State& state) {
     const int entries = static_cast<int>(state.range(0));
     const bool rendered = state.range(1) != 0;
-    bench::BenchDir home;
+    testing::TempDir home;
     prepareHome(home, entries);
     const platform::ProgramPaths paths{home / "", home / "quendal"};
     platform::ManualClock clock(encodeDate(1996, 12, 19) + encodeTime(14, 3, 0));

@@ -6,13 +6,13 @@
 #include "bench_files.h"
 #include "platform/single_instance.h"
 #include "qt/qt_single_instance.h"
+#include "support/child_process.h"
+#include "support/wait_until.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <fstream>
-#include <spawn.h>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -22,24 +22,12 @@
 
 #include <QCoreApplication>
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
 using namespace quendal;
 using Format = platform::SingleInstance::StatusFormat;
 using Clock = std::chrono::steady_clock;
-
-std::vector<char*> pointersTo(std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    pointers.reserve(texts.size() + 1);
-    for (std::string& text : texts) {
-        pointers.push_back(text.data());
-    }
-    pointers.push_back(nullptr);
-    return pointers;
-}
 
 // Processor time of a process, all its threads, in nanoseconds (the scheduler's own count).
 std::int64_t cpuNanoseconds(pid_t pid) {
@@ -62,24 +50,19 @@ class RunningInstance {
         ::chmod(runtime().c_str(), 0700);
         fs::copy_file(fs::path(QUENDAL_PROGRAM_DIR) / "TARIF.DLL", home_ / "TARIF.DLL");
         fs::copy_file(fs::path(QUENDAL_PROGRAM_DIR) / "FEIERTAG.LST", home_ / "FEIERTAG.LST");
-        bench::writeText(home_ / "quendal.INI",
-                         "[Options]\r\nCOM-Port=1\r\nCD-AutoDetect=1\r\nCD-Delay=0\r\nWaitForTime=1\r\n");
-        bench::writeText(home_ / "COM1.SIM", "msr=B0 mcr=03 lsr=60 open=1\n");
-        environment_ = {"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + runtime(),
-                        "QUENDAL_DIALOGS=" + (home_ / "dialogs.log").string()};
-        for (char** entry = environ; *entry != nullptr; ++entry) {
-            const std::string text = *entry;
-            if (!text.starts_with("QT_QPA_PLATFORM=") && !text.starts_with("XDG_RUNTIME_DIR=") &&
-                !text.starts_with("QUENDAL_")) {
-                environment_.push_back(text);
-            }
-        }
+        testing::writeFile(home_ / "quendal.INI",
+                           "[Options]\r\nCOM-Port=1\r\nCD-AutoDetect=1\r\nCD-Delay=0\r\nWaitForTime=1\r\n");
+        testing::writeFile(home_ / "COM1.SIM", "msr=B0 mcr=03 lsr=60 open=1\n");
+        environment_ = testing::currentEnvironment();
+        std::erase_if(environment_,
+                      [](const auto& variable) { return variable.first.starts_with("QUENDAL_"); });
+        environment_["QT_QPA_PLATFORM"] = "offscreen";
+        environment_["XDG_RUNTIME_DIR"] = runtime();
+        environment_["QUENDAL_DIALOGS"] = (home_ / "dialogs.log").string();
         pid_ = spawn({"--simulate"}, "/dev/null");
         asker_ = std::make_unique<qt::QtSingleInstance>(home(), QString::fromStdString(runtime()));
-        const auto deadline = Clock::now() + std::chrono::seconds(20);
-        while (!charging() && Clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        testing::waitUntil([this] { return charging(); }, std::chrono::seconds(20),
+                           std::chrono::milliseconds(50));
     }
     ~RunningInstance() {
         if (pid_ > 0) {
@@ -104,17 +87,7 @@ class RunningInstance {
     pid_t spawn(const std::vector<std::string>& arguments, const char* output) {
         std::vector<std::string> argv = {QUENDAL_EXECUTABLE, "--home", home().string()};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
-        std::vector<char*> args = pointersTo(argv);
-        std::vector<char*> env = pointersTo(environment_);
-        posix_spawn_file_actions_t actions;
-        ::posix_spawn_file_actions_init(&actions);
-        ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output, O_WRONLY, 0);
-        pid_t pid = 0;
-        if (::posix_spawn(&pid, args[0], &actions, nullptr, args.data(), env.data()) != 0) {
-            pid = -1;
-        }
-        ::posix_spawn_file_actions_destroy(&actions);
-        return pid;
+        return testing::startProcess(argv, environment_, {testing::streamToFile(STDOUT_FILENO, output)});
     }
 
     // quendal --status as a panel runs it; true when it ended with 0.
@@ -125,9 +98,9 @@ class RunningInstance {
     }
 
   private:
-    bench::BenchDir home_;
-    bench::BenchDir runtime_;
-    std::vector<std::string> environment_;
+    testing::TempDir home_;
+    testing::TempDir runtime_;
+    testing::Environment environment_;
     pid_t pid_ = -1;
     std::unique_ptr<qt::QtSingleInstance> asker_;
 };

@@ -11,16 +11,17 @@ using quendal::bench::TickSetup;
 
 void BM_TickCharging(benchmark::State& state) {
     TickSetup setup(true);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         setup.tick();
     }
-    state.counters["units"] = static_cast<double>(setup.meter().totalAmount / setup.meter().pfPerUnit);
+    const int units = setup.meter().totalAmount / setup.meter().pfPerUnit; // whole units
+    state.counters["units"] = units;
 }
 BENCHMARK(BM_TickCharging);
 
 void BM_TickIdle(benchmark::State& state) {
     TickSetup setup(false);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         setup.tick();
     }
 }
@@ -28,7 +29,7 @@ BENCHMARK(BM_TickIdle);
 
 void BM_SystemClockReadings(benchmark::State& state) {
     const quendal::platform::SystemClock clock;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const quendal::DateTime now = clock.utcNow();
         benchmark::DoNotOptimize(clock.localFromUtc(now));
     }

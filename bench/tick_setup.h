@@ -41,7 +41,7 @@ class ProgramDirectory {
     std::filesystem::path path() const { return directory_ / ""; }
 
   private:
-    BenchDir directory_;
+    testing::TempDir directory_;
 };
 
 // The program on COM1 on a Thursday afternoon of December 1996, offline, or charging a call to the Fern

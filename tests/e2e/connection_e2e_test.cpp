@@ -16,14 +16,6 @@ using std::chrono::milliseconds;
 
 constexpr milliseconds kStartTimeout{10000};
 
-// The modem's state, replaced in one step so that no tick reads a half-written file.
-void setModem(const std::filesystem::path& home, int port, std::string_view state) {
-    const std::filesystem::path file = home / ("COM" + std::to_string(port) + ".SIM");
-    const std::filesystem::path temporary = home / ".modem";
-    writeFile(temporary, state);
-    std::filesystem::rename(temporary, file);
-}
-
 // The seconds of a time "hh:mm:ss", -1 for any other text.
 int secondsOf(std::string_view time) {
     int total = 0;
@@ -45,32 +37,22 @@ int secondsOf(std::string_view time) {
     return time.empty() ? total : -1;
 }
 
-std::string valueOf(const std::string& ini, const std::string& key) {
-    const std::size_t at = ini.find("\n" + key + "=");
-    if (at == std::string::npos) {
-        return {};
-    }
-    const std::size_t begin = at + key.size() + 2;
-    return ini.substr(begin, ini.find('\r', begin) - begin);
-}
-
 TEST(ConnectionEndToEnd, ASimulatedCallIsDetectedChargedAndEndedWhenTheCarrierDrops) {
     ProgramRunner runner;
     runner.installTariff();
-    std::filesystem::copy_file(std::filesystem::path(QUENDAL_PROGRAM_DIR) / "FEIERTAG.LST",
-                               runner.home() / "FEIERTAG.LST");
+    runner.installHolidayList();
     writeFile(runner.home() / "quendal.INI",
               "[Options]\r\nCOM-Port=2\r\nCD-AutoDetect=1\r\nCD-Delay=30\r\nWaitForTime=5\r\n");
-    setModem(runner.home(), 2, "open=1");
+    runner.setModem("open=1");
     const pid_t pid = runner.start({"--simulate"});
     ASSERT_TRUE(runner.waitUntilServing(kStartTimeout));
     std::this_thread::sleep_for(milliseconds(1500)); // start-up completes, the tick samples the port
 
     // The call: dated back by the carrier delay of 30 s, its selection of 0.5 s ends and it is charged.
-    setModem(runner.home(), 2, "msr=B0 mcr=03 lsr=60 open=1");
+    runner.setModem("msr=B0 mcr=03 lsr=60 open=1");
     std::this_thread::sleep_for(milliseconds(3000));
     // DCD drops while DSR, CTS, DTR and RTS stay: the call ends here, not at the close.
-    setModem(runner.home(), 2, "msr=30 mcr=03 lsr=60 open=1");
+    runner.setModem("msr=30 mcr=03 lsr=60 open=1");
     std::this_thread::sleep_for(milliseconds(4000));
 
     ::kill(pid, SIGTERM);
@@ -78,13 +60,13 @@ TEST(ConnectionEndToEnd, ASimulatedCallIsDetectedChargedAndEndedWhenTheCarrierDr
     EXPECT_EQ(runner.dialogs(), std::vector<std::string>{});
     const std::string ini = readFile(runner.home() / "quendal.INI");
     // A call dropped during its selection would leave 0; one not stopped by the carrier at least 37 s.
-    const int longest = secondsOf(valueOf(ini, "Longest"));
+    const int longest = secondsOf(iniValue(ini, "Longest"));
     EXPECT_GE(longest, 31) << ini;
     EXPECT_LE(longest, 35) << ini;
     // The first unit of the City area (no unit of the sample tariff is shorter than 90 s).
-    EXPECT_EQ(valueOf(ini, "Current"), "12") << ini;
-    EXPECT_EQ(valueOf(ini, "Total"), "12") << ini;
-    EXPECT_EQ(valueOf(ini, "COM-Port"), "2");
+    EXPECT_EQ(iniValue(ini, "Current"), "12") << ini;
+    EXPECT_EQ(iniValue(ini, "Total"), "12") << ini;
+    EXPECT_EQ(iniValue(ini, "COM-Port"), "2");
 }
 
 } // namespace

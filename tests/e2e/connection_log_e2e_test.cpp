@@ -19,23 +19,6 @@ using std::chrono::milliseconds;
 
 constexpr milliseconds kStartTimeout{10000};
 
-// The modem's state, replaced in one step so that no tick reads a half-written file.
-void setModem(const std::filesystem::path& home, std::string_view state) {
-    const std::filesystem::path temporary = home / ".modem";
-    writeFile(temporary, state);
-    std::filesystem::rename(temporary, home / "COM2.SIM");
-}
-
-std::string valueOf(const std::filesystem::path& ini, const std::string& key) {
-    const std::string text = readFile(ini);
-    const std::size_t at = text.find("\n" + key + "=");
-    if (at == std::string::npos) {
-        return {};
-    }
-    const std::size_t begin = at + key.size() + 2;
-    return text.substr(begin, text.find('\r', begin) - begin);
-}
-
 // The seconds and the Pfennig of a connection line "... - 00:00:0S - Nah ... <=DM  A,AA".
 struct LoggedCall {
     int seconds = -1;
@@ -58,16 +41,16 @@ TEST(ConnectionLogEndToEnd, DetectedCallsLeaveTheirLinesAndAmountsAlsoWhenSigter
     runner.installHolidayList();
     writeFile(runner.home() / "quendal.INI",
               "[Options]\r\nCOM-Port=2\r\nCD-Delay=0\r\nWaitForTime=5\r\n[Values]\r\nTotal=1000\r\n");
-    setModem(runner.home(), "open=1");
+    runner.setModem("open=1");
     const pid_t pid = runner.start({"--simulate"}, {{"LC_ALL", "C.UTF-8"}});
     ASSERT_TRUE(runner.waitUntilServing(kStartTimeout));
     std::this_thread::sleep_for(milliseconds(1500)); // start-up completes, the tick samples the port
 
-    setModem(runner.home(), "msr=B0 mcr=03 lsr=60 open=1");
+    runner.setModem("msr=B0 mcr=03 lsr=60 open=1");
     std::this_thread::sleep_for(milliseconds(4500));
-    setModem(runner.home(), "msr=30 mcr=03 lsr=60 open=1"); // DCD drops: the call ends
+    runner.setModem("msr=30 mcr=03 lsr=60 open=1"); // DCD drops: the call ends
     std::this_thread::sleep_for(milliseconds(1000));
-    setModem(runner.home(), "msr=B0 mcr=03 lsr=60 open=1"); // the next call, charged at the signal
+    runner.setModem("msr=B0 mcr=03 lsr=60 open=1"); // the next call, charged at the signal
     std::this_thread::sleep_for(milliseconds(3500));
     ::kill(pid, SIGTERM);
     ASSERT_EQ(runner.waitForExit(pid, kStartTimeout), 0);
@@ -88,10 +71,10 @@ TEST(ConnectionLogEndToEnd, DetectedCallsLeaveTheirLinesAndAmountsAlsoWhenSigter
         EXPECT_LE(call.pfennig / 23, call.seconds / 3 + 2) << log;
         total += call.pfennig;
     }
-    const std::filesystem::path ini = runner.home() / "quendal.INI";
-    EXPECT_EQ(valueOf(ini, "Current"), std::to_string(calls.back().pfennig));
-    EXPECT_EQ(valueOf(ini, "Total"), std::to_string(total));
-    EXPECT_EQ(valueOf(ini, "SelArea"), "0");
+    const std::string ini = readFile(runner.home() / "quendal.INI");
+    EXPECT_EQ(iniValue(ini, "Current"), std::to_string(calls.back().pfennig));
+    EXPECT_EQ(iniValue(ini, "Total"), std::to_string(total));
+    EXPECT_EQ(iniValue(ini, "SelArea"), "0");
 }
 
 } // namespace

@@ -25,16 +25,8 @@ constexpr const char* kAllRows = "[Sensors]\r\nStartbutton=1\r\nCurrentAmount=1\
                                  "AmountsSince=1\r\nTimeRemaining=1\r\nCD-Status=1\r\nChargeTime=1\r\n"
                                  "ChargeArea=1\r\nTarget=1\r\nStatusLEDs=1\r\n";
 
-class CostWindowOnX11 : public ::testing::Test {
+class CostWindowOnX11 : public ProgramOnX11 {
   protected:
-    void SetUp() override {
-        if (!x11.available()) {
-            GTEST_SKIP() << "Xvfb, openbox, xprop, xwininfo oder xdotool fehlen";
-        }
-        ASSERT_TRUE(x11.ready()) << x11.failure();
-        runner.installTariff();
-    }
-
     // Starts the program with the settings file and returns its cost window, found by its caption.
     unsigned long startWith(const std::string& ini, const std::string& caption = "Quendal") {
         writeFile(runner.home() / "quendal.INI", ini);
@@ -73,8 +65,6 @@ class CostWindowOnX11 : public ::testing::Test {
             kTimeout);
     }
 
-    X11Session x11{true};
-    ProgramRunner runner;
     pid_t pid_ = -1;
 };
 

@@ -4,17 +4,16 @@
 // Without a service on the bus the call is charged as ever, and the program says so once.
 
 #include "program_runner.h"
+#include "support/child_process.h"
+#include "support/wait_until.h"
 
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace quendal::testing {
 namespace {
@@ -22,13 +21,6 @@ namespace {
 using std::chrono::milliseconds;
 
 constexpr milliseconds kTimeout{10000};
-constexpr milliseconds kPoll{20};
-
-void setModem(const std::filesystem::path& home, std::string_view state) {
-    const std::filesystem::path temporary = home / ".modem";
-    writeFile(temporary, state);
-    std::filesystem::rename(temporary, home / "COM2.SIM");
-}
 
 std::vector<std::string> fieldsOf(const std::string& line) {
     std::vector<std::string> fields;
@@ -49,27 +41,13 @@ class PrivateSessionBus {
         if (!withService) {
             argv.emplace_back("--without-name");
         }
-        std::vector<char*> argp;
-        argp.reserve(argv.size() + 1);
-        for (std::string& argument : argv) {
-            argp.push_back(argument.data());
-        }
-        argp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        ::posix_spawn_file_actions_init(&actions);
-        const std::string errors = (dir_ / "stderr").string();
-        ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT, 0644);
-        const int spawned = ::posix_spawn(&session_, argp[0], &actions, nullptr, argp.data(), environ);
-        ::posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) {
-            session_ = -1;
+        session_ =
+            startProcess(argv, currentEnvironment(),
+                         {streamToFile(STDERR_FILENO, (dir_ / "stderr").string(), O_WRONLY | O_CREAT)});
+        if (session_ < 0) {
             return;
         }
-        const auto deadline = std::chrono::steady_clock::now() + kTimeout;
-        while (!std::filesystem::exists(dir_ / "ready") && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(kPoll);
-        }
-        std::istringstream ready(std::filesystem::exists(dir_ / "ready") ? readFile(dir_ / "ready") : "");
+        std::istringstream ready(awaitFile(dir_ / "ready", kTimeout));
         ready >> server_ >> address_;
     }
 
@@ -86,16 +64,11 @@ class PrivateSessionBus {
     PrivateSessionBus& operator=(const PrivateSessionBus&) = delete;
 
     const std::string& address() const { return address_; }
-    std::string problems() const {
-        return std::filesystem::exists(dir_ / "stderr") ? readFile(dir_ / "stderr") : std::string();
-    }
+    std::string problems() const { return readFile(dir_ / "stderr"); }
 
     // The notifications received so far, each as its fields.
     std::vector<std::vector<std::string>> received() const {
         std::vector<std::vector<std::string>> lines;
-        if (!std::filesystem::exists(dir_ / "record")) {
-            return lines;
-        }
         std::istringstream in(readFile(dir_ / "record"));
         for (std::string line; std::getline(in, line);) {
             lines.push_back(fieldsOf(line));
@@ -103,11 +76,7 @@ class PrivateSessionBus {
         return lines;
     }
     bool waitForNotifications(std::size_t count) const {
-        const auto deadline = std::chrono::steady_clock::now() + kTimeout;
-        while (received().size() < count && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(kPoll);
-        }
-        return received().size() >= count;
+        return waitUntil([&] { return received().size() >= count; }, kTimeout);
     }
 
   private:
@@ -129,14 +98,14 @@ class NotificationEndToEnd : public ::testing::Test {
         }
         runner.installTariff("short_units");
         writeFile(runner.home() / "quendal.INI", kSettings);
-        setModem(runner.home(), "open=1");
+        runner.setModem("open=1");
     }
 
     // The program on the bus, with an established call on COM2.
     pid_t startCallOn(const PrivateSessionBus& bus) {
         const pid_t pid = runner.start({"--simulate"}, {{"DBUS_SESSION_BUS_ADDRESS", bus.address()}});
         EXPECT_TRUE(runner.waitUntilServing(kTimeout));
-        setModem(runner.home(), "msr=B0 mcr=03 lsr=60 open=1");
+        runner.setModem("msr=B0 mcr=03 lsr=60 open=1");
         return pid;
     }
 
@@ -174,10 +143,7 @@ TEST_F(NotificationEndToEnd, WithoutANotificationServiceTheCallIsChargedAndThatI
     ASSERT_FALSE(bus.address().empty()) << bus.problems();
     const pid_t pid = startCallOn(bus);
 
-    const auto deadline = std::chrono::steady_clock::now() + kTimeout;
-    while (runner.standardError().empty() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(kPoll);
-    }
+    waitUntil([&] { return !runner.standardError().empty(); }, kTimeout);
     std::this_thread::sleep_for(milliseconds(3500)); // the warning of the next unit, which fails again
 
     ::kill(pid, SIGTERM);
@@ -187,9 +153,9 @@ TEST_F(NotificationEndToEnd, WithoutANotificationServiceTheCallIsChargedAndThatI
               "(org.freedesktop.DBus.Error.ServiceUnknown); Quendal zeigt seine Warnungen nur im "
               "Kostenfenster.\n");
     const std::string ini = readFile(runner.home() / "quendal.INI");
-    const std::size_t total = ini.find("\nTotal=");
-    ASSERT_NE(total, std::string::npos) << ini;
-    const int amount = std::stoi(ini.substr(total + 7));
+    const std::string total = iniValue(ini, "Total");
+    ASSERT_FALSE(total.empty()) << ini;
+    const int amount = std::stoi(total);
     EXPECT_GE(amount, 46) << "two units or more";
     EXPECT_EQ(amount % 23, 0);
     EXPECT_TRUE(bus.received().empty());

@@ -1,23 +1,17 @@
 #include "program_runner.h"
 
+#include "support/child_process.h"
+#include "support/wait_until.h"
+
 #include <csignal>
 #include <fcntl.h>
-#include <spawn.h>
 #include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace quendal::testing {
-namespace {
-
-constexpr auto kPollInterval = std::chrono::milliseconds(20);
-
-} // namespace
 
 ProgramRunner::ProgramRunner() = default;
 
@@ -40,6 +34,12 @@ void ProgramRunner::installTariff(const std::string& fixture) {
 void ProgramRunner::installHolidayList() {
     std::filesystem::copy_file(std::filesystem::path(QUENDAL_PROGRAM_DIR) / "FEIERTAG.LST",
                                home() / "FEIERTAG.LST", std::filesystem::copy_options::overwrite_existing);
+}
+
+void ProgramRunner::setModem(std::string_view state, int port) const {
+    const std::filesystem::path temporary = home() / ".modem";
+    writeFile(temporary, state);
+    std::filesystem::rename(temporary, home() / ("COM" + std::to_string(port) + ".SIM"));
 }
 
 pid_t ProgramRunner::start(const std::vector<std::string>& arguments,
@@ -74,12 +74,7 @@ pid_t ProgramRunner::spawn(const std::vector<std::string>& arguments,
                            const std::map<std::string, std::string>& env,
                            const std::vector<std::string>& unset, const std::filesystem::path& standardOutput,
                            const std::filesystem::path& standardError) {
-    std::map<std::string, std::string> variables;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        const std::string text = *entry;
-        const std::size_t equals = text.find('=');
-        variables[text.substr(0, equals)] = equals == std::string::npos ? "" : text.substr(equals + 1);
-    }
+    Environment variables = currentEnvironment();
     variables["QT_QPA_PLATFORM"] = "offscreen";
     variables["XDG_RUNTIME_DIR"] = runtime_.path().string();
     variables["QUENDAL_DIALOGS"] = (records_ / "dialogs.log").string();
@@ -93,78 +88,52 @@ pid_t ProgramRunner::spawn(const std::vector<std::string>& arguments,
 
     std::vector<std::string> argv = {QUENDAL_EXECUTABLE, "--home", home().string()};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argp;
-    argp.reserve(argv.size() + 1);
-    for (std::string& argument : argv) {
-        argp.push_back(argument.data());
+    std::vector<StreamTarget> streams = {
+        streamToFile(STDERR_FILENO, standardError.string(), O_WRONLY | O_CREAT | O_APPEND)};
+    if (!standardOutput.empty()) {
+        streams.push_back(streamToFile(STDOUT_FILENO, standardOutput.string(), O_WRONLY | O_CREAT | O_TRUNC));
     }
-    argp.push_back(nullptr);
-    std::vector<std::string> envStrings;
-    envStrings.reserve(variables.size());
-    for (const auto& [name, value] : variables) {
-        envStrings.push_back(name);
-        envStrings.back() += '=';
-        envStrings.back() += value;
-    }
-    std::vector<char*> envp;
-    envp.reserve(envStrings.size() + 1);
-    for (std::string& entry : envStrings) {
-        envp.push_back(entry.data());
-    }
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    ::posix_spawn_file_actions_init(&actions);
-    const std::string errors = standardError.string();
-    ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_APPEND,
-                                       0644);
-    const std::string output = standardOutput.string();
-    if (!output.empty()) {
-        ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
-                                           O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    }
-    pid_t pid = 0;
-    const int spawned = ::posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data());
-    ::posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
+    const pid_t pid = startProcess(argv, variables, streams);
+    if (pid < 0) {
         throw std::runtime_error("cannot start the program");
     }
     return pid;
 }
 
 std::optional<int> ProgramRunner::waitForExit(pid_t pid, std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (true) {
-        int status = 0;
-        if (::waitpid(pid, &status, WNOHANG) == pid) {
-            std::erase(running_, pid);
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return std::nullopt;
-        }
-        std::this_thread::sleep_for(kPollInterval);
+    std::optional<int> exitStatus;
+    waitUntil(
+        [&] {
+            int status = 0;
+            if (::waitpid(pid, &status, WNOHANG) != pid) {
+                return false;
+            }
+            exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            return true;
+        },
+        timeout);
+    if (exitStatus) {
+        std::erase(running_, pid);
     }
+    return exitStatus;
 }
 
 bool ProgramRunner::waitUntilServing(std::chrono::milliseconds timeout) const {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < deadline) {
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(runtime_.path(), error)) {
-            if (entry.is_socket(error)) {
-                return true;
+    return waitUntil(
+        [this] {
+            std::error_code error;
+            for (const auto& entry : std::filesystem::directory_iterator(runtime_.path(), error)) {
+                if (entry.is_socket(error)) {
+                    return true;
+                }
             }
-        }
-        std::this_thread::sleep_for(kPollInterval);
-    }
-    return false;
+            return false;
+        },
+        timeout);
 }
 
 std::string ProgramRunner::standardError() const {
-    std::error_code error;
-    return std::filesystem::exists(records_ / "stderr.log", error) ? readFile(records_ / "stderr.log")
-                                                                   : std::string();
+    return readFile(records_ / "stderr.log");
 }
 
 std::vector<std::string> ProgramRunner::dialogs() const {
@@ -174,6 +143,15 @@ std::vector<std::string> ProgramRunner::dialogs() const {
         lines.push_back(line);
     }
     return lines;
+}
+
+std::string iniValue(const std::string& ini, const std::string& key) {
+    const std::size_t at = ini.find("\n" + key + "=");
+    if (at == std::string::npos) {
+        return {};
+    }
+    const std::size_t begin = at + key.size() + 2;
+    return ini.substr(begin, ini.find('\r', begin) - begin);
 }
 
 } // namespace quendal::testing

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 #include <vector>
 
@@ -25,6 +26,9 @@ class ProgramRunner {
     void installTariff(const std::string& fixture = "");
     // Copies the shipped holiday list into the program directory.
     void installHolidayList();
+    // Sets the state of the simulated modem on COM`port`: its file is replaced in one step, so that no tick
+    // reads it half-written.
+    void setModem(std::string_view state, int port = 2) const;
 
     // Starts the program with --home and the given further arguments, with the environment changed by
     // `env` and without the variables in `unset`; returns its process id.
@@ -62,5 +66,8 @@ class ProgramRunner {
     TempDir records_;
     std::vector<pid_t> running_;
 };
+
+// The value of `key` in the text of a settings file with CR LF line ends, empty when the key is missing.
+std::string iniValue(const std::string& ini, const std::string& key);
 
 } // namespace quendal::testing

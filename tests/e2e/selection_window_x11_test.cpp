@@ -3,6 +3,7 @@
 // from it, and once the user turns to it, Enter presses OK.
 
 #include "program_runner.h"
+#include "x11_program_windows.h"
 #include "x11_session.h"
 
 #include <csignal>
@@ -16,24 +17,13 @@ using std::chrono::milliseconds;
 
 constexpr milliseconds kTimeout{10000};
 
-void setModem(const std::filesystem::path& home, std::string_view state) {
-    const std::filesystem::path temporary = home / ".modem";
-    writeFile(temporary, state);
-    std::filesystem::rename(temporary, home / "COM2.SIM");
-}
+using SelectionWindowOnX11 = ProgramOnX11;
 
-TEST(SelectionWindowOnX11, ComesUpAboveWithoutTakingTheKeyboardAndEnterPressesOk) {
-    X11Session x11{true};
-    if (!x11.available()) {
-        GTEST_SKIP() << "Xvfb, openbox, xprop, xwininfo oder xdotool fehlen";
-    }
-    ASSERT_TRUE(x11.ready()) << x11.failure();
-    ProgramRunner runner;
-    runner.installTariff();
+TEST_F(SelectionWindowOnX11, ComesUpAboveWithoutTakingTheKeyboardAndEnterPressesOk) {
     runner.installHolidayList();
     // The longest selection, 9.9 s, so that OK is pressed well before its deadline.
     writeFile(runner.home() / "quendal.INI", "[Options]\r\nCOM-Port=2\r\nCD-Delay=0\r\nWaitForTime=99\r\n");
-    setModem(runner.home(), "open=1");
+    runner.setModem("open=1");
     const pid_t pid = runner.start({"--simulate"}, x11.environment());
     ASSERT_EQ(x11.waitForWindows("^COM 2$", kTimeout).size(), 1u);
 
@@ -43,7 +33,7 @@ TEST(SelectionWindowOnX11, ComesUpAboveWithoutTakingTheKeyboardAndEnterPressesOk
     const unsigned long other = others.front();
     ASSERT_TRUE(x11.activate(other));
 
-    setModem(runner.home(), "msr=B0 mcr=03 lsr=60 open=1");
+    runner.setModem("msr=B0 mcr=03 lsr=60 open=1");
     const std::vector<unsigned long> shown = x11.waitForWindows("^Verbindungziel: ", kTimeout);
     ASSERT_EQ(shown.size(), 1u);
     const unsigned long selection = shown.front();

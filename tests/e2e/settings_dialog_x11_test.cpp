@@ -3,6 +3,7 @@
 // kept there, scripts/screenshots.sh keeps them in docs/), and its close by the window manager.
 
 #include "program_runner.h"
+#include "support/wait_until.h"
 #include "x11_program_windows.h"
 #include "x11_session.h"
 
@@ -10,7 +11,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace quendal::testing {
 namespace {
@@ -31,41 +31,34 @@ constexpr const char* kSettings =
 
 constexpr std::array<const char*, 5> kPages = {"ansicht", "gebuehren", "telefonv", "optionen", "info"};
 
-class SettingsDialogOnX11 : public ::testing::Test {
+class SettingsDialogOnX11 : public ProgramOnX11 {
   protected:
-    void SetUp() override {
-        if (!x11.available()) {
-            GTEST_SKIP() << "Xvfb, openbox, xprop, xwininfo oder xdotool fehlen";
-        }
-        ASSERT_TRUE(x11.ready()) << x11.failure();
-        runner.installTariff();
-        runner.installHolidayList();
-    }
-
     // The window as the user sees it once its painting has settled (two grabs in a row alike) and it
     // differs from `before`: the page that a key has just opened. Empty when it does not come in time.
     std::string settledPicture(unsigned long window, const std::string& before) {
         const std::filesystem::path file = runner.home() / "grab.png";
         std::string last;
-        const auto deadline = std::chrono::steady_clock::now() + kTimeout;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (x11.grab(window, file)) {
+        std::string settled;
+        waitUntil(
+            [&] {
+                if (!x11.grab(window, file)) {
+                    return false;
+                }
                 std::string picture = readFile(file);
                 if (picture == last && picture != before) {
-                    return picture;
+                    settled = std::move(picture);
+                    return true;
                 }
                 last = std::move(picture);
-            }
-            std::this_thread::sleep_for(milliseconds(100));
-        }
-        return {};
+                return false;
+            },
+            kTimeout, milliseconds(100));
+        return settled;
     }
-
-    X11Session x11{true};
-    ProgramRunner runner;
 };
 
 TEST_F(SettingsDialogOnX11, EachPageOpensAndTheWindowManagersCloseHidesTheDialog) {
+    runner.installHolidayList();
     writeFile(runner.home() / "quendal.INI", kSettings);
     const pid_t pid = runner.start({"--simulate"}, x11.environment());
     const std::vector<unsigned long> costWindows = x11.waitForWindows("^COM 2$", kTimeout);

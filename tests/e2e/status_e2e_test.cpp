@@ -4,6 +4,7 @@
 // instance writes to its settings file when it ends). Without an instance the status is 3.
 
 #include "program_runner.h"
+#include "support/wait_until.h"
 #include "ui/display_format.h"
 
 #include <csignal>
@@ -24,12 +25,6 @@ constexpr milliseconds kTimeout{10000};
 constexpr int kUnitPrice = 23;
 constexpr int kUnitSeconds = 3;
 
-void setModem(const std::filesystem::path& home, std::string_view state) {
-    const std::filesystem::path temporary = home / ".modem";
-    writeFile(temporary, state);
-    std::filesystem::rename(temporary, home / "COM2.SIM");
-}
-
 std::string today() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -41,19 +36,24 @@ std::string today() {
 
 // Asks until the status line begins with `state`; the line without its line end.
 std::string statusOnceIn(ProgramRunner& runner, std::string_view state) {
-    const auto deadline = std::chrono::steady_clock::now() + kTimeout;
     std::string last;
-    while (std::chrono::steady_clock::now() < deadline) {
-        const ProgramRunner::Finished status = runner.run({"--status"});
-        last = status.standardOutput + status.standardError;
-        if (status.status == 0 && status.standardOutput.starts_with(state) &&
-            status.standardOutput.ends_with('\n')) {
-            return status.standardOutput.substr(0, status.standardOutput.size() - 1);
-        }
-        std::this_thread::sleep_for(milliseconds(20));
+    std::string line;
+    const bool answered = waitUntil(
+        [&] {
+            const ProgramRunner::Finished status = runner.run({"--status"});
+            last = status.standardOutput + status.standardError;
+            if (status.status != 0 || !status.standardOutput.starts_with(state) ||
+                !status.standardOutput.ends_with('\n')) {
+                return false;
+            }
+            line = status.standardOutput.substr(0, status.standardOutput.size() - 1);
+            return true;
+        },
+        kTimeout);
+    if (!answered) {
+        ADD_FAILURE() << "no status \"" << state << "\"; the last answer: " << last;
     }
-    ADD_FAILURE() << "no status \"" << state << "\"; the last answer: " << last;
-    return {};
+    return line;
 }
 
 QJsonObject statusJson(ProgramRunner& runner) {
@@ -65,15 +65,6 @@ QJsonObject statusJson(ProgramRunner& runner) {
     EXPECT_EQ(error.error, QJsonParseError::NoError) << status.standardOutput;
     EXPECT_EQ(status.standardOutput.find('\n'), status.standardOutput.size() - 1) << "one line";
     return document.object();
-}
-
-std::string valueOf(const std::string& ini, const std::string& key) {
-    const std::size_t at = ini.find("\n" + key + "=");
-    if (at == std::string::npos) {
-        return {};
-    }
-    const std::size_t begin = at + key.size() + 2;
-    return ini.substr(begin, ini.find('\r', begin) - begin);
 }
 
 void expectNoInstance(ProgramRunner& runner) {
@@ -92,7 +83,7 @@ TEST(StatusEndToEnd, EachStateOfACallAsTheMeterHasIt) {
     runner.installTariff("short_units");
     writeFile(runner.home() / "quendal.INI", "[Options]\r\nCOM-Port=2\r\nCD-AutoDetect=1\r\nCD-Delay=0\r\n"
                                              "WaitForTime=30\r\nInterval=50\r\nFestivalsDetect=0\r\n");
-    setModem(runner.home(), "open=1");
+    runner.setModem("open=1");
     expectNoInstance(runner);
 
     const pid_t pid = runner.start({"--simulate"});
@@ -107,7 +98,7 @@ TEST(StatusEndToEnd, EachStateOfACallAsTheMeterHasIt) {
     EXPECT_EQ(offline["since"].toString().toStdString(), today());
 
     // The call comes up: the selection of 3 s, then the charging.
-    setModem(runner.home(), "msr=B0 mcr=03 lsr=60 open=1");
+    runner.setModem("msr=B0 mcr=03 lsr=60 open=1");
     EXPECT_TRUE(std::regex_match(statusOnceIn(runner, "Auswahl"), std::regex("Auswahl  noch [1-3] Sek\\.")));
     const QJsonObject selection = statusJson(runner);
     if (selection["state"].toString() == "selection") { // unless the selection ended in between
@@ -138,7 +129,7 @@ TEST(StatusEndToEnd, EachStateOfACallAsTheMeterHasIt) {
     EXPECT_EQ(charging["tariff_area"].toString(), "Nah");
 
     // DCD drops: the call ends, and its amount is in the total.
-    setModem(runner.home(), "msr=30 mcr=03 lsr=60 open=1");
+    runner.setModem("msr=30 mcr=03 lsr=60 open=1");
     const std::string after = statusOnceIn(runner, "Offline");
     const QJsonObject ended = statusJson(runner);
     const auto total = static_cast<std::int32_t>(ended["total"].toInteger());
@@ -148,8 +139,8 @@ TEST(StatusEndToEnd, EachStateOfACallAsTheMeterHasIt) {
     ::kill(pid, SIGTERM);
     ASSERT_EQ(runner.waitForExit(pid, kTimeout), 0);
     const std::string ini = readFile(runner.home() / "quendal.INI");
-    EXPECT_EQ(valueOf(ini, "Total"), std::to_string(total)) << ini;
-    EXPECT_EQ(valueOf(ini, "Current"), std::to_string(total)) << ini;
+    EXPECT_EQ(iniValue(ini, "Total"), std::to_string(total)) << ini;
+    EXPECT_EQ(iniValue(ini, "Current"), std::to_string(total)) << ini;
     expectNoInstance(runner);
 }
 

@@ -1,8 +1,9 @@
 #include "x11_program_windows.h"
 
+#include "support/wait_until.h"
+
 #include <cstdlib>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace quendal::testing {
@@ -36,12 +37,8 @@ unsigned long openSettingsDialog(const X11Session& x11, unsigned long cost,
     }
     const std::size_t windowsBefore = x11.visibleWindowsOfClass("quendal").size();
     x11.tool({"xdotool", "mousemove", std::to_string(g->x + 50), std::to_string(g->y + 9), "click", "3"});
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (x11.visibleWindowsOfClass("quendal").size() == windowsBefore) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return 0; // the menu did not open
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (!waitUntil([&] { return x11.visibleWindowsOfClass("quendal").size() != windowsBefore; }, timeout)) {
+        return 0; // the menu did not open
     }
     x11.tool({"xdotool", "key", "i"});
     const std::vector<unsigned long> dialogs = x11.waitForWindows("^Eigenschaften von Quendal$", timeout);

@@ -1,17 +1,34 @@
 #pragma once
 
-// What the window tests do with the real program's windows under Xvfb: where their screenshots go, the
-// size of a PNG, and opening the settings dialog through the cost window's popup menu.
+// What the window tests do with the real program's windows under Xvfb: their fixture, where their
+// screenshots go, the size of a PNG, and opening the settings dialog through the cost window's popup menu.
 
 #include "program_runner.h"
 #include "x11_session.h"
 
 #include <chrono>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 
 namespace quendal::testing {
+
+// An X display with the window manager and a program directory with the sample tariff library; skipped
+// where the X programs are not installed.
+class ProgramOnX11 : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!x11.available()) {
+            GTEST_SKIP() << "Xvfb, openbox, xprop, xwininfo oder xdotool fehlen";
+        }
+        ASSERT_TRUE(x11.ready()) << x11.failure();
+        runner.installTariff();
+    }
+
+    X11Session x11{true};
+    ProgramRunner runner;
+};
 
 // In QUENDAL_SCREENSHOT_DIR when it is set (scripts/screenshots.sh keeps them in docs/), else in the
 // program directory of the run.

@@ -1,5 +1,8 @@
 #include "x11_session.h"
 
+#include "support/child_process.h"
+#include "support/wait_until.h"
+
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -7,12 +10,9 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <regex>
-#include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace quendal::testing {
 namespace {
@@ -21,69 +21,25 @@ using std::chrono::milliseconds;
 using Clock = std::chrono::steady_clock;
 
 constexpr milliseconds kStartTimeout{10000};
-constexpr milliseconds kPollInterval{20};
 
-std::map<std::string, std::string> currentEnvironment() {
-    std::map<std::string, std::string> variables;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        const std::string text = *entry;
-        const std::size_t equals = text.find('=');
-        variables[text.substr(0, equals)] = equals == std::string::npos ? "" : text.substr(equals + 1);
-    }
-    return variables;
-}
-
-// argv and envp for posix_spawn, kept alive as long as the strings are.
-struct SpawnArguments {
-    SpawnArguments(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& env) {
-        std::map<std::string, std::string> variables = currentEnvironment();
-        for (const auto& [name, value] : env) {
-            if (value.empty()) {
-                variables.erase(name);
-            } else {
-                variables[name] = value;
-            }
-        }
-        argvStrings = arguments;
-        for (const auto& [name, value] : variables) {
-            envStrings.push_back(name);
-            envStrings.back() += '=';
-            envStrings.back() += value;
-        }
-        for (std::string& argument : argvStrings) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        for (std::string& entry : envStrings) {
-            envp.push_back(entry.data());
-        }
-        envp.push_back(nullptr);
-    }
-    std::vector<std::string> argvStrings;
-    std::vector<std::string> envStrings;
-    std::vector<char*> argv;
-    std::vector<char*> envp;
-};
-
-// Starts a program with its standard output on `output` (-1: /dev/null); standard error goes to /dev/null.
-// Returns -1 when it cannot be started.
+// Starts a program with the environment plus `env` (an empty value removes the variable), its standard
+// output on `output` (-1: /dev/null); standard input and error are /dev/null. Returns -1 when it cannot be
+// started.
 pid_t spawn(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& env,
             int output) {
-    SpawnArguments spawnArguments(arguments, env);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    if (output >= 0) {
-        posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
-    } else {
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    Environment variables = currentEnvironment();
+    for (const auto& [name, value] : env) {
+        if (value.empty()) {
+            variables.erase(name);
+        } else {
+            variables[name] = value;
+        }
     }
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const int error = ::posix_spawnp(&pid, spawnArguments.argv[0], &actions, nullptr,
-                                     spawnArguments.argv.data(), spawnArguments.envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return error == 0 ? pid : -1;
+    return startProcess(
+        arguments, variables,
+        {streamToFile(STDIN_FILENO, "/dev/null", O_RDONLY),
+         output >= 0 ? streamToDescriptor(STDOUT_FILENO, output) : streamToFile(STDOUT_FILENO, "/dev/null"),
+         streamToFile(STDERR_FILENO, "/dev/null")});
 }
 
 // Ends a process: SIGTERM, and SIGKILL when it has not ended after a second.
@@ -92,15 +48,10 @@ void stop(pid_t pid) {
         return;
     }
     ::kill(pid, SIGTERM);
-    const auto deadline = Clock::now() + milliseconds(1000);
-    while (Clock::now() < deadline) {
-        if (::waitpid(pid, nullptr, WNOHANG) == pid) {
-            return;
-        }
-        std::this_thread::sleep_for(kPollInterval);
+    if (!waitUntil([pid] { return ::waitpid(pid, nullptr, WNOHANG) == pid; }, milliseconds(1000))) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
     }
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
 }
 
 // Reads from a descriptor until its end or the deadline; false at the deadline.
@@ -281,39 +232,30 @@ void X11Session::stopClient(pid_t pid) {
 }
 
 bool X11Session::waitUntilManaged(milliseconds timeout) const {
-    const auto deadline = Clock::now() + timeout;
-    while (Clock::now() < deadline) {
-        if (!property(0, "_NET_SUPPORTING_WM_CHECK").empty()) {
-            return true;
-        }
-        std::this_thread::sleep_for(kPollInterval);
-    }
-    return false;
+    return waitUntil([this] { return !property(0, "_NET_SUPPORTING_WM_CHECK").empty(); }, timeout);
 }
 
 std::vector<unsigned long> X11Session::waitForWindows(const std::string& titlePattern,
                                                       milliseconds timeout) const {
-    const std::vector<std::string> argv = {"xdotool", "search", "--onlyvisible", "--name", titlePattern};
-    const auto deadline = Clock::now() + timeout;
-    while (true) {
-        std::vector<unsigned long> windows = parseWindowList(tool(argv).output);
-        if (!windows.empty() || Clock::now() >= deadline) {
-            return windows;
-        }
-        std::this_thread::sleep_for(kPollInterval);
-    }
+    std::vector<unsigned long> windows;
+    waitUntil(
+        [&] {
+            windows =
+                parseWindowList(tool({"xdotool", "search", "--onlyvisible", "--name", titlePattern}).output);
+            return !windows.empty();
+        },
+        timeout);
+    return windows;
 }
 
 bool X11Session::waitUntilGone(const std::string& titlePattern, milliseconds timeout) const {
-    const auto deadline = Clock::now() + timeout;
-    while (!parseWindowList(tool({"xdotool", "search", "--onlyvisible", "--name", titlePattern}).output)
-                .empty()) {
-        if (Clock::now() >= deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(kPollInterval);
-    }
-    return true;
+    return waitUntil(
+        [&] {
+            return parseWindowList(
+                       tool({"xdotool", "search", "--onlyvisible", "--name", titlePattern}).output)
+                .empty();
+        },
+        timeout);
 }
 
 std::vector<unsigned long> X11Session::visibleWindowsOfClass(const std::string& className) const {
@@ -393,15 +335,7 @@ std::optional<WindowGeometry> X11Session::geometry(unsigned long window) const {
 
 bool X11Session::activate(unsigned long window) const {
     tool({"xdotool", "windowactivate", hexWindow(window)});
-    const std::string wanted = hexWindow(window);
-    const auto deadline = Clock::now() + kStartTimeout;
-    while (Clock::now() < deadline) {
-        if (activeWindow() == window) {
-            return true;
-        }
-        std::this_thread::sleep_for(kPollInterval);
-    }
-    return false;
+    return waitUntil([&] { return activeWindow() == window; }, kStartTimeout);
 }
 
 bool X11Session::grab(unsigned long window, const std::filesystem::path& file) const {

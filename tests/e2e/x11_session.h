@@ -5,13 +5,13 @@
 // at and drive the windows on it.
 
 #include "support/temp_dir.h"
+#include "support/wait_until.h"
 
 #include <chrono>
 #include <map>
 #include <optional>
 #include <string>
 #include <sys/types.h>
-#include <thread>
 #include <vector>
 
 namespace quendal::testing {
@@ -115,12 +115,13 @@ std::string hexWindow(unsigned long window);
 template <typename Predicate>
 std::string X11Session::waitForProperty(unsigned long window, const std::string& name, Predicate predicate,
                                         std::chrono::milliseconds timeout) const {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    std::string value = property(window, name);
-    while (!predicate(value) && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        value = property(window, name);
-    }
+    std::string value;
+    waitUntil(
+        [&] {
+            value = property(window, name);
+            return predicate(value);
+        },
+        timeout);
     return value;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/dialog_record.h"
 #include "qt/qt_dialog_service.h"
+#include "support/scoped_environment.h"
 #include "support/temp_dir.h"
 
 #include <functional>
@@ -54,37 +55,13 @@ TEST(ServicesDialogAutomation, RecordThatCannotBeWrittenIsReportedInGerman) {
               "quendal: Kann nicht an das Dialogprotokoll " + record + " anhängen.\n");
 }
 
-// Sets an environment variable for the scope, or unsets it for std::nullopt.
-class ScopedEnvironment {
-  public:
-    ScopedEnvironment(const char* name, const std::optional<QByteArray>& value)
-        : name_(name),
-          previous_(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt) {
-        set(value);
-    }
-    ~ScopedEnvironment() { set(previous_); }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-  private:
-    void set(const std::optional<QByteArray>& value) {
-        if (value) {
-            qputenv(name_, *value);
-        } else {
-            qunsetenv(name_);
-        }
-    }
-    const char* name_;
-    std::optional<QByteArray> previous_;
-};
-
 TEST(ServicesDialogAutomation, FromEnvironmentReadsTheRecordFileAndTheAnswer) {
     testing::TempDir dir;
     const std::string record = (dir / "boxes.txt").string();
     std::optional<QtDialogService> service;
     {
-        ScopedEnvironment dialogs("QUENDAL_DIALOGS", QByteArray::fromStdString(record));
-        ScopedEnvironment answer("QUENDAL_ANSWER", QByteArray("no"));
+        const testing::ScopedEnvironment dialogs("QUENDAL_DIALOGS", record);
+        const testing::ScopedEnvironment answer("QUENDAL_ANSWER", "no");
         service = QtDialogService::fromEnvironment();
     }
     // Read once: the environment has been put back by now.

@@ -2,6 +2,7 @@
 // leaves behind.
 
 #include "qt/qt_single_instance.h"
+#include "support/scoped_environment.h"
 #include "support/temp_dir.h"
 
 #include <atomic>
@@ -303,10 +304,7 @@ TEST_F(ServicesSingleInstance, LockFileIsClosedOnExec) {
 
 TEST(ServicesSingleInstanceDirectory, RuntimeDirectoryFromXdgWhenItExists) {
     testing::TempDir runtime;
-    const QByteArray previous = qgetenv("XDG_RUNTIME_DIR");
-    const bool wasSet = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
-
-    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.path().string()));
+    const testing::ScopedEnvironment variable("XDG_RUNTIME_DIR", runtime.path().string());
     EXPECT_EQ(QtSingleInstance::defaultRuntimeDirectory(), QString::fromStdString(runtime.path().string()));
     qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString((runtime / "missing").string()));
     const QString fallback = QtSingleInstance::defaultRuntimeDirectory();
@@ -323,12 +321,6 @@ TEST(ServicesSingleInstanceDirectory, RuntimeDirectoryFromXdgWhenItExists) {
     EXPECT_EQ(QFileInfo(unset).permissions() &
                   (QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther),
               QFile::Permissions());
-
-    if (wasSet) {
-        qputenv("XDG_RUNTIME_DIR", previous);
-    } else {
-        qunsetenv("XDG_RUNTIME_DIR");
-    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "qt/async_sound.h"
 #include "qt/canberra_backend.h"
+#include "support/child_process.h"
+#include "support/scoped_environment.h"
 #include "support/temp_dir.h"
 
 #include <condition_variable>
@@ -13,7 +15,6 @@
 #include <gtest/gtest.h>
 #include <mutex>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -199,30 +200,6 @@ TEST(ServicesSound, OutcomesAfterTheEndAreDropped) {
     QCoreApplication::processEvents();
 }
 
-// Sets an environment variable for the life of the object.
-class ScopedEnvironment {
-  public:
-    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnvironment() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 // Standard error sent to a file for the life of the object.
 class CapturedStandardError {
   public:
@@ -255,24 +232,37 @@ class CapturedStandardError {
     int saved_ = -1;
 };
 
-TEST(ServicesSound, LibcanberraWithoutASoundServerStaysSilentAndPrintsNothing) {
-    testing::TempDir dir;
-    // No server at this address, whatever runs on the machine.
-    const ScopedEnvironment driver("CANBERRA_DRIVER", "pulse");
-    const ScopedEnvironment server("PULSE_SERVER", "unix:" + (dir / "no-server").string());
-    CapturedStandardError standardError(dir / "stderr");
-    std::vector<SoundOutcome> outcomes;
-    {
-        AsyncSound sound(std::make_unique<CanberraBackend>());
-        sound.setFinishedHandler([&](SoundOutcome outcome) { outcomes.push_back(outcome); });
-        const std::filesystem::path file = std::filesystem::path(QUENDAL_SOURCE_DIR) / "data" / "quendal.WAV";
-        sound.play(file);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.size() == 1; }, 10000));
-        sound.play(file);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.size() == 2; }, 10000));
+// libcanberra through PulseAudio at the socket `socket` of a directory of its own, whatever runs on the
+// machine, with standard error captured and the outcomes recorded.
+struct CanberraSound {
+    explicit CanberraSound(const char* socket) : server("PULSE_SERVER", "unix:" + (dir / socket).string()) {
+        sound->setFinishedHandler([this](SoundOutcome outcome) { outcomes.push_back(outcome); });
     }
-    EXPECT_EQ(outcomes, (std::vector<SoundOutcome>{SoundOutcome::Disconnected, SoundOutcome::Disconnected}));
-    EXPECT_EQ(standardError.text(), "");
+    // Plays the file and waits for its outcome.
+    bool playAndWait(const std::filesystem::path& file) {
+        const std::size_t before = outcomes.size();
+        sound->play(file);
+        return QTest::qWaitFor([&] { return outcomes.size() == before + 1; }, 10000);
+    }
+
+    testing::TempDir dir;
+    const testing::ScopedEnvironment driver{"CANBERRA_DRIVER", "pulse"};
+    const testing::ScopedEnvironment server;
+    CapturedStandardError standardError{dir / "stderr"};
+    std::vector<SoundOutcome> outcomes;
+    std::unique_ptr<AsyncSound> sound = std::make_unique<AsyncSound>(std::make_unique<CanberraBackend>());
+};
+
+const std::filesystem::path kUnitSound = std::filesystem::path(QUENDAL_SOURCE_DIR) / "data" / "quendal.WAV";
+
+TEST(ServicesSound, LibcanberraWithoutASoundServerStaysSilentAndPrintsNothing) {
+    CanberraSound canberra("no-server"); // no server at this address
+    ASSERT_TRUE(canberra.playAndWait(kUnitSound));
+    ASSERT_TRUE(canberra.playAndWait(kUnitSound));
+    canberra.sound.reset();
+    EXPECT_EQ(canberra.outcomes,
+              (std::vector<SoundOutcome>{SoundOutcome::Disconnected, SoundOutcome::Disconnected}));
+    EXPECT_EQ(canberra.standardError.text(), "");
 }
 
 // A PulseAudio server of its own with a null sink, listening on dir/native, for the life of the object.
@@ -292,28 +282,11 @@ class PrivateSoundServer {
                                                     "module-native-protocol-unix socket=" + socket_.string() +
                                                         " auth-anonymous=1",
                                                     "--log-target=file:" + (dir / "server.log").string()};
-        const std::vector<std::string> environment = {
-            "HOME=" + dir.string(), "XDG_RUNTIME_DIR=" + (dir / "run").string(), "PATH=/usr/bin:/bin"};
-        std::vector<char*> argv;
-        argv.reserve(arguments.size() + 1);
-        for (const std::string& argument : arguments) {
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        }
-        argv.push_back(nullptr);
-        std::vector<char*> envp;
-        envp.reserve(environment.size() + 1);
-        for (const std::string& variable : environment) {
-            envp.push_back(const_cast<char*>(variable.c_str()));
-        }
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        if (::posix_spawnp(&pid_, "pulseaudio", &actions, nullptr, argv.data(), envp.data()) != 0) {
-            pid_ = -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
+        pid_ = testing::startProcess(
+            arguments,
+            {{"HOME", dir.string()}, {"XDG_RUNTIME_DIR", (dir / "run").string()}, {"PATH", "/usr/bin:/bin"}},
+            {testing::streamToFile(STDOUT_FILENO, "/dev/null"),
+             testing::streamToFile(STDERR_FILENO, "/dev/null")});
     }
     ~PrivateSoundServer() {
         if (pid_ > 0) {
@@ -352,29 +325,19 @@ class PrivateSoundServer {
 };
 
 TEST(ServicesSound, LibcanberraPlaysOnceTheSoundServerHasStartedAfterIt) {
-    testing::TempDir dir;
-    const ScopedEnvironment driver("CANBERRA_DRIVER", "pulse");
-    const ScopedEnvironment server("PULSE_SERVER", "unix:" + (dir / "native").string());
-    CapturedStandardError standardError(dir / "stderr");
-    std::vector<SoundOutcome> outcomes;
-    AsyncSound sound(std::make_unique<CanberraBackend>());
-    sound.setFinishedHandler([&](SoundOutcome outcome) { outcomes.push_back(outcome); });
-    const std::filesystem::path file = std::filesystem::path(QUENDAL_SOURCE_DIR) / "data" / "quendal.WAV";
-    sound.play(file);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.size() == 1; }, 10000));
+    CanberraSound canberra("native");
+    ASSERT_TRUE(canberra.playAndWait(kUnitSound));
 
-    const PrivateSoundServer running(dir.path());
+    const PrivateSoundServer running(canberra.dir.path());
     if (!running.started()) {
         GTEST_SKIP() << "no pulseaudio to start";
     }
     ASSERT_TRUE(running.waitUntilReady());
-    sound.play(file);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.size() == 2; }, 10000));
-    sound.play(dir / "missing.WAV");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.size() == 3; }, 10000));
-    EXPECT_EQ(outcomes, (std::vector<SoundOutcome>{SoundOutcome::Disconnected, SoundOutcome::Played,
-                                                   SoundOutcome::Failed}));
-    EXPECT_EQ(standardError.text(), "");
+    ASSERT_TRUE(canberra.playAndWait(kUnitSound));
+    ASSERT_TRUE(canberra.playAndWait(canberra.dir / "missing.WAV"));
+    EXPECT_EQ(canberra.outcomes, (std::vector<SoundOutcome>{SoundOutcome::Disconnected, SoundOutcome::Played,
+                                                            SoundOutcome::Failed}));
+    EXPECT_EQ(canberra.standardError.text(), "");
 }
 
 } // namespace

@@ -21,6 +21,7 @@ class TempDir {
     std::filesystem::path path_;
 };
 
+// The whole file; empty when it is missing or cannot be read.
 std::string readFile(const std::filesystem::path& file);
 void writeFile(const std::filesystem::path& file, std::string_view content);
 

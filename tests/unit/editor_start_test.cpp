@@ -4,6 +4,7 @@
 
 #include "platform/program_starter.h"
 #include "support/temp_dir.h"
+#include "support/wait_until.h"
 
 #include <cerrno>
 #include <chrono>
@@ -11,7 +12,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -27,11 +27,7 @@ void makeExecutable(const fs::path& file) {
 // What the script wrote once it has written it (it renames its record into place when done); empty when
 // nothing came within ten seconds.
 std::string awaitRecord(const fs::path& record) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!fs::exists(record) && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return fs::exists(record) ? readFile(record) : std::string();
+    return awaitFile(record, std::chrono::seconds(10));
 }
 
 TEST(EditorStart, TheLogsPathReachesTheEditorAsItsOneArgument) {

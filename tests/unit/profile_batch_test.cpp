@@ -4,6 +4,7 @@
 #include "store/profile_edit.h"
 #include "store/profile_file.h"
 #include "store/profile_format.h"
+#include "support/replace_counter.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -20,27 +21,10 @@ using profile::Batch;
 using profile::readString;
 using profile::writeString;
 using testing::readFile;
+using testing::ReplaceCounter;
 using testing::TempDir;
 using testing::writeFile;
 using namespace std::string_literals;
-
-// Counts the replaces of files (each ends with one sync of its directory) while it lives.
-class ReplaceCounter {
-  public:
-    ReplaceCounter() : previous_(profile::detail::exchangeDirectorySync(&count)) { replaces = 0; }
-    ~ReplaceCounter() { profile::detail::exchangeDirectorySync(previous_); }
-    ReplaceCounter(const ReplaceCounter&) = delete;
-    ReplaceCounter& operator=(const ReplaceCounter&) = delete;
-    int value() const { return replaces; }
-
-  private:
-    static int count(int fd) {
-        ++replaces;
-        return ::fsync(fd);
-    }
-    static inline int replaces = 0;
-    profile::detail::DirectorySync previous_;
-};
 
 struct BatchCase {
     const char* name;

@@ -1,27 +1,16 @@
 // The sample TARIF.DLL in the running program: the tariff time in the cost window, the tariff information
 // and the charge of a call, on the fake clock.
 
-#include "platform/module_loader.h"
-#include "support/charging_fixture.h"
-
-#include <sys/stat.h>
+#include "support/sample_tariff_fixture.h"
 
 namespace quendal::testing {
 namespace {
 
-constexpr std::int16_t kFern = 3;
-
-class SampleTariffCharging : public ChargingTest {
+class SampleTariffCharging : public SampleTariffTest {
   protected:
     SampleTariffCharging() {
-        std::filesystem::copy_file(std::filesystem::path(QUENDAL_PROGRAM_DIR) / "TARIF.DLL",
-                                   home / "TARIF.DLL");
-        ::chmod((home / "TARIF.DLL").c_str(), 0755);
         writeFile(home / "FEIERTAG.LST", "25.12      1. Weihnachtstag\r\n26.12      2. Weihnachtstag\r\n");
-        moduleLoader = &sharedObjects;
     }
-
-    platform::SharedObjectLoader sharedObjects;
 };
 
 std::string tariffInfo(const char* tariffTime, const char* city, const char* regio50, const char* regio200,

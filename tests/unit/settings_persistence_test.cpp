@@ -1,33 +1,14 @@
 #include "core/phone_book.h"
 #include "core/settings_persistence.h"
 #include "store/profile.h"
-#include "store/profile_file.h"
 #include "support/program_fixture.h"
+#include "support/replace_counter.h"
 
 #include <functional>
 #include <map>
-#include <unistd.h>
 
 namespace quendal::testing {
 namespace {
-
-// Counts the replaces of files (each ends with one sync of its directory) while it lives.
-class ReplaceCounter {
-  public:
-    ReplaceCounter() : previous_(profile::detail::exchangeDirectorySync(&count)) { replaces = 0; }
-    ~ReplaceCounter() { profile::detail::exchangeDirectorySync(previous_); }
-    ReplaceCounter(const ReplaceCounter&) = delete;
-    ReplaceCounter& operator=(const ReplaceCounter&) = delete;
-    int value() const { return replaces; }
-
-  private:
-    static int count(int fd) {
-        ++replaces;
-        return ::fsync(fd);
-    }
-    static inline int replaces = 0;
-    profile::detail::DirectorySync previous_;
-};
 
 class SettingsPersistence : public ProgramTest {
   protected:
