@@ -4,6 +4,7 @@
 #include "base/meter_state.h"
 #include "bench_files.h"
 #include "core/settings_persistence.h"
+#include "quiet_services.h"
 #include "ui/controls/application.h"
 
 #include <benchmark/benchmark.h>
@@ -29,7 +30,8 @@ struct SaveSetup {
     platform::ProgramPaths paths{dir / "", dir / "quendal"};
     platform::RegionalSettings regional = platform::RegionalSettings::german();
     platform::SystemMetrics metrics;
-    core::SettingsContext context{file, meter, cost, settings, paths, regional, metrics, {}};
+    bench::QuietDialogs dialogs;
+    core::SettingsContext context{file, meter, cost, settings, paths, regional, metrics, dialogs};
 };
 
 // The close after a call: saveSettings with the amounts changed, every other value standing in the file

@@ -22,7 +22,7 @@ void Program::wireChargeAlerts() {
 
 void Program::startChargeAlerts() {
     unitWarning_->setLeadSeconds(readWarnBeforeUnit(settingsFile_));
-    const std::int32_t budget = readMonthlyBudget(settingsFile_, showMessage());
+    const std::int32_t budget = readMonthlyBudget(settingsFile_, countedDialogs_);
     if (budget > 0) {
         const CalendarMonth month = monthOf(services_.clock.now());
         budget_->start(budget, month,

@@ -19,21 +19,19 @@ CalendarMonth monthOf(DateTime local) {
     return {date.year, date.month};
 }
 
-std::int32_t readMonthlyBudget(const store::SettingsFile& file, const ShowMessage& message) {
+std::int32_t readMonthlyBudget(const store::SettingsFile& file, platform::DialogService& dialogs) {
     const std::string text = file.readText("Options", "MonthlyBudget", "0");
     if (text.empty()) {
         return 0;
     }
     const std::optional<std::int32_t> budget = store::parseInteger(text);
     if (!budget) {
-        if (message) {
-            message("Die Einstellungsdatei " + file.path().string() +
-                        "\r\nnennt unter [Options] MonthlyBudget=" + text +
-                        "\r\nkeinen Betrag. Das Monatsbudget ist eine ganze Zahl\r\nin der kleinsten "
-                        "Einheit der Währung, für 50,00 also 5000.\r\n\r\nBis Sie den Wert berichtigen, "
-                        "bleibt das Monatsbudget aus.",
-                    "Achtung", platform::DialogIcon::Exclamation, platform::DialogButtons::Ok);
-        }
+        dialogs.message("Die Einstellungsdatei " + file.path().string() +
+                            "\r\nnennt unter [Options] MonthlyBudget=" + text +
+                            "\r\nkeinen Betrag. Das Monatsbudget ist eine ganze Zahl\r\nin der kleinsten "
+                            "Einheit der Währung, für 50,00 also 5000.\r\n\r\nBis Sie den Wert berichtigen, "
+                            "bleibt das Monatsbudget aus.",
+                        "Achtung", platform::DialogIcon::Exclamation, platform::DialogButtons::Ok);
         return 0;
     }
     return std::max<std::int32_t>(*budget, 0);

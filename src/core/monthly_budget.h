@@ -9,8 +9,8 @@
 
 #include "base/date_time.h"
 #include "base/meter_state.h"
-#include "core/show_message.h"
 #include "platform/clock.h"
+#include "platform/dialogs.h"
 #include "platform/notifier.h"
 #include "platform/regional_settings.h"
 #include "store/settings_file.h"
@@ -36,7 +36,7 @@ CalendarMonth monthOf(DateTime local);
 // "Options", "MonthlyBudget": an amount in the smallest unit of the currency, as "Values", "Total"; 0 or
 // less (and an empty value) is no budget. A text that is no such amount is no budget either, and the user
 // is told in a box, since a budget written as "50,00" would otherwise be off without a word.
-std::int32_t readMonthlyBudget(const store::SettingsFile& file, const ShowMessage& message);
+std::int32_t readMonthlyBudget(const store::SettingsFile& file, platform::DialogService& dialogs);
 
 // The sum of the log's calls that began in `month`, in the currency `currencyDesc`; calls logged in another
 // currency cannot be added to it. 0 when the log is missing or cannot be read.

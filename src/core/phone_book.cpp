@@ -48,8 +48,8 @@ bool refuseUnfindable(const PhoneBookContext& c, std::string_view text) {
     if (reason.empty()) {
         return false;
     }
-    c.message(reason + "\r\nDie Einstellungsdatei könnte ihn sonst nicht wiederfinden.", "Fehler",
-              platform::DialogIcon::Stop, platform::DialogButtons::Ok);
+    c.dialogs.message(reason + "\r\nDie Einstellungsdatei könnte ihn sonst nicht wiederfinden.", "Fehler",
+                      platform::DialogIcon::Stop, platform::DialogButtons::Ok);
     return true;
 }
 
@@ -59,7 +59,7 @@ bool writeEntry(const PhoneBookContext& c, std::string_view text, std::string_vi
         c.file.writeText(kPhoneBookSection, text, value);
         return true;
     } catch (const profile::WriteError& error) {
-        c.message(error.what(), "Fehler", platform::DialogIcon::Stop, platform::DialogButtons::Ok);
+        c.dialogs.message(error.what(), "Fehler", platform::DialogIcon::Stop, platform::DialogButtons::Ok);
         return false;
     }
 }
@@ -166,8 +166,8 @@ void DelNrButtonClick(const PhoneBookContext& c) {
         const int next = selected < list.count() - 1 ? selected : selected - 1;
         const std::string text = list.item(selected);
         const platform::DialogAnswer answer =
-            c.message("Wollen Sie den Eintrag \"" + text + "\" wirklich löschen ?", "Frage",
-                      platform::DialogIcon::Question, platform::DialogButtons::YesNo);
+            c.dialogs.message("Wollen Sie den Eintrag \"" + text + "\" wirklich löschen ?", "Frage",
+                              platform::DialogIcon::Question, platform::DialogButtons::YesNo);
         if (answer == platform::DialogAnswer::Yes && writeEntry(c, text, kDeletedValue)) {
             loadPhoneBook(c);
             list.setItemIndex(next);

@@ -5,7 +5,7 @@
 // goes to the file at once, before the list or the displays change, so that a refused write leaves the
 // list as the file has it. A deleted entry keeps its key with a blank value.
 
-#include "core/show_message.h"
+#include "platform/dialogs.h"
 #include "store/settings_file.h"
 #include "ui/settings_dialog.h"
 
@@ -19,7 +19,7 @@ inline constexpr std::string_view kPhoneBookSection = "Fonebook";
 struct PhoneBookContext {
     const store::SettingsFile& file;
     ui::SettingsDialog& settings;
-    ShowMessage message;
+    platform::DialogService& dialogs;
 };
 
 // The bounds of an entry's stored area when a call is charged to the entry.

@@ -45,16 +45,9 @@ Program::~Program() {
     tariffLibrary_.release();
 }
 
-ShowMessage Program::showMessage() {
-    return [this](std::string_view text, std::string_view caption, platform::DialogIcon icon,
-                  platform::DialogButtons buttons) {
-        return message(text, caption, icon, buttons);
-    };
-}
-
 SettingsContext Program::settingsContext() {
-    return {settingsFile_,     meter_,       *cost_, *settings_, services_.paths, services_.regional,
-            services_.metrics, showMessage()};
+    return {settingsFile_,     meter_,         *cost_, *settings_, services_.paths, services_.regional,
+            services_.metrics, countedDialogs_};
 }
 
 void Program::announceForm(ui::Form& form) {

@@ -11,7 +11,6 @@
 #include "core/line_sensing.h"
 #include "core/monthly_budget.h"
 #include "core/settings_persistence.h"
-#include "core/show_message.h"
 #include "core/tariff_day_time.h"
 #include "core/tick.h"
 #include "core/unit_warning.h"
@@ -131,7 +130,6 @@ class Program {
     void saveValues();
     void writeLogLine();
     void reportWriteError(const profile::WriteError& error);
-    ShowMessage showMessage();
     SettingsContext settingsContext();
     void announceForm(ui::Form& form);
     // The cost window's own handlers and those of the settings dialog that arrange it

@@ -15,7 +15,7 @@ namespace quendal::core {
 namespace {
 
 PhoneBookContext phoneBookContext(const SettingsContext& c) {
-    return {c.file, c.settings, c.message};
+    return {c.file, c.settings, c.dialogs};
 }
 
 void loadPhoneBookPage(const SettingsContext& c) {
@@ -86,7 +86,7 @@ class ValuesReader {
             text += "\r\n" + line;
         }
         text += "\r\n\r\nSie werden als 0 gezählt und beim nächsten Speichern überschrieben.";
-        c_.message(text, "Achtung", platform::DialogIcon::Exclamation, platform::DialogButtons::Ok);
+        c_.dialogs.message(text, "Achtung", platform::DialogIcon::Exclamation, platform::DialogButtons::Ok);
     }
 
   private:
@@ -178,8 +178,7 @@ void showDisplays(const SettingsContext& c, TariffDayAndTime& tariff) {
 
 } // namespace
 
-void loadSettings(const SettingsContext& context, DateTime today, platform::DialogService& dialogs,
-                  TariffDayAndTime& tariff) {
+void loadSettings(const SettingsContext& context, DateTime today, TariffDayAndTime& tariff) {
     loadPhoneBookPage(context);
     loadWindowSection(context);
     loadSensorsSection(context);
@@ -189,7 +188,7 @@ void loadSettings(const SettingsContext& context, DateTime today, platform::Dial
     if (context.meter.sinceText.empty()) {
         context.meter.sinceText = store::formatDateDdMmYy(today);
     }
-    loadHolidayList(context.paths, context.settings, dialogs);
+    loadHolidayList(context.paths, context.settings, context.dialogs);
     placeCostWindow(context);
     chooseStoredPort(context);
     loadCarrierDelay(context);

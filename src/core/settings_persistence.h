@@ -5,7 +5,6 @@
 
 #include "base/date_time.h"
 #include "base/meter_state.h"
-#include "core/show_message.h"
 #include "platform/dialogs.h"
 #include "platform/program_paths.h"
 #include "platform/regional_settings.h"
@@ -27,14 +26,13 @@ struct SettingsContext {
     const platform::RegionalSettings& regional;
     const platform::SystemMetrics& metrics;
     // The boxes of the load: values that cannot be read, and those of the steps it runs.
-    ShowMessage message;
+    platform::DialogService& dialogs;
 };
 
 // Reads the settings file once at start-up into the controls and the meter state. Setting a control runs
-// its handler as a change by the user would. Reads never fail: every key has a default. The holiday
-// list's message goes to `dialogs`; `tariff` shows the name of the tariff area chosen.
-void loadSettings(const SettingsContext& context, DateTime today, platform::DialogService& dialogs,
-                  TariffDayAndTime& tariff);
+// its handler as a change by the user would. Reads never fail: every key has a default. `tariff` shows
+// the name of the tariff area chosen.
+void loadSettings(const SettingsContext& context, DateTime today, TariffDayAndTime& tariff);
 
 // Writes every persisted value, all in one replace of the settings file. Throws profile::WriteError when
 // the file cannot be written; the old file then stays whole.

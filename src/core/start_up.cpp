@@ -140,7 +140,7 @@ void Program::createSettingsDialog() {
     settings_ = std::make_unique<ui::SettingsDialog>(application_);
     port::detectPorts(meter_, services_.ports);
     wireSettingsDialog();
-    wirePhoneBook({settingsFile_, *settings_, showMessage()});
+    wirePhoneBook({settingsFile_, *settings_, countedDialogs_});
     announceForm(*settings_);
 }
 
@@ -185,7 +185,7 @@ void Program::fillTariffLists() {
 }
 
 void Program::loadSettings() {
-    core::loadSettings(settingsContext(), services_.clock.now(), countedDialogs_, *tariffDayAndTime_);
+    core::loadSettings(settingsContext(), services_.clock.now(), *tariffDayAndTime_);
 }
 
 void Program::showCostWindow() {

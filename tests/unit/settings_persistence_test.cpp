@@ -438,7 +438,8 @@ TEST_F(SettingsPersistence, TheValuesAreWrittenOnTheirOwn) {
     const platform::ProgramPaths paths{home.path(), home / "quendal"};
     const platform::RegionalSettings regional = platform::RegionalSettings::german();
     const ReplaceCounter replaces;
-    core::saveValues({p.settingsFile(), m, p.costWindow(), p.settingsDialog(), paths, regional, metrics, {}});
+    core::saveValues(
+        {p.settingsFile(), m, p.costWindow(), p.settingsDialog(), paths, regional, metrics, dialogs});
     EXPECT_EQ(replaces.value(), 1);
     EXPECT_EQ(readFile(iniPath()), window + "[Values]\r\nTotal=48\r\nCurrent=36\r\nSince=19.12.96\r\n"
                                             "MostExp=36\r\nLongest=00:05:00\r\nSelNo=2\r\nSelArea=-1\r\n");
