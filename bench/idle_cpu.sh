@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quendal maintainers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The processor time of the running program, idle on the simulated modem: COM1 chosen, held by a
 # communication program, no call, the tick every 200 ms, the offscreen platform. It waits for the start-up
 # to settle, then counts the program's processor time over the measured span.

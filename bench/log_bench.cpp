@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One connection's line written into a log of 100,000 lines (docs/performance.md, "Connection log"):
 // the stop's writeLogLine through the profile functions, with the replace of the file and its flush to
 // disk (fsync of the file and of its directory).

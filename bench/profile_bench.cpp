@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The profile functions on a phone book of 10,000 entries (docs/performance.md, "Profile file").
 
 #include "bench_files.h"

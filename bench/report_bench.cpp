@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quendal --report on a connection log of 100,000 lines (docs/performance.md, "Report"): reading the log,
 // the summary and the CSV in the process, and the whole command as a user runs it.
 

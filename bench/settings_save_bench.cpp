@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings save at every close, on a settings file with a large phone book (docs/performance.md,
 // "Closing").
 

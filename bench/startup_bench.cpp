@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up with a large phone book beside an empty one (docs/performance.md, "Start-up"): the whole
 // Program::start() with the real tariff library and a settings file that sets every key, once with the
 // Qt renderer on the offscreen platform (the widgets of all three windows made and filled, as in the

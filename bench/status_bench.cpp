@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quendal --status against a running instance (docs/performance.md, "Status"): the real program on the
 // simulated modem with a call being charged, asked through the single-instance socket from this process
 // (the round trip) and by the command as a panel runs it; the instance's processor time per request, and

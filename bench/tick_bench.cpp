@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One tick of the running program without rendering, in the charging state and offline on a port, and
 // the two readings of the real clock that a tick makes (docs/performance.md, "Tick").
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The instructions of one tick, counted by callgrind: ticks offline on a port, ticks charging a call and
 // the clock readings of a tick, each counted apart. Run it through bench/tick_instructions.sh.
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quendal maintainers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Counts the instructions of one tick with callgrind (Debian's valgrind): offline on a port, charging a
 # call, and the two readings of the real clock that each tick adds. Usage: tick_instructions.sh [BUILD_DIR]
 # (default build-release).

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quendal maintainers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Removes the files that cmake --install listed in its manifest (QUENDAL_MANIFEST), then the program's own
 # directories of the installation (those named quendal) when they are empty. Nothing outside the manifest
 # is touched: the users' program directories (~/.local/share/quendal) stay as they are. A file that a

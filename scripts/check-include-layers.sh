@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quendal maintainers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fails when a source file includes a header of a layer it must not use, naming each such include:
 #   ./scripts/check-include-layers.sh [source directory, default src]
 # The layers (docs/architecture.md, "Layers"): each folder may include its own headers and those listed

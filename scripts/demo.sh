@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quendal maintainers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Quendal and runs it on a simulated modem on COM1 with the sample tariff, in its own program
 # directory build/demo. A call comes up five seconds into every minute and ends 40 seconds later, again
 # and again, until Quendal is closed.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quendal maintainers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Takes the screenshots of the documentation anew (docs/cost-window.png, docs/help-window.png and the five
 # pages of the settings dialog, docs/settings-*.png): the real program under Xvfb with openbox, as the
 # end-to-end tests run it.

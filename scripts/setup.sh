@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quendal maintainers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages that building and testing Quendal need, when they are missing.
 # Runs apt-get through sudo when not run as root.
 set -euo pipefail
@@ -16,6 +21,8 @@ packages=(
     # the AppStream metadata, the manual page and the Debian package (dpkg-shlibdeps and file for cpack).
     librsvg2-bin
     desktop-file-utils appstream man-db dpkg-dev file lintian
+    # The licence of every file (reuse lint) and of the package's files (licensecheck).
+    reuse licensecheck
 )
 
 missing=()

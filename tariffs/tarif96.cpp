@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: MIT
+
 // TARIF.DLL of the Telekom tariff of 1996 with its revision of 1 July 1996: the ten entry points over the
 // tables and rules of tarif96_rules.
 

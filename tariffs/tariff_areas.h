@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 namespace quendal::tarif96 {

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The ten entry points of a tariff library (TARIF.DLL), looked up by name by the charge counter.

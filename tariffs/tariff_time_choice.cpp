@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: MIT
+
 #include "tariff_time_choice.h"
 
 #include "tariff_days.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Quendal maintainers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes the unit sound data/quendal.WAV: a short, soft bell stroke.
 
 A few partials of a small bell (A5 with its 2.0, 2.76 and 5.4 overtones), each dying away on its own,

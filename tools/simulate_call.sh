@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quendal maintainers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Simulates one call on a simulated modem of Quendal (quendal --simulate): the dial-up program holds the
 # port, the modem raises DCD, DSR and CTS while DTR and RTS are up, the call lasts a while, then the carrier
 # and the other lines drop; the port stays held. Interrupted, it drops the lines at once.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A moment as a count of days since 30 December 1899 (local time); the fraction is the time of day.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The warning before the next unit and the monthly budget follow the charge meter's units and the stops of
 // charged calls. Their keys ("Options", "WarnBeforeUnit" and "MonthlyBudget") are read once, after the
 // settings load, and never written; the budget reads the month's calls from the log then, and only then.

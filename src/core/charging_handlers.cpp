@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The handlers of the charging: the tick, the holiday switch, the unit sound switch and the tariff
 // information. They are set before the settings load, whose check boxes run them.
 

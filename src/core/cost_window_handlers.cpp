@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost window's own handlers: its resize and key release, the entries of its popup menu, and the
 // check boxes of the settings dialog that arrange it.
 

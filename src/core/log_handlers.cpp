@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The connection log's handlers: the stop's log line, the reset of the totals on the page "Gebühren", and
 // the log in the editor from that page and from the cost window's menu.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings dialog's handlers: its show and hide, which block and free the cost window's popup menu
 // and Start button, the check boxes of its page "Ansicht", the help of each page, the reset of the
 // extremes and the length of the destination selection.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/settings_keys.h"
 #include "core/settings_persistence.h"
 #include "store/time_text.h"

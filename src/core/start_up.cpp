@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/phone_book.h"
 #include "core/program.h"
 #include "core/selection_handlers.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The running instance's answer to quendal --status: the meter's state at this moment, with the tariff
 // library's names of the tariff area and time and the unit length for them.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/tracker_handlers.h"
 
 namespace quendal::core {

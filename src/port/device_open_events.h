@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Tells when some process opened or closed a device node (inotify IN_OPEN and IN_CLOSE on it), so that the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Simulated modems on COM1 to COM4 (--simulate). Port n reads its state from the file COM<n>.SIM in the

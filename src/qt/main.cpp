@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Quendal: a telephone charge counter beside the dial-up program. This is the program entry: it builds the
 // real platform services, the Qt renderer and the composition root, and runs the message loop.
 

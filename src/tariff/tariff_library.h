@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The tariff library TARIF.DLL: all tariff knowledge (areas, tariff times and days, unit lengths and the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost window's amounts, the date since which the totals count, and its caption.
 
 #include "ui/cost_window.h"

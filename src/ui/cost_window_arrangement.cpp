@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost window's gapless column of the chosen panels, and its place in the window order.
 
 #include "ui/cost_window.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page "Gebühren" of the settings dialog: totals and extremes with their resets, and the log.
 
 #include "ui/settings_dialog.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the settings dialog shows of the meter state beside its statistics (those come with the cost
 // window's amounts).
 

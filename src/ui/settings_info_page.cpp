@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page "Info" of the settings dialog: the program's version and the tariff library's version text.
 
 #include "ui/settings_dialog.h"

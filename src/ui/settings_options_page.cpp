@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page "Optionen" of the settings dialog: the COM port, automatic detection, the unit signal, the
 // carrier delay, the editor for the log and the holidays.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page "Telefonv." of the settings dialog: the phone book, editing an entry, and the length of the
 // destination selection.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page "Ansicht" of the settings dialog: whether the cost window stays on top, and which of its
 // panels it shows.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A call on the simulated modem, from outside: the lines rise in COM2.SIM, the program detects the call,
 // ends its selection and charges it, and stops it when DCD drops. The settings written at the end tell
 // how long the call was metered.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Calls on the simulated modem that leave their lines in the connection log: the lines rise in COM2.SIM,
 // the selection window ends by its deadline with the first area, units of 3 seconds are charged, and when
 // the lines drop the call stops. A second call is still being charged when SIGTERM arrives: the program

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost window of the real program on a real X server (Xvfb) with a window manager (openbox): its
 // size, its place in the stacking order, the help window, and the screenshots of the documentation. With
 // QUENDAL_SCREENSHOT_DIR set the pictures are saved there (scripts/screenshots.sh keeps them in docs/).

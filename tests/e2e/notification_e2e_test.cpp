@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The warning before the next unit as the desktop receives it: the real program on the simulated modem
 // with the fast test tariff ("Nah": units of 3 s at 23 Pf) and "WarnBeforeUnit" 1, on a private session
 // bus (dbus-run-session) whose notification service is the tests' own (tools/notification_server.cpp).

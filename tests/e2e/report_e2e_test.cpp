@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quendal --report on a log as one written on Windows looks (CR LF, one line in Windows-1252): calls in two
 // months, a destination longer than 20 characters, a call over midnight, a call of more than 24 hours (the
 // log holds only its last hour), two resets of the totals, and a line written by hand. The outputs are

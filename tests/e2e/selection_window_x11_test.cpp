@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The selection window of the real program on a real X server (Xvfb) with a window manager (openbox): it
 // comes up at the start of a call above the program the user works in, without taking the keyboard
 // from it, and once the user turns to it, Enter presses OK.

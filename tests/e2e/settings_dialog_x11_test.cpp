@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings dialog of the real program under Xvfb with openbox: opened through the cost window's menu,
 // its size and place, each of its five pages (a screenshot each; with QUENDAL_SCREENSHOT_DIR set they are
 // kept there, scripts/screenshots.sh keeps them in docs/), and its close by the window manager.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quendal --status against a real instance on the simulated modem with the fast test tariff (units of 3 s
 // at 23 Pf in "Nah"): asked offline, during the selection and while charging, as a line and as JSON, and
 // the figures checked against the meter's own (the units charged for the time online, and the totals the

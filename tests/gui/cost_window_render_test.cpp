@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost window rendered on the offscreen platform: every widget where the form puts it, for each
 // arrangement of the panels; its border, bevels, fonts, hints, lamps and menu; stay-on-top switched on the
 // standing window.

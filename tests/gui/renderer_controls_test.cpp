@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The controls: each kind's state mirrored into its widget, and the user's actions forwarded to the
 // model exactly once, while the program's changes run no handler the model does not run itself.
 

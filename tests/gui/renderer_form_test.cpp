@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window of a form: caption, size, position, showing and hiding, closing, window state, stay-on-top,
 // key releases, the popup menu and the measuring of labels sized to their text.
 

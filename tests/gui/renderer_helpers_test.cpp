@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The renderer's small translations: key codes and edit masks.
 
 #include "qt/render_edit_mask.h"

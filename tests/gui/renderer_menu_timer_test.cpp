@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The popup menu's entries, the timer and the application.
 
 #include "qt/form_renderer.h"

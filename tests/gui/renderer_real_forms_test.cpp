@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three windows of the program, rendered: every control gets its Qt object and every window its
 // client size. With QUENDAL_GRAB_DIR set, each window (and each page of the settings dialog) is saved
 // there as a PNG, to look at the layout.

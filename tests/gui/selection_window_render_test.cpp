@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The selection window as Qt shows it: a dialog without system menu or close box, on top, shown without
 // taking the keyboard from the program that dials, with OK holding the focus so that Enter and the space
 // bar press it; and the destination in the cost window cut by the width Qt measures.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window icon is the picture the installation puts into the icon theme, in each of its sizes.
 
 #include "qt/app_icon.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Qt message boxes: the automation record, and the boxes themselves as a user sees and answers them.
 
 #include "platform/dialog_record.h"

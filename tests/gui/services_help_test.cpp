@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help window: the help file at a topic's anchor, links within the page, and a plain message for a
 // help file or topic that is missing or cannot be read.
 

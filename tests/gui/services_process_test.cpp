@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The process under Qt: work for the event loop runs after the handler that handed it on, and not at all
 // once the process object has gone.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The regional conventions taken from Qt's locales.
 
 #include "qt/qt_regional_settings.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The width of the short date format's fields, taken from Qt's locales, and the dates written with them.
 
 #include "qt/qt_regional_settings.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One instance per program directory: claiming, asking the primary instance, and what a crashed instance
 // leaves behind.
 

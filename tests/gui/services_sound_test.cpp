@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The asynchronous sound service: it never holds up the caller, stays silent without a sound server, opens
 // the connection again at the next sound, and hands the outcomes back to the user-interface thread.
 

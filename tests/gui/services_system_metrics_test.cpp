@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The desktop metrics the windows are laid out with.
 
 #include "qt/qt_system_metrics.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // SIGTERM, SIGINT and SIGHUP reach the program as requests on the UI thread, one for each signal.
 
 #include "qt/termination_signals.h"

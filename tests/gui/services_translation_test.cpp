@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Qt's own texts are German, as every other text of the program: here the context menu that Qt gives
 // every edit field. Also run under Xvfb on the xcb platform, as on a desktop.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The JSON object of quendal --status read by Qt's JSON parser: every text reaches a script as it stands,
 // whatever characters it holds.
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quendal maintainers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the installation tests: failing, skipping, a temporary directory, the expected file list.
 
 # CTest counts this status as skipped (SKIP_RETURN_CODE).

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quendal maintainers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # cmake --install into a temporary prefix, then the installed program on the offscreen platform with a
 # data home of its own, ended by SIGTERM: it makes its program directory (mode 0700) there, writes the
 # settings there and nothing under the prefix, loads the installation's TARIF.DLL, and the user's own

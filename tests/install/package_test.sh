@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quendal maintainers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package: cpack -G DEB on the build makes quendal_<version>_<arch>.deb; extracted with dpkg-deb
 # it holds the installed layout below /usr and nothing else, its control fields are filled (the shared
 # libraries' packages among the dependencies), the packaged program finds its installation, and lintian

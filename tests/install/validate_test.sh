@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quendal maintainers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The desktop's files, each checked by its own ecosystem's tool:
 #   validate_test.sh desktop ENTRY                 desktop-file-validate
 #   validate_test.sh appstream METAINFO            appstreamcli validate --no-net
@@ -6,6 +11,8 @@
 #                                                  describes every option of "PROGRAM --help"
 #   validate_test.sh autostart PROGRAM             the entry of "PROGRAM --autostart on" passes
 #                                                  desktop-file-validate
+#   validate_test.sh reuse SOURCE                  reuse lint: every file of the tree has its copyright
+#                                                  and licence
 set -euo pipefail
 here="$(dirname "$0")"
 mode="$1"
@@ -45,6 +52,10 @@ autostart)
         fail "--autostart on"
     desktop-file-validate "$tmp/config/autostart/quendal.desktop" ||
         { cat "$tmp/config/autostart/quendal.desktop"; fail "desktop-file-validate des Autostart-Eintrags"; }
+    ;;
+reuse)
+    needs reuse
+    (cd "$2" && reuse lint) || fail "reuse lint $2"
     ;;
 *)
     fail "unbekannte Prüfung $mode"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A program with fake platform services in a temporary program directory, for the tests of start-up,

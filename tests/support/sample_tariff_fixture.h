@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The charging tests with the sample TARIF.DLL of the build (the tariff of 1996, 12 Pf per unit, "DM"),

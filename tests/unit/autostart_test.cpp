@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starting with the session: the copy of the desktop entry in the autostart directory.
 
 #include "platform/autostart.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "WarnBeforeUnit" and "MonthlyBudget" are read at start-up and never written: a save keeps what the user
 // wrote, and a file without them stays without them.
 

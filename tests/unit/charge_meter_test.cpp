@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The charge meter through the running program: calls begun and their selections ended through the
 // connection tracker, the tick fired by hand on the fake clock.
 

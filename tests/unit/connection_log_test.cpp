@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The connection log: the entry of every charged call and the reset's summary, byte for byte in the
 // layout of the header, written through the profile functions; the reset of the totals; the log in the
 // editor; and the log line of a call that the close stops.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost window as the program wires it: what start-up shows, the popup menu's entries, F1, the
 // resize, and the settings dialog's boxes that arrange it.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starting the user's editor for real: a small script stands in for it and records what it got. No
 // shell is between the start and the script, the script's parent is not the test, and it inherits none
 // of the test's descriptors, blocked or ignored signals.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The holiday list FEIERTAG.LST: its lines and the dates in their first ten characters.
 
 #include "base/text.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Linux serial backend on pseudo-terminals and fake sysfs, proc and lock trees. A pseudo-terminal has no
 // modem lines; its failing TIOCMGET reads as lines down. No test opens a real serial device.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading the connection log back: which lines are calls, what a call's entry holds, and what becomes of
 // the lines that are none.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quendal --report's logic: the dates of --from and --to, the period, the sums per month and destination,
 // the CSV's fields and the lines told for the skipped ones. The whole command on a log fixture is the
 // golden test in tests/e2e/report_e2e_test.cpp.

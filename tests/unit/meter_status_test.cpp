@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The status a panel or a script gets from quendal --status: its line and its JSON object, made from the
 // meter state, the moment and the tariff library's texts.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The monthly budget ("Options", "MonthlyBudget") in the running program with the sample tariff (12 Pf
 // per unit, "DM"), on the fake clock: the month's charges are the log's calls of the month and the calls
 // charged since, and 80 % and 100 % are told once each per month.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The phone book on the page "Telefonv.": the list as the file holds it, the buttons offered for the text
 // and area being edited, and the writes that go to the file before the list changes.
 

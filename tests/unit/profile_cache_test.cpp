@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The read cache of the profile functions sees every change of the file, its own writes and others'.
 
 #include "store/profile.h"

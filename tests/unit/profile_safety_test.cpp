@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writing profile files safely: refused writes, a full disk, symbolic links, permissions and owner.
 
 #include "store/profile.h"

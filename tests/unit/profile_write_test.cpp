@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writing profile files: where writeString puts a value and what it keeps.
 
 #include "store/profile.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the program's files are: a build directory or a --home holds them all; an installed program keeps
 // the settings and the log in the user's own directory and takes the default files from there or from
 // the installation.

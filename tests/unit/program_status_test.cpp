@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The running program's answer to quendal --status: given from the meter as it stands, in each phase of a
 // call, and only while the program runs.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Termination signals and the end of the desktop session: a close without boxes, held during start-up and
 // while a box is open, and the end at once on a second request.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sample TARIF.DLL in the running program: the tariff time in the cost window, the tariff information
 // and the charge of a call, on the fake clock.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The small tariff libraries under tests/fixtures that other tests load in place of the sample TARIF.DLL:
 // each must load and answer with its own texts and numbers.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sample TARIF.DLL (Telekom tariff of 1996 with the revision of 1 July 1996), loaded as the program
 // loads it and driven only through its ten entry points.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The destination selection window as the program wires it: what the start of a call shows and selects,
 // the choice of an entry or an area, OK by double click, Cancel, the countdown on the tick, and the two
 // step buttons of its length. The fake library lists "Zone 1" (90 s units) and "Zone 2", 12 Pf a unit.

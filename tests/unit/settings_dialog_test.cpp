@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings dialog as the program wires it: the help of each page, the reset of the extremes, the
 // length of the selection, its close, and what a call running behind the open dialog does to it.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tariff day and time with the holiday list, through the running program and its tick.
 
 #include "store/holiday_list.h"

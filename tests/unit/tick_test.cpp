@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tick's steps in their order, through the running program: which steps run in a situation, and
 // situations in which the order decides what one tick does.
 

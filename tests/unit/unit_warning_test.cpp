@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The warning before the next unit ("Options", "WarnBeforeUnit") in the running program with the sample
 // tariff, on the fake clock: a thursday afternoon in December 1996, with units of 90 s (City), 30 s
 // (Regio 50), 14 s (Regio 200) and 13.5 s (Fern).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A notification service of the tests' own on the session bus: it takes the name
 // org.freedesktop.Notifications (unless started with --without-name, a bus without a service), answers
 // Notify with an id (the one to replace, or a new one) and appends every notification to the record

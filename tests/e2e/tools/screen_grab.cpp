@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves a rectangle of the X screen as a PNG, as the user sees it (window frames included):
 //   screen_grab FILE X Y WIDTH HEIGHT
 // The end-to-end tests use it under Xvfb for the screenshots of the documentation.
