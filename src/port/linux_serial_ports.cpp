@@ -21,6 +21,9 @@ namespace {
 // least every 50 ms: reads closer together than this are one sampling and see one state of the port.
 constexpr std::chrono::milliseconds kSamplingSpan{25};
 
+// The view of a port before the first cycle of its watch.
+constexpr PortView kNotSeenYet{.registers = {}, .inUse = true, .exclusive = false};
+
 // The first line of a sysfs attribute, without its line end; empty when it cannot be read.
 std::string readAttribute(const std::filesystem::path& file) {
     std::string line = readSmallFile(file, 256).value_or("");
@@ -146,18 +149,20 @@ bool LinuxSerialPorts::exclusivelyHeld(int port) const {
 }
 
 // The view of the port in this sampling. The first access of a sampling takes the latest view of the port's
-// watch and asks it for a new cycle.
+// watch and asks it for a new cycle; without a view of the watch the port keeps the one it has. A port
+// sampled after another one (chosen again) starts from nothing, as its watch does.
 const PortView& LinuxSerialPorts::sample(int port) {
     Port& entry = ports_[static_cast<std::size_t>(port - 1)];
+    if (port != sampledPort_) {
+        sampledPort_ = port;
+        entry.sampled.reset();
+        entry.view = kNotSeenYet;
+    }
     const SteadyTime now = now_();
     if (!entry.sampled || now - *entry.sampled >= kSamplingSpan) {
         entry.sampled = now;
-        const std::optional<PortView> latest = worker_.sample(port, entry.device);
-        if (latest) {
+        if (const std::optional<PortView> latest = worker_.sample(port, entry.device)) {
             entry.view = *latest;
-        } else {
-            entry.view = PortView{};
-            entry.view.inUse = true; // not seen yet
         }
     }
     return entry.view;

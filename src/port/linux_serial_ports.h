@@ -17,7 +17,8 @@
 // The three registers are composed from the kernel's view of the lines by the port's watch (device_watch.h),
 // which runs on a worker thread: a sampling takes the state that the previous one asked for and never
 // waits. Until the first cycle of a watch is done, the port counts as in use with its lines down: a wrong
-// "free" would hide the cost window and end a running call, a wrong "in use" only delays the hiding.
+// "free" would hide the cost window and end a running call, a wrong "in use" only delays the hiding. A
+// sampling that finds no new view keeps the registers last read.
 
 #include "port/linux_system_paths.h"
 #include "port/port_hardware.h"
@@ -51,6 +52,8 @@ class LinuxSerialPorts final : public PortHardware {
 
     // The device of COM port (1 to 4).
     std::filesystem::path devicePath(int port) const;
+    // The worker of the watches (tests of its manual mode take its turns).
+    WatchWorker& worker() { return worker_; }
 
   private:
     // What the BIOS table said of a port when it was last read, and the view of its latest sampling.
@@ -69,6 +72,7 @@ class LinuxSerialPorts final : public PortHardware {
     LinuxSystemPaths paths_;
     SteadyClock now_;
     mutable std::array<Port, 4> ports_;
+    int sampledPort_ = 0; // the port sampled last: the chosen one
     WatchWorker worker_;
 };
 
