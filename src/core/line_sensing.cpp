@@ -42,7 +42,7 @@ void LineSensing::acceptPort(int index) {
     cost_.mStartStop.setEnabled(true);
     cost_.StartStopButton.setEnabled(true);
     cost_.showCaption(meter_, settings_);
-    meter_.portBase = hardware_.biosWord(index + 1);
+    meter_.portBase = meter_.comBase[static_cast<std::size_t>(index)]; // as detection found it: never 0
     settings_.CarrierDetectAuto.setEnabled(true);
     settings_.CarrierDetectAuto.setChecked(true);
     acceptedIndex_ = index;

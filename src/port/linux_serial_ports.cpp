@@ -71,13 +71,17 @@ std::filesystem::path LinuxSerialPorts::devicePath(int port) const {
     return device.empty() ? fallback : std::filesystem::path(device);
 }
 
+// The table is read once per port, at port detection: a port keeps the device and the address found then
+// (a USB modem unplugged later is a present port whose lines read 0).
 std::uint16_t LinuxSerialPorts::biosWord(int port) const {
     if (!validPort(port)) {
         return 0;
     }
     Port& entry = ports_[static_cast<std::size_t>(port - 1)];
-    entry.device = devicePath(port);
-    entry.address = presentAddress(port, entry.device);
+    if (!entry.address) {
+        entry.device = devicePath(port);
+        entry.address = presentAddress(port, entry.device);
+    }
     return *entry.address;
 }
 
@@ -108,15 +112,9 @@ std::uint16_t LinuxSerialPorts::presentAddress(int port, const std::filesystem::
     return address != 0 ? address : standInAddress(port);
 }
 
-// The address of a port as its BIOS word was last read (read now if it never was).
-std::uint16_t LinuxSerialPorts::knownAddress(int port) const {
-    const Port& entry = ports_[static_cast<std::size_t>(port - 1)];
-    return entry.address ? *entry.address : biosWord(port);
-}
-
 std::uint8_t LinuxSerialPorts::readPort(std::uint16_t address) {
     for (int port = 1; port <= 4; ++port) {
-        const std::uint16_t base = knownAddress(port);
+        const std::uint16_t base = biosWord(port);
         const int offset = static_cast<int>(address) - static_cast<int>(base);
         if (base == 0 || offset < kModemControlOffset || offset > kModemStatusOffset) {
             continue;
@@ -134,7 +132,7 @@ int LinuxSerialPorts::openComm(std::string_view name, int inQueueSize, int outQu
     if (port == 0) {
         return kCommBadName;
     }
-    if (knownAddress(port) == 0) {
+    if (biosWord(port) == 0) {
         return kCommNoHardware;
     }
     return probeResult(sample(port).inUse, inQueueSize, outQueueSize);

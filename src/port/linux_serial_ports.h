@@ -11,8 +11,8 @@
 // (read only, never written), by default ttyS0 to ttyS3 in /dev. The kernel's view in sysfs stands in for
 // the BIOS table: a port is present when its device is a character device with a tty entry in sysfs (of
 // the same device number), its UART type is not 0 and it is not the system console; its base address is
-// the one sysfs shows. USB modems
-// (ttyUSB, ttyACM) and ports without an I/O address get a stand-in. Finding the ports opens no device.
+// the one sysfs shows. USB modems (ttyUSB, ttyACM) and ports without an I/O address get a stand-in. The
+// table is read once, at port detection, and holds for the run. Finding the ports opens no device.
 //
 // The three registers are composed from the kernel's view of the lines by the port's watch (device_watch.h),
 // which runs on a worker thread: a sampling takes the state that the previous one asked for and never
@@ -56,7 +56,7 @@ class LinuxSerialPorts final : public PortHardware {
     WatchWorker& worker() { return worker_; }
 
   private:
-    // What the BIOS table said of a port when it was last read, and the view of its latest sampling.
+    // What the BIOS table said of a port when it was read, and the view of its latest sampling.
     struct Port {
         std::optional<std::uint16_t> address;
         std::filesystem::path device;
@@ -65,7 +65,6 @@ class LinuxSerialPorts final : public PortHardware {
     };
 
     std::uint16_t presentAddress(int port, const std::filesystem::path& configured) const;
-    std::uint16_t knownAddress(int port) const;
     const PortView& sample(int port);
 
     std::filesystem::path settingsFile_;

@@ -346,8 +346,8 @@ TEST_F(FakeSystem, AnExclusiveHolder) {
     EXPECT_FALSE(ports.exclusivelyHeld(2));
 }
 
-// An unplugged USB modem: first the descriptor fails (hung up), then the device node is gone. Lines down,
-// nothing crashes; a dialer that still holds its lock keeps the port in use.
+// An unplugged USB modem: first the descriptor fails (hung up), then the device node is gone. The port stays
+// present with its lines down, nothing crashes; a dialer that still holds its lock keeps the port in use.
 TEST_F(FakeSystem, ADeviceThatDisappearsReadsAsLinesDown) {
     PseudoTerminal terminal;
     attach(2, terminal, "0x2F8");
@@ -366,6 +366,7 @@ TEST_F(FakeSystem, ADeviceThatDisappearsReadsAsLinesDown) {
     EXPECT_EQ(ports.openComm("COM2", 0, 0), kCommAlreadyOpen);
 
     std::filesystem::remove(paths.dev / "ttyS1");
+    EXPECT_EQ(ports.biosWord(2), 0x2F8); // still present: presence is what detection found
     for (int i = 0; i < 3; ++i) {
         tick();
         EXPECT_EQ(ports.readPort(0x2FE), 0);
