@@ -68,6 +68,14 @@ void held(TrackerWorld& w) {
     chargingDetected(w);
     w.cost.StartStopButton.click();
 }
+void selectingManualWhileHeld(TrackerWorld& w) {
+    held(w);
+    w.cost.StartStopButton.click();
+}
+void chargingManualWhileHeld(TrackerWorld& w) {
+    selectingManualWhileHeld(w);
+    w.passDeadline();
+}
 
 // The events, as the user, the modem and the tick bring them.
 void choosePort1(TrackerWorld& w) {
@@ -186,6 +194,10 @@ TEST(ConnectionTracker, TransitionsBetweenTheStates) {
          true, true},
         {"a manual call is never ended automatically", chargingManual, tick, "", kStop, State::Charging, true,
          false, true, true},
+        {"a manual call begun while held loses the carrier in the selection", selectingManualWhileHeld,
+         linesDrop, "", kStart, State::Selecting, true, false, false, true},
+        {"a manual call begun while held loses the carrier", chargingManualWhileHeld, linesDrop, "", kStop,
+         State::Charging, true, false, true, true},
         {"the port is free and the window hides", chargingManual, portFreeWhileHiding, "log line", kStart,
          State::Offline, false, false, true, false},
         {"the port is free while the settings dialog is open", chargingManual, portFreeWhileSettingsOpen, "",
