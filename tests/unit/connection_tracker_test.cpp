@@ -461,6 +461,30 @@ TEST(ConnectionTracker, TheSettingsDialogAndTheSelectionBlockTheStartControls) {
     EXPECT_FALSE(unchosen.cost.StartStopButton.enabled());
 }
 
+// A port chosen while the settings dialog or the selection window is shown leaves StartStopButton
+// disabled (the menu entry is enabled, but its clicks count for nothing); the hide step enables it.
+TEST(ConnectionTracker, APortChosenWhileTheStartControlsAreBlockedWaitsForTheHideStep) {
+    TrackerWorld w;
+    w.cost.show();
+    w.settings.show();
+    for (const int port : {3, 1, 2}) { // first rejected, then taken, then another one
+        w.choosePort(port);
+        EXPECT_FALSE(w.cost.StartStopButton.enabled()) << port;
+    }
+    EXPECT_TRUE(w.cost.mStartStop.enabled());
+    w.cost.mStartStop.click();
+    EXPECT_FALSE(w.meter.online);
+    w.settings.hide();
+    EXPECT_TRUE(w.cost.StartStopButton.enabled());
+
+    w.cost.StartStopButton.click();
+    ASSERT_TRUE(w.selection.visible());
+    w.choosePort(1);
+    EXPECT_FALSE(w.cost.StartStopButton.enabled());
+    w.selection.OKButton.click();
+    EXPECT_TRUE(w.cost.StartStopButton.enabled());
+}
+
 TEST(ConnectionTracker, TheShowStepResetsTheCountdown) {
     TrackerWorld w;
     offline(w);
