@@ -56,6 +56,7 @@ struct MeterState {
     std::array<bool, 4> comPresent{}; // COM1 to COM4
     std::int16_t minComPort = 0;      // 1 to 4, 0 = none
     std::int16_t maxComPort = 0;
+    std::array<std::uint16_t, 4> comBase{}; // base addresses as detection found them, 0 = absent
     std::uint8_t lastMsr = 0;
     std::uint8_t lastMcr = 0;
     std::uint8_t lastLsr = 0;

@@ -148,8 +148,9 @@ void ConnectionTracker::stop(ValuesWrite values) {
 }
 
 // Detection begins a connection only when all five lines of an established call are up, and ends only
-// connections it began, as soon as the carrier alone is gone. Stopping and starting the timer makes the
-// next tick come a full interval after the detection.
+// connections it began, as soon as the carrier alone is gone. A connection started by hand is never ended
+// here, also one started while detection still held a call stopped by hand. Stopping and starting the
+// timer makes the next tick come a full interval after the detection.
 void ConnectionTracker::autoDetect() {
     cost_.Timer.stop();
     if (meter_.linesReady && !meter_.autoDetected && !meter_.online) {
@@ -157,7 +158,7 @@ void ConnectionTracker::autoDetect() {
         cost_.Timer.start();
         startDetected(delay);
     }
-    if (!meter_.carrier && meter_.autoDetected && meter_.online) {
+    if (!meter_.carrier && meter_.autoDetected && meter_.online && !meter_.manualStart) {
         cost_.Timer.start();
         stopForLostCarrier();
     }

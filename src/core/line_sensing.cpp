@@ -4,6 +4,8 @@
 
 #include "core/line_sensing.h"
 
+#include "core/selection_steps.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -38,11 +40,15 @@ void LineSensing::choosePort() {
     }
 }
 
+// While the settings dialog or the selection window blocks the Start controls, StartStopButton stays
+// disabled: the hide step that frees them enables it.
 void LineSensing::acceptPort(int index) {
     cost_.mStartStop.setEnabled(true);
-    cost_.StartStopButton.setEnabled(true);
+    if (!startControlsBlocked(cost_)) {
+        cost_.StartStopButton.setEnabled(true);
+    }
     cost_.showCaption(meter_, settings_);
-    meter_.portBase = hardware_.biosWord(index + 1);
+    meter_.portBase = meter_.comBase[static_cast<std::size_t>(index)]; // as detection found it: never 0
     settings_.CarrierDetectAuto.setEnabled(true);
     settings_.CarrierDetectAuto.setChecked(true);
     acceptedIndex_ = index;

@@ -39,6 +39,11 @@ void freeStartControls(ui::CostWindow& cost, const ui::SettingsDialog& settings)
     }
 }
 
+// The two are blocked and freed together, and only here.
+bool startControlsBlocked(const ui::CostWindow& cost) {
+    return !cost.PopupMenu.autoPopup();
+}
+
 void selectionWindowShow(MeterState& meter, ui::CostWindow& cost, const ui::SettingsDialog& settings,
                          ui::SelectionWindow& selection) {
     selection.TimeLeftGauge.setMaximum(meter.waitForTime);

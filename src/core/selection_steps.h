@@ -30,5 +30,7 @@ void selectionWindowHide(MeterState& meter, ui::CostWindow& cost, const ui::Sett
 // StartStopButton comes back only while a port is chosen.
 void blockStartControls(ui::CostWindow& cost);
 void freeStartControls(ui::CostWindow& cost, const ui::SettingsDialog& settings);
+// Whether a show step has blocked them and no hide step freed them since.
+bool startControlsBlocked(const ui::CostWindow& cost);
 
 } // namespace quendal::core

@@ -21,6 +21,9 @@ namespace {
 // least every 50 ms: reads closer together than this are one sampling and see one state of the port.
 constexpr std::chrono::milliseconds kSamplingSpan{25};
 
+// The view of a port before the first cycle of its watch.
+constexpr PortView kNotSeenYet{.registers = {}, .inUse = true, .exclusive = false};
+
 // The first line of a sysfs attribute, without its line end; empty when it cannot be read.
 std::string readAttribute(const std::filesystem::path& file) {
     std::string line = readSmallFile(file, 256).value_or("");
@@ -68,13 +71,17 @@ std::filesystem::path LinuxSerialPorts::devicePath(int port) const {
     return device.empty() ? fallback : std::filesystem::path(device);
 }
 
+// The table is read once per port, at port detection: a port keeps the device and the address found then
+// (a USB modem unplugged later is a present port whose lines read 0).
 std::uint16_t LinuxSerialPorts::biosWord(int port) const {
     if (!validPort(port)) {
         return 0;
     }
     Port& entry = ports_[static_cast<std::size_t>(port - 1)];
-    entry.device = devicePath(port);
-    entry.address = presentAddress(port, entry.device);
+    if (!entry.address) {
+        entry.device = devicePath(port);
+        entry.address = presentAddress(port, entry.device);
+    }
     return *entry.address;
 }
 
@@ -105,15 +112,9 @@ std::uint16_t LinuxSerialPorts::presentAddress(int port, const std::filesystem::
     return address != 0 ? address : standInAddress(port);
 }
 
-// The address of a port as its BIOS word was last read (read now if it never was).
-std::uint16_t LinuxSerialPorts::knownAddress(int port) const {
-    const Port& entry = ports_[static_cast<std::size_t>(port - 1)];
-    return entry.address ? *entry.address : biosWord(port);
-}
-
 std::uint8_t LinuxSerialPorts::readPort(std::uint16_t address) {
     for (int port = 1; port <= 4; ++port) {
-        const std::uint16_t base = knownAddress(port);
+        const std::uint16_t base = biosWord(port);
         const int offset = static_cast<int>(address) - static_cast<int>(base);
         if (base == 0 || offset < kModemControlOffset || offset > kModemStatusOffset) {
             continue;
@@ -131,7 +132,7 @@ int LinuxSerialPorts::openComm(std::string_view name, int inQueueSize, int outQu
     if (port == 0) {
         return kCommBadName;
     }
-    if (knownAddress(port) == 0) {
+    if (biosWord(port) == 0) {
         return kCommNoHardware;
     }
     return probeResult(sample(port).inUse, inQueueSize, outQueueSize);
@@ -146,18 +147,20 @@ bool LinuxSerialPorts::exclusivelyHeld(int port) const {
 }
 
 // The view of the port in this sampling. The first access of a sampling takes the latest view of the port's
-// watch and asks it for a new cycle.
+// watch and asks it for a new cycle; without a view of the watch the port keeps the one it has. A port
+// sampled after another one (chosen again) starts from nothing, as its watch does.
 const PortView& LinuxSerialPorts::sample(int port) {
     Port& entry = ports_[static_cast<std::size_t>(port - 1)];
+    if (port != sampledPort_) {
+        sampledPort_ = port;
+        entry.sampled.reset();
+        entry.view = kNotSeenYet;
+    }
     const SteadyTime now = now_();
     if (!entry.sampled || now - *entry.sampled >= kSamplingSpan) {
         entry.sampled = now;
-        const std::optional<PortView> latest = worker_.sample(port, entry.device);
-        if (latest) {
+        if (const std::optional<PortView> latest = worker_.sample(port, entry.device)) {
             entry.view = *latest;
-        } else {
-            entry.view = PortView{};
-            entry.view.inUse = true; // not seen yet
         }
     }
     return entry.view;

@@ -11,13 +11,14 @@
 // (read only, never written), by default ttyS0 to ttyS3 in /dev. The kernel's view in sysfs stands in for
 // the BIOS table: a port is present when its device is a character device with a tty entry in sysfs (of
 // the same device number), its UART type is not 0 and it is not the system console; its base address is
-// the one sysfs shows. USB modems
-// (ttyUSB, ttyACM) and ports without an I/O address get a stand-in. Finding the ports opens no device.
+// the one sysfs shows. USB modems (ttyUSB, ttyACM) and ports without an I/O address get a stand-in. The
+// table is read once, at port detection, and holds for the run. Finding the ports opens no device.
 //
 // The three registers are composed from the kernel's view of the lines by the port's watch (device_watch.h),
 // which runs on a worker thread: a sampling takes the state that the previous one asked for and never
 // waits. Until the first cycle of a watch is done, the port counts as in use with its lines down: a wrong
-// "free" would hide the cost window and end a running call, a wrong "in use" only delays the hiding.
+// "free" would hide the cost window and end a running call, a wrong "in use" only delays the hiding. A
+// sampling that finds no new view keeps the registers last read.
 
 #include "port/linux_system_paths.h"
 #include "port/port_hardware.h"
@@ -51,9 +52,11 @@ class LinuxSerialPorts final : public PortHardware {
 
     // The device of COM port (1 to 4).
     std::filesystem::path devicePath(int port) const;
+    // The worker of the watches (tests of its manual mode take its turns).
+    WatchWorker& worker() { return worker_; }
 
   private:
-    // What the BIOS table said of a port when it was last read, and the view of its latest sampling.
+    // What the BIOS table said of a port when it was read, and the view of its latest sampling.
     struct Port {
         std::optional<std::uint16_t> address;
         std::filesystem::path device;
@@ -62,13 +65,13 @@ class LinuxSerialPorts final : public PortHardware {
     };
 
     std::uint16_t presentAddress(int port, const std::filesystem::path& configured) const;
-    std::uint16_t knownAddress(int port) const;
     const PortView& sample(int port);
 
     std::filesystem::path settingsFile_;
     LinuxSystemPaths paths_;
     SteadyClock now_;
     mutable std::array<Port, 4> ports_;
+    int sampledPort_ = 0; // the port sampled last: the chosen one
     WatchWorker worker_;
 };
 

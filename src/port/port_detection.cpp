@@ -9,7 +9,9 @@ namespace quendal::port {
 void detectPorts(MeterState& meter, const PortHardware& hardware) {
     bool found = false;
     for (int n = 1; n <= 4; ++n) {
-        const bool present = hardware.biosWord(n) != 0;
+        const std::uint16_t word = hardware.biosWord(n);
+        const bool present = word != 0;
+        meter.comBase[static_cast<std::size_t>(n - 1)] = word;
         meter.comPresent[static_cast<std::size_t>(n - 1)] = present;
         if (present) {
             meter.maxComPort = static_cast<std::int16_t>(n);

@@ -9,7 +9,8 @@
 
 namespace quendal::port {
 
-// Finds COM1 to COM4: fills comPresent and the lowest and highest present port (0 when there is none).
+// Finds COM1 to COM4: fills comPresent, their base addresses (comBase) and the lowest and highest present
+// port (0 when there is none). What it finds holds for the whole run.
 void detectPorts(MeterState& meter, const PortHardware& hardware);
 
 } // namespace quendal::port

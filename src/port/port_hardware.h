@@ -29,7 +29,9 @@ class PortHardware {
   public:
     virtual ~PortHardware() = default;
 
-    // The base address of COM port (1 to 4), 0 when the port does not exist.
+    // The base address of COM port (1 to 4), 0 when the port does not exist. The table is what the first
+    // call for the port (port detection) found, as a PC's BIOS table stays as it was at boot; the ports
+    // found present stay present for the run, and the others absent.
     virtual std::uint16_t biosWord(int port) const = 0;
 
     // The byte at I/O address `address`: for the base address B of a present port, B+4 is the modem control

@@ -82,8 +82,17 @@ SimulatedPortState SimulatedModems::state(int port) const {
     return content ? parseSimulatedPort(*content) : SimulatedPortState{};
 }
 
+// The field is read at the first access of a port, which is port detection.
+bool SimulatedModems::presentAtDetection(int port) const {
+    std::optional<bool>& present = present_[static_cast<std::size_t>(port - 1)];
+    if (!present) {
+        present = state(port).present;
+    }
+    return *present;
+}
+
 std::uint16_t SimulatedModems::biosWord(int port) const {
-    if (port < 1 || port > 4 || !state(port).present) {
+    if (port < 1 || port > 4 || !presentAtDetection(port)) {
         return 0;
     }
     return kBaseAddresses[static_cast<std::size_t>(port - 1)];
@@ -95,10 +104,10 @@ std::uint8_t SimulatedModems::readPort(std::uint16_t address) {
         if (offset < kModemControlOffset || offset > kModemStatusOffset) {
             continue;
         }
-        const SimulatedPortState modem = state(port);
-        if (!modem.present) {
+        if (!presentAtDetection(port)) {
             return 0;
         }
+        const SimulatedPortState modem = state(port);
         return offset == kModemControlOffset ? modem.mcr
                : offset == kLineStatusOffset ? modem.lsr
                                              : modem.msr;
@@ -111,11 +120,10 @@ int SimulatedModems::openComm(std::string_view name, int inQueueSize, int outQue
     if (port == 0) {
         return kCommBadName;
     }
-    const SimulatedPortState modem = state(port);
-    if (!modem.present) {
+    if (!presentAtDetection(port)) {
         return kCommNoHardware;
     }
-    return probeResult(modem.open, inQueueSize, outQueueSize);
+    return probeResult(state(port).open, inQueueSize, outQueueSize);
 }
 
 int SimulatedModems::closeComm(int /*handle*/) {

@@ -5,16 +5,19 @@
 #pragma once
 
 // Simulated modems on COM1 to COM4 (--simulate). Port n reads its state from the file COM<n>.SIM in the
-// program directory at every access: whitespace-separated fields present=0|1 (default 1), msr=HH, mcr=HH,
-// lsr=HH (hexadecimal bytes, default 00) and open=0|1 (a communication program holds the port, default 0).
-// A missing file or field takes the default, and so does a field whose value cannot be read; unknown
-// fields are ignored. So `echo "msr=B0 mcr=03 lsr=60 open=1" > COM2.SIM` is an established call on COM2,
-// and `echo "open=1" > COM2.SIM` its end.
+// program directory at every access: whitespace-separated fields present=0|1 (default 1; read once, at port
+// detection, and the port keeps the presence found then), msr=HH, mcr=HH, lsr=HH (hexadecimal bytes,
+// default 00) and open=0|1 (a communication program holds the port, default 0). A missing file or field
+// takes the default, and so does a field whose value cannot be read; unknown fields are ignored. So
+// `echo "msr=B0 mcr=03 lsr=60 open=1" > COM2.SIM` is an established call on COM2, and
+// `echo "open=1" > COM2.SIM` its end.
 
 #include "port/port_hardware.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace quendal::port {
@@ -34,10 +37,10 @@ class SimulatedModems final : public PortHardware {
     explicit SimulatedModems(std::filesystem::path programDirectory)
         : directory_(std::move(programDirectory)) {}
 
-    // 0x3F8, 0x2F8, 0x3E8 and 0x2E8 for COM1 to COM4, 0 for a port whose file says present=0.
+    // 0x3F8, 0x2F8, 0x3E8 and 0x2E8 for COM1 to COM4, 0 for a port whose file said present=0 at detection.
     std::uint16_t biosWord(int port) const override;
-    // msr, mcr and lsr of the port at base+6, base+4 and base+5 of its address; 0 for a port whose file
-    // says present=0 and for every other address.
+    // msr, mcr and lsr of the port at base+6, base+4 and base+5 of its address; 0 for a port absent at
+    // detection and for every other address.
     std::uint8_t readPort(std::uint16_t address) override;
     // The file's open field: kCommAlreadyOpen when it is 1, else kCommNotOpened (queue sizes 0).
     int openComm(std::string_view name, int inQueueSize, int outQueueSize) override;
@@ -48,7 +51,10 @@ class SimulatedModems final : public PortHardware {
     SimulatedPortState state(int port) const;
 
   private:
+    bool presentAtDetection(int port) const;
+
     std::filesystem::path directory_;
+    mutable std::array<std::optional<bool>, 4> present_; // as the first access of each port found it
 };
 
 } // namespace quendal::port

@@ -9,8 +9,9 @@
 namespace quendal::port {
 namespace {
 
-// A port not sampled for this long is no longer watched. The tick samples at least once a second.
-constexpr std::chrono::seconds kIdleWatch{3};
+// A watch that had no cycle for this long gets one from the worker. The tick samples at least once a
+// second, so this happens only while the user interface stands still.
+constexpr std::chrono::seconds kUnaskedCycle{3};
 
 } // namespace
 
@@ -41,11 +42,21 @@ std::optional<PortView> WatchWorker::sample(int port, const std::filesystem::pat
         return std::nullopt;
     }
     std::unique_lock lock(mutex_);
-    Slot& slot = slots_[static_cast<std::size_t>(port - 1)];
+    const auto index = static_cast<std::size_t>(port - 1);
+    for (std::size_t other = 0; other < slots_.size(); ++other) {
+        Slot& slot = slots_[other];
+        if (other != index && slot.watched) {
+            slot.watched = false;
+            slot.ending = true;
+            slot.pending = false;
+            slot.latest.reset();
+        }
+    }
+    Slot& slot = slots_[index];
     const std::optional<PortView> previous = slot.latest;
+    slot.watched = true;
     slot.pending = true;
     slot.device = device;
-    slot.lastRequest = now_();
     if (mode_ == Mode::Inline) {
         serve(lock);
         return slot.latest;
@@ -57,7 +68,16 @@ std::optional<PortView> WatchWorker::sample(int port, const std::filesystem::pat
 
 void WatchWorker::waitUntilServed() {
     std::unique_lock lock(mutex_);
-    served_.wait(lock, [this] { return mode_ == Mode::Inline || stopping_ || (!serving_ && !anyPending()); });
+    served_.wait(lock,
+                 [this] { return mode_ != Mode::Background || stopping_ || (!serving_ && !anyPending()); });
+}
+
+void WatchWorker::turn() {
+    if (mode_ == Mode::Background) {
+        return; // the thread takes the turns
+    }
+    std::unique_lock lock(mutex_);
+    serve(lock);
 }
 
 void WatchWorker::run() {
@@ -66,18 +86,22 @@ void WatchWorker::run() {
         if (anyPending()) {
             serve(lock);
         } else if (anyActive()) {
-            wake_.wait_for(lock, kIdleWatch);
-            serve(lock); // ends the watches that nobody asks about any more
+            wake_.wait_for(lock, kUnaskedCycle);
+            if (!stopping_) {
+                serve(lock); // a request, or the cycles of the watches nobody asked about meanwhile
+            }
         } else {
             wake_.wait(lock);
         }
     }
 }
 
-// Runs the requested cycles and ends idle watches; the lock is released while the watches work.
+// Ends the watches of ports no longer sampled, then runs the requested cycles and those of the watches that
+// had none for a while; the lock is released while the watches work.
 void WatchWorker::serve(std::unique_lock<std::mutex>& lock) {
     struct Job {
         std::size_t slot;
+        bool end;
         bool cycle;
         std::filesystem::path device;
     };
@@ -85,12 +109,11 @@ void WatchWorker::serve(std::unique_lock<std::mutex>& lock) {
     const SteadyTime now = now_();
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         Slot& slot = slots_[i];
-        if (slot.pending) {
-            jobs.push_back({i, true, slot.device});
+        const bool unasked = slot.latest && now - slot.lastCycle >= kUnaskedCycle;
+        if (slot.ending || slot.pending || unasked) {
+            jobs.push_back({i, slot.ending, slot.pending || unasked, slot.device});
+            slot.ending = false;
             slot.pending = false;
-        } else if (slot.latest && now - slot.lastRequest >= kIdleWatch) {
-            jobs.push_back({i, false, {}});
-            slot.latest.reset();
         }
     }
     if (jobs.empty()) {
@@ -101,26 +124,27 @@ void WatchWorker::serve(std::unique_lock<std::mutex>& lock) {
     std::vector<std::optional<PortView>> views;
     for (const Job& job : jobs) {
         DeviceWatch& watch = *slots_[job.slot].watch;
-        if (job.cycle) {
-            views.emplace_back(watch.cycle(job.device, now));
-        } else {
+        if (job.end) {
             watch.stop();
-            views.emplace_back();
         }
+        views.push_back(job.cycle ? std::optional(watch.cycle(job.device, now)) : std::nullopt);
     }
     lock.lock();
     for (std::size_t j = 0; j < jobs.size(); ++j) {
-        if (jobs[j].cycle) {
-            slots_[jobs[j].slot].latest = views[j];
+        Slot& slot = slots_[jobs[j].slot];
+        if (views[j] && slot.watched) { // not ended while the cycle ran
+            slot.latest = views[j];
+            slot.lastCycle = now;
         }
     }
     serving_ = false;
     served_.notify_all();
 }
 
+// A request for a cycle or for the end of a watch waits.
 bool WatchWorker::anyPending() const {
     for (const Slot& slot : slots_) {
-        if (slot.pending) {
+        if (slot.pending || slot.ending) {
             return true;
         }
     }

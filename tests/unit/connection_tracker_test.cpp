@@ -68,6 +68,14 @@ void held(TrackerWorld& w) {
     chargingDetected(w);
     w.cost.StartStopButton.click();
 }
+void selectingManualWhileHeld(TrackerWorld& w) {
+    held(w);
+    w.cost.StartStopButton.click();
+}
+void chargingManualWhileHeld(TrackerWorld& w) {
+    selectingManualWhileHeld(w);
+    w.passDeadline();
+}
 
 // The events, as the user, the modem and the tick bring them.
 void choosePort1(TrackerWorld& w) {
@@ -186,6 +194,10 @@ TEST(ConnectionTracker, TransitionsBetweenTheStates) {
          true, true},
         {"a manual call is never ended automatically", chargingManual, tick, "", kStop, State::Charging, true,
          false, true, true},
+        {"a manual call begun while held loses the carrier in the selection", selectingManualWhileHeld,
+         linesDrop, "", kStart, State::Selecting, true, false, false, true},
+        {"a manual call begun while held loses the carrier", chargingManualWhileHeld, linesDrop, "", kStop,
+         State::Charging, true, false, true, true},
         {"the port is free and the window hides", chargingManual, portFreeWhileHiding, "log line", kStart,
          State::Offline, false, false, true, false},
         {"the port is free while the settings dialog is open", chargingManual, portFreeWhileSettingsOpen, "",
@@ -447,6 +459,30 @@ TEST(ConnectionTracker, TheSettingsDialogAndTheSelectionBlockTheStartControls) {
     unchosen.settings.hide();
     EXPECT_TRUE(unchosen.cost.PopupMenu.autoPopup());
     EXPECT_FALSE(unchosen.cost.StartStopButton.enabled());
+}
+
+// A port chosen while the settings dialog or the selection window is shown leaves StartStopButton
+// disabled (the menu entry is enabled, but its clicks count for nothing); the hide step enables it.
+TEST(ConnectionTracker, APortChosenWhileTheStartControlsAreBlockedWaitsForTheHideStep) {
+    TrackerWorld w;
+    w.cost.show();
+    w.settings.show();
+    for (const int port : {3, 1, 2}) { // first rejected, then taken, then another one
+        w.choosePort(port);
+        EXPECT_FALSE(w.cost.StartStopButton.enabled()) << port;
+    }
+    EXPECT_TRUE(w.cost.mStartStop.enabled());
+    w.cost.mStartStop.click();
+    EXPECT_FALSE(w.meter.online);
+    w.settings.hide();
+    EXPECT_TRUE(w.cost.StartStopButton.enabled());
+
+    w.cost.StartStopButton.click();
+    ASSERT_TRUE(w.selection.visible());
+    w.choosePort(1);
+    EXPECT_FALSE(w.cost.StartStopButton.enabled());
+    w.selection.OKButton.click();
+    EXPECT_TRUE(w.cost.StartStopButton.enabled());
 }
 
 TEST(ConnectionTracker, TheShowStepResetsTheCountdown) {

@@ -179,6 +179,24 @@ TEST(LineSensing, AnAbsentPortIsRejectedAndTheChoiceBeforeItComesBack) {
     }
 }
 
+// A port keeps the base address that detection found, also when the hardware says otherwise later (a USB
+// modem unplugged): portBase never returns to 0, and a manual start still ends its selection.
+TEST(LineSensing, AChoiceTakesTheAddressDetectionFound) {
+    TrackerWorld w; // COM1 at 0x3F8 and COM2 at 0x2F8
+    w.choosePort(2);
+    w.ports.words = {0x2E8, 0, 0, 0};
+    w.choosePort(1);
+    EXPECT_EQ(w.meter.portBase, 0x3F8);
+    w.choosePort(2);
+    EXPECT_EQ(w.meter.portBase, 0x2F8);
+    EXPECT_TRUE(w.dialogs.shown().empty());
+
+    w.cost.StartStopButton.click();
+    w.passDeadline();
+    EXPECT_TRUE(w.meter.online);
+    EXPECT_FALSE(w.meter.selectionPending);
+}
+
 TEST(LineSensing, TheProbeKnowsAPortFreeOnlyWhenNothingWasOpened) {
     struct Case {
         int openResult;

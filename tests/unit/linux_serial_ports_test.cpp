@@ -346,8 +346,8 @@ TEST_F(FakeSystem, AnExclusiveHolder) {
     EXPECT_FALSE(ports.exclusivelyHeld(2));
 }
 
-// An unplugged USB modem: first the descriptor fails (hung up), then the device node is gone. Lines down,
-// nothing crashes; a dialer that still holds its lock keeps the port in use.
+// An unplugged USB modem: first the descriptor fails (hung up), then the device node is gone. The port stays
+// present with its lines down, nothing crashes; a dialer that still holds its lock keeps the port in use.
 TEST_F(FakeSystem, ADeviceThatDisappearsReadsAsLinesDown) {
     PseudoTerminal terminal;
     attach(2, terminal, "0x2F8");
@@ -366,6 +366,7 @@ TEST_F(FakeSystem, ADeviceThatDisappearsReadsAsLinesDown) {
     EXPECT_EQ(ports.openComm("COM2", 0, 0), kCommAlreadyOpen);
 
     std::filesystem::remove(paths.dev / "ttyS1");
+    EXPECT_EQ(ports.biosWord(2), 0x2F8); // still present: presence is what detection found
     for (int i = 0; i < 3; ++i) {
         tick();
         EXPECT_EQ(ports.readPort(0x2FE), 0);
@@ -378,25 +379,74 @@ TEST_F(FakeSystem, ADeviceThatDisappearsReadsAsLinesDown) {
     EXPECT_EQ(opens, 1);
 }
 
-// Choosing another port ends the watch of the old one, and with it its descriptor.
-TEST_F(FakeSystem, APortNoLongerSampledIsLetGo) {
+// Choosing another port ends the watch of the old one at the first sampling of the new one, and with it its
+// descriptor. Chosen again, the old port starts from nothing.
+TEST_F(FakeSystem, ChoosingAnotherPortEndsTheWatchOfTheOldOne) {
     const PseudoTerminal first;
     const PseudoTerminal second;
     attach(1, first, "0x3F8");
     attach(2, second, "0x2F8");
-    LinuxSerialPorts ports(dir / "none.INI", options());
+    LinuxPortOptions o = options();
+    o.mode = WatchWorker::Mode::Manual;
+    LinuxSerialPorts ports(dir / "none.INI", o);
     ASSERT_EQ(ports.biosWord(1), 0x3F8);
     ASSERT_EQ(ports.biosWord(2), 0x2F8);
     holder(second, true);
-    tick();
+    for (int i = 0; i < 2; ++i) {
+        tick();
+        ports.readPort(0x2FD);
+        ports.worker().turn();
+    }
     EXPECT_EQ(ports.readPort(0x2FD), 0x40);
     EXPECT_EQ(descriptorsOn(second.slave()), 1);
-    for (int i = 0; i < 20; ++i) {
-        tick();
-        ports.readPort(0x3FE);
-    }
+
+    tick();
+    ports.readPort(0x3FE);
+    ports.worker().turn();
     EXPECT_EQ(descriptorsOn(second.slave()), 0);
     EXPECT_EQ(descriptorsOn(first.slave()), 0);
+    tick();
+    EXPECT_EQ(ports.readPort(0x2FD), 0x00);
+    EXPECT_EQ(ports.openComm("COM2", 0, 0), kCommAlreadyOpen);
+}
+
+// The user interface stands still for seconds (no sampling) while a dialer holds the port: the watch goes
+// on, with its descriptor, so the next sampling sees the lines as they were and the device is not opened
+// again (every open raises DTR and RTS). Once the holder has gone, the worker's own cycle lets go of the
+// descriptor, also while nothing samples.
+TEST_F(FakeSystem, AStalledSamplingKeepsTheWatchWhileTheHolderHolds) {
+    const PseudoTerminal terminal;
+    attach(2, terminal, "0x2F8");
+    LinuxPortOptions o = options();
+    o.mode = WatchWorker::Mode::Manual;
+    LinuxSerialPorts ports(dir / "none.INI", o);
+    ASSERT_EQ(ports.biosWord(2), 0x2F8);
+    holder(terminal, true);
+    tick();
+    EXPECT_EQ(ports.readPort(0x2FD), 0x00); // not seen yet
+    ports.worker().turn();
+    tick();
+    EXPECT_EQ(ports.readPort(0x2FD), 0x40);
+    ports.worker().turn();
+
+    for (int second = 0; second < 10; ++second) {
+        now += 1s;
+        ports.worker().turn(); // the worker thread wakes, nothing asked
+        EXPECT_EQ(descriptorsOn(terminal.slave()), 1) << second;
+    }
+    tick();
+    EXPECT_EQ(ports.readPort(0x2FD), 0x40);
+    EXPECT_EQ(ports.openComm("COM2", 0, 0), kCommAlreadyOpen);
+    ports.worker().turn();
+    EXPECT_EQ(opens, 1);
+
+    holder(terminal, false);
+    now += 3s;
+    ports.worker().turn();
+    EXPECT_EQ(descriptorsOn(terminal.slave()), 0);
+    tick();
+    EXPECT_EQ(ports.openComm("COM2", 0, 0), kCommNotOpened);
+    EXPECT_EQ(opens, 1);
 }
 
 // Before the worker's first cycle of a port nothing is known of it: it counts as in use with its lines

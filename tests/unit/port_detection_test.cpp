@@ -25,6 +25,7 @@ TEST(PortDetection, FindsThePresentPortsAndTheirRange) {
         MeterState meter;
         detectPorts(meter, ports);
         EXPECT_EQ(meter.comPresent, c.present);
+        EXPECT_EQ(meter.comBase, c.words);
         EXPECT_EQ(meter.minComPort, c.min);
         EXPECT_EQ(meter.maxComPort, c.max);
     }

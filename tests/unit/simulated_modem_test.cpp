@@ -76,6 +76,25 @@ TEST(SimulatedModem, OtherAddressesAndPortsReadNothing) {
     EXPECT_FALSE(modems.exclusivelyHeld(1));
 }
 
+// The presence is what port detection found: a file that says otherwise later changes nothing, so a port
+// once taken cannot vanish under the meter.
+TEST(SimulatedModem, PresenceIsReadAtDetectionOnly) {
+    testing::TempDir dir;
+    testing::writeFile(dir / "COM3.SIM", "present=0");
+    SimulatedModems modems(dir.path());
+    for (int port = 1; port <= 4; ++port) {
+        modems.biosWord(port);
+    }
+    testing::writeFile(dir / "COM2.SIM", "present=0 msr=B0 open=1");
+    testing::writeFile(dir / "COM3.SIM", "present=1 msr=B0 open=1");
+    EXPECT_EQ(modems.biosWord(2), 0x2F8);
+    EXPECT_EQ(modems.readPort(0x2FE), 0xB0);
+    EXPECT_EQ(modems.openComm("COM2", 0, 0), kCommAlreadyOpen);
+    EXPECT_EQ(modems.biosWord(3), 0);
+    EXPECT_EQ(modems.readPort(0x3EE), 0);
+    EXPECT_EQ(modems.openComm("COM3", 0, 0), kCommNoHardware);
+}
+
 // A FIFO in place of the file must not stop the tick: it reads as no file.
 TEST(SimulatedModem, AFifoReadsAsDefaults) {
     testing::TempDir dir;
