@@ -16,9 +16,8 @@ std::optional<std::string> Program::statusOf(platform::SingleInstance::StatusFor
     }
     const std::string area = tariffLibrary_.areaDesc(meter_.zoneIndex);
     const std::string time = tariffLibrary_.timeDesc(meter_.timeIndex);
-    const TariffFacts tariff{area, time, tariffLibrary_.duration(meter_.zoneIndex, meter_.timeIndex),
-                             charge_->unitClockHeld()};
-    const MeterStatus status = meterStatus(meter_, services_.clock.utcNow(), tariff);
+    const TariffFacts tariff{area, time, tariffLibrary_.duration(meter_.zoneIndex, meter_.timeIndex)};
+    const MeterStatus status = meterStatus(meter_, services_.clock.monotonicNow(), tariff);
     return format == platform::SingleInstance::StatusFormat::Json ? statusJson(status) : statusLine(status);
 }
 

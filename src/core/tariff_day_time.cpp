@@ -8,7 +8,7 @@
 
 namespace quendal::core {
 
-void TariffDayAndTime::updateTariffDay(DateTime today) {
+void TariffDayAndTime::updateTariffDay(LocalDateTime today) {
     const CalendarDate date = decodeDate(today);
     bool holiday = false;
     if (settings_.FeierTagCheck.checked()) {

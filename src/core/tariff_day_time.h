@@ -32,7 +32,7 @@ class TariffDayAndTime {
     // dayIndex for the local date `today`, a holiday when holidays are considered and an item of the
     // list names that date. An item that is no date in the short date format is reported, and dayIndex
     // stays as it was.
-    void updateTariffDay(DateTime today);
+    void updateTariffDay(LocalDateTime today);
     // timeIndex for dayIndex, tickHour and tickMinute; then showTariffTime.
     void updateTariffTime();
     // Tariflabel: the name of timeIndex.

@@ -14,10 +14,13 @@ namespace quendal::testing {
 class ChargingTest : public ProgramTest {
   protected:
     // 19 December 1996, a Thursday, at the given local time.
-    static DateTime at(int hour, int minute, int second, int millisecond = 0) {
+    static LocalDateTime at(int hour, int minute, int second, int millisecond = 0) {
         return encodeDate(1996, 12, 19) + encodeTime(hour, minute, second, millisecond);
     }
-    static DateTime seconds(double count) { return count * kSecondInDays; }
+    static Duration seconds(double count) {
+        return std::chrono::round<Duration>(std::chrono::duration<double>(count));
+    }
+    static double inSeconds(Duration duration) { return std::chrono::duration<double>(duration).count(); }
 
     // Starts the program and chooses a port, so that the tick goes past the date and minute tracking.
     core::Program& running() {
@@ -31,7 +34,7 @@ class ChargingTest : public ProgramTest {
 
     void tick() { program().costWindow().Timer.fire(); }
     // Sets the local clock and ticks.
-    void tickAt(DateTime local) {
+    void tickAt(LocalDateTime local) {
         clock.set(local);
         tick();
     }
@@ -44,7 +47,7 @@ class ChargingTest : public ProgramTest {
     void stopCall() { program().connectionTracker().stopByHand(); }
 
     // Seconds from the start of the call to its next unit.
-    double secondsToNextUnit() { return (meter().nextUnitTime - meter().startTime) * 86400.0; }
+    double secondsToNextUnit() { return inSeconds(meter().nextUnitTime - meter().startTime); }
 };
 
 } // namespace quendal::testing
