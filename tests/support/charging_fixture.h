@@ -32,7 +32,12 @@ class ChargingTest : public ProgramTest {
     MeterState& meter() { return program().meter(); }
     ui::CostWindow& cost() { return program().costWindow(); }
 
-    void tick() { program().costWindow().Timer.fire(); }
+    // One tick, and then what it handed to the event loop (the boxes of its steps), as the event loop runs
+    // it once the tick has returned.
+    void tick() {
+        program().costWindow().Timer.fire();
+        process.runEventLoop();
+    }
     // Sets the local clock and ticks.
     void tickAt(LocalDateTime local) {
         clock.set(local);
