@@ -30,7 +30,7 @@ std::filesystem::path fakeTimeLibrary() {
     std::error_code error;
     for (const std::filesystem::directory_entry& entry :
          std::filesystem::directory_iterator("/usr/lib", error)) {
-        const std::filesystem::path candidate = entry.path() / "faketime" / "libfaketime.so.1";
+        std::filesystem::path candidate = entry.path() / "faketime" / "libfaketime.so.1";
         if (std::filesystem::exists(candidate, error)) {
             return candidate;
         }
