@@ -42,9 +42,9 @@ class NoDialogs final : public platform::DialogService {
 std::string logText(char marker = '0') {
     const platform::RegionalSettings german = platform::RegionalSettings::german();
     std::string text = "[" + std::string(store::kLogSection) + "]\r\n";
-    const DateTime first = encodeDate(1996, 1, 1) + encodeTime(8, 0, 0);
+    const LocalDateTime first = encodeDate(1996, 1, 1) + encodeTime(8, 0, 0);
     for (int i = 0; i < kLines; ++i) {
-        const DateTime start = first + i / 48.0;
+        const LocalDateTime start = first + std::chrono::minutes(30) * i;
         text += store::logEntryKey(start, encodeTime(0, i % 60, i % 59),
                                    i % 2 == 0 ? " Mailbox" : " Regionalzone", german) +
                 "=" + store::logEntryValue("DM", i == kLines - 1 ? std::string("0,1") + marker : "1,38") +
@@ -64,8 +64,10 @@ struct LogSetup {
     // The next call: a minute after the last, so that it gets a line of its own.
     void logNextCall() {
         ++calls;
-        meter.startTime = encodeDate(2001, 9, 1) + calls / 1440.0;
-        clock.set(meter.startTime + encodeTime(0, 5, 23));
+        clock.set(encodeDate(2001, 9, 1) + std::chrono::minutes(calls));
+        meter.startTime = clock.monotonicNow();
+        meter.startLocalTime = clock.now();
+        clock.advance(encodeTime(0, 5, 23));
         log.writeLogLine();
     }
 

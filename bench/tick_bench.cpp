@@ -34,8 +34,8 @@ BENCHMARK(BM_TickIdle);
 void BM_SystemClockReadings(benchmark::State& state) {
     const quendal::platform::SystemClock clock;
     for ([[maybe_unused]] auto _ : state) {
-        const quendal::DateTime now = clock.utcNow();
-        benchmark::DoNotOptimize(clock.localFromUtc(now));
+        benchmark::DoNotOptimize(clock.monotonicNow());
+        benchmark::DoNotOptimize(clock.now());
     }
 }
 BENCHMARK(BM_SystemClockReadings);

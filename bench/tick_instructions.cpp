@@ -43,14 +43,15 @@ int main() {
         std::printf("units charged: %d\n", charging.meter().totalAmount / charging.meter().pfPerUnit);
     }
     const quendal::platform::SystemClock clock;
-    quendal::DateTime sum = 0;
+    quendal::Duration sum{};
     CALLGRIND_ZERO_STATS;
     CALLGRIND_TOGGLE_COLLECT;
     for (int i = 0; i < kCountedTicks; ++i) {
-        sum += clock.localFromUtc(clock.utcNow());
+        sum += clock.monotonicNow().time_since_epoch() + clock.now().time_since_epoch();
     }
     CALLGRIND_TOGGLE_COLLECT;
     CALLGRIND_DUMP_STATS_AT("clock");
-    std::printf("ticks counted per part: %d (%g)\n", kCountedTicks, sum > 0 ? 1.0 : 0.0);
+    std::printf("ticks counted per part: %d (%g)\n", kCountedTicks,
+                sum > quendal::Duration::zero() ? 1.0 : 0.0);
     return 0;
 }

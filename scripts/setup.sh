@@ -23,6 +23,8 @@ packages=(
     desktop-file-utils appstream man-db dpkg-dev file lintian
     # The licence of every file (reuse lint) and of the package's files (licensecheck).
     reuse licensecheck
+    # libfaketime: the end-to-end test that sets the wall clock during a call.
+    faketime
 )
 
 missing=()

@@ -4,33 +4,30 @@
 
 #pragma once
 
-// A moment as a count of days since 30 December 1899 (local time); the fraction is the time of day.
-// Durations use the same unit. The helpers convert between this form and calendar fields.
+// Dates and times of day as the user reads them: the wall clock in local time. They decide the tariff day
+// and time, and they are what the log's start, "Since" and the budget's month are written in. A call's
+// moments and durations are not kept in them (base/moment.h). The helpers convert between a local
+// date-time and calendar fields.
 
-#include <cstdint>
+#include "base/duration.h"
+
+#include <chrono>
 #include <string_view>
 
 namespace quendal {
 
-using DateTime = double;
-
-inline constexpr double kSecondInDays = 1.0 / 86400.0;
-inline constexpr double kTenthSecondInDays = 1.0 / 864000.0;
-inline constexpr double kHundredthSecondInDays = 1.0 / 8640000.0;
+// A moment of the wall clock (universal time), as the system reads it; shown only in local time.
+using WallTime = std::chrono::sys_time<Duration>;
+// A date and time of day on the user's clock.
+using LocalDateTime = std::chrono::local_time<Duration>;
+// A date on the user's calendar.
+using LocalDate = std::chrono::local_days;
 
 struct CalendarDate {
-    int year = 1899;
-    int month = 12;
-    int day = 30;
+    int year = 1970;
+    int month = 1;
+    int day = 1;
     friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
-};
-
-struct TimeOfDay {
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    int millisecond = 0;
-    friend bool operator==(const TimeOfDay&, const TimeOfDay&) = default;
 };
 
 bool isLeapYear(int year);
@@ -38,19 +35,18 @@ int daysInMonth(int year, int month);
 // False for a date that does not exist in the calendar (month 0, 31 April, ...).
 bool isValidDate(int year, int month, int day);
 
-// The date part of a valid date; the caller checks validity first.
-DateTime encodeDate(int year, int month, int day);
-DateTime encodeTime(int hour, int minute, int second, int millisecond = 0);
+// A valid date; the caller checks validity first.
+LocalDate encodeDate(int year, int month, int day);
+// A time of day as the time since midnight; encodeDate(...) + encodeTime(...) is a LocalDateTime.
+std::chrono::milliseconds encodeTime(int hour, int minute, int second, int millisecond = 0);
 
-// Whole days of a moment (its date) and its fraction (its time of day).
-DateTime dateOf(DateTime moment);
-DateTime timeOf(DateTime moment);
-
-CalendarDate decodeDate(DateTime moment);
-// The time of day rounded to the nearest millisecond; whole days are dropped.
-TimeOfDay decodeTime(DateTime moment);
+// The date of a moment.
+LocalDate dateOf(LocalDateTime moment);
+CalendarDate decodeDate(LocalDateTime moment);
+// The time of day of a moment, to the millisecond it has reached (a fraction of a millisecond is dropped).
+TimeOfDay decodeTime(LocalDateTime moment);
 // 1 for Sunday to 7 for Saturday.
-int dayOfWeek(DateTime moment);
+int dayOfWeek(LocalDateTime moment);
 
 // The German name of a month, 1 to 12: "Januar" ... "Dezember"; empty for any other number.
 std::string_view germanMonthName(int month);

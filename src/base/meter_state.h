@@ -7,8 +7,13 @@
 // The one record of the running charge meter. Exactly one instance exists; the composition root owns it
 // and hands it to the subsystems. It is read and written on the user-interface thread only.
 
+#include "base/date_time.h"
+#include "base/duration.h"
+#include "base/moment.h"
+
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace quendal::tariff {
@@ -24,10 +29,12 @@ struct MeterState {
     bool autoDetected = false; // set explicitly when the tariff lists are filled
     bool selectionPending = false;
     bool selectionCancelled = false; // meaningful only while selectionPending
-    double startTime = 0;            // universal time (platform::Clock::utcNow)
-    double selectionDeadline = 0;    // universal time
+    Moment startTime{};              // monotonic: the begin of the connection
+    LocalDateTime startLocalTime{};  // the same begin on the wall clock, as the log shows it
+    Moment selectionDeadline{};      // monotonic
     std::int16_t waitForTime = 50;   // tenths of a second, 1 to 99; "Options", "WaitForTime"
-    double nextUnitTime = 0;         // universal time
+    Moment nextUnitTime{};           // monotonic; the unit clock, advanced by whole unit lengths
+    bool unitClockHeld = false;      // the library gave no unit length: the running unit has no end
 
     // Amounts (Pfennig) and extremes.
     std::int16_t pfPerUnit = 0;     // from the tariff library, never changed afterwards
@@ -35,7 +42,7 @@ struct MeterState {
     std::int32_t totalAmount = 0;   // "Values", "Total"
     std::string sinceText;          // "Values", "Since"; today's date "dd.mm.yy" when empty
     std::int32_t mostExpensive = 0; // "Values", "MostExp"
-    double longestDuration = 0;     // days; "Values", "Longest"
+    Duration longestDuration{};     // "Values", "Longest"
     std::string currencyDesc;       // at most 7 characters
 
     // Tariff selection, date and minute tracking.
@@ -45,10 +52,11 @@ struct MeterState {
     std::int16_t selNo = -1;   // "Values", "SelNo"; -1 = none
     std::int16_t selArea = -1; // "Values", "SelArea"; -1 = none
     std::string targetText;
-    double lastDate = 0; // date only; 0 makes the first tick a date change
+    std::optional<LocalDate> lastDate; // none makes the first tick a date change
     std::uint16_t tickHour = 0;
     std::uint16_t tickMinute = 0;
     std::int16_t lastMinute = 256; // set explicitly when the cost window is created
+    std::int16_t lastHour = 0;     // hour for which the tariff time was last looked up, with lastMinute
     std::int16_t shownCountdownSecond = 0;
 
     // Port and modem lines.

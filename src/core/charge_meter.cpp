@@ -5,7 +5,6 @@
 #include "core/charge_meter.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -13,8 +12,6 @@
 namespace quendal::core {
 namespace {
 
-constexpr double kHundredthsPerDay = 8640000.0;
-constexpr double kMillisecondsPerDay = 86400000.0;
 constexpr std::string_view kMissingUnitLengthCaption = "Quendal - Fehler";
 
 // An amount stops at the end of its range rather than wrapping round to the other sign.
@@ -37,32 +34,32 @@ std::string missingUnitLengthText(std::string_view areaDesc, std::string_view ti
 }
 
 void ChargeMeter::chargeFirstUnit() {
-    held_ = false;
+    meter_.unitClockHeld = false;
     warnedThisCall_ = false;
-    unitClock_ = 0;
+    meter_.nextUnitTime = meter_.startTime;
     advanceUnitClock(library_.duration(meter_.zoneIndex, meter_.timeIndex));
     meter_.currentAmount = 0; // the last call's amount is replaced
     addUnitPrice();
     cost_.showAmounts(meter_, settings_);
-    showRemainingTime(clock_.utcNow());
+    showRemainingTime(clock_.monotonicNow());
     cost_.showCaption(meter_, settings_);
     tellUnitCharged();
     warnOfMissingUnitLength();
 }
 
-void ChargeMeter::chargeNextUnit(DateTime now) {
+void ChargeMeter::chargeNextUnit(Moment now) {
     const std::int16_t length = library_.duration(meter_.zoneIndex, meter_.timeIndex);
-    if (held_) {
+    if (meter_.unitClockHeld) {
         if (length <= 0) {
             return;
         }
         // The library names a length again: the held unit ends, and a new one begins at this tick.
-        held_ = false;
-        unitClock_ = std::llround((now - meter_.startTime) * kHundredthsPerDay);
+        meter_.unitClockHeld = false;
+        meter_.nextUnitTime = now;
     }
     advanceUnitClock(length);
     addUnitPrice();
-    const double duration = now - meter_.startTime;
+    const Duration duration = now - meter_.startTime;
     if (duration > meter_.longestDuration) {
         meter_.longestDuration = duration;
     }
@@ -72,12 +69,8 @@ void ChargeMeter::chargeNextUnit(DateTime now) {
     warnOfMissingUnitLength();
 }
 
-bool ChargeMeter::unitDue(DateTime now) const {
-    return held_ || millisecondsToNextUnit(now) <= 0;
-}
-
-std::int64_t ChargeMeter::millisecondsToNextUnit(DateTime now) const {
-    return unitClock_ * 10 - std::llround((now - meter_.startTime) * kMillisecondsPerDay);
+bool ChargeMeter::unitDue(Moment now) const {
+    return meter_.unitClockHeld || now >= meter_.nextUnitTime;
 }
 
 void ChargeMeter::tellUnitCharged() {
@@ -88,12 +81,11 @@ void ChargeMeter::tellUnitCharged() {
 
 void ChargeMeter::advanceUnitClock(std::int16_t length) {
     if (length <= 0) {
-        held_ = true;
+        meter_.unitClockHeld = true;
     } else {
-        unitClock_ += length;
+        meter_.nextUnitTime += Hundredths(length);
         unitLength_ = length;
     }
-    meter_.nextUnitTime = meter_.startTime + static_cast<double>(unitClock_) / kHundredthsPerDay;
 }
 
 void ChargeMeter::addUnitPrice() {
@@ -112,7 +104,7 @@ void ChargeMeter::showAmountsAndCaption() {
 // Told once per call. The box comes last, when the meter is consistent again: ticks go on while it is
 // open, and they find the clock held.
 void ChargeMeter::warnOfMissingUnitLength() {
-    if (!held_ || warnedThisCall_) {
+    if (!meter_.unitClockHeld || warnedThisCall_) {
         return;
     }
     warnedThisCall_ = true;
@@ -121,15 +113,15 @@ void ChargeMeter::warnOfMissingUnitLength() {
         kMissingUnitLengthCaption, platform::DialogIcon::Warning, platform::DialogButtons::Ok);
 }
 
-void ChargeMeter::showRemainingTime(DateTime now) {
-    if (held_) {
+void ChargeMeter::showRemainingTime(Moment now) {
+    if (meter_.unitClockHeld) {
         cost_.RestZeitLabel.setText("");
         return;
     }
     cost_.showRemainingTime(meter_, now);
 }
 
-void ChargeMeter::showOnlineTime(DateTime now) {
+void ChargeMeter::showOnlineTime(Moment now) {
     cost_.showOnlineTime(meter_, now);
 }
 

@@ -6,11 +6,12 @@
 
 // The unit clock of a charged call: the first unit when the destination selection ends, counted from the
 // start of the call, and every further unit when the clock falls due, each with the unit length the
-// tariff library gives for the tariff area and the tariff time in force when the unit begins. All moments
-// here are universal time (platform::Clock::utcNow), so a change of the local clock moves nothing.
+// tariff library gives for the tariff area and the tariff time in force when the unit begins. The unit
+// clock is MeterState::nextUnitTime, a moment of the monotonic clock advanced by whole unit lengths, so a
+// call of any length is charged without drift and a change of the wall clock moves nothing.
 
-#include "base/date_time.h"
 #include "base/meter_state.h"
+#include "base/moment.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/sound.h"
@@ -37,32 +38,31 @@ class ChargeMeter {
     void chargeFirstUnit();
     // The unit that falls due at nextUnitTime (now is at or after it): the clock is advanced from its
     // previous value, one unit is charged, and the unit sound plays. Called at most once per tick.
-    void chargeNextUnit(DateTime now);
+    void chargeNextUnit(Moment now);
     // The whole seconds to the next unit plus one ("37 s"); empty while the unit clock is held.
-    void showRemainingTime(DateTime now);
+    void showRemainingTime(Moment now);
     // The duration of the call so far.
-    void showOnlineTime(DateTime now);
+    void showOnlineTime(Moment now);
     // Plays wavFileName when WAVonImpuls is checked and the file is a regular file.
     void playUnitSignal();
 
-    // Whether the next unit has fallen due: now is at or after nextUnitTime, counted in whole
-    // milliseconds since the start of the call (the clock's resolution, as the remaining time counts), so
-    // that a unit falls due at the very tick that reaches its moment. Meaningful while charging.
-    bool unitDue(DateTime now) const;
+    // Whether the next unit has fallen due: now is at or after nextUnitTime, exactly, or the unit clock
+    // is held (the library is asked again). Meaningful while charging.
+    bool unitDue(Moment now) const;
 
-    // The unit clock is held: the library gave a unit length of 0 or less, so the running unit has no
-    // end. It is asked again at every tick; with a positive length a new unit begins at that tick.
-    bool unitClockHeld() const { return held_; }
+    // The unit clock is held (MeterState::unitClockHeld): the library gave a unit length of 0 or less, so
+    // the running unit has no end. It is asked again at every tick; with a positive length a new unit
+    // begins at that tick.
+    bool unitClockHeld() const { return meter_.unitClockHeld; }
     // The length of the running unit in hundredths of a second; 0 while the unit clock is held.
-    std::int16_t unitLength() const { return held_ ? std::int16_t{0} : unitLength_; }
-    // The milliseconds from now to the next unit, in the measure of unitDue: 0 or less once it is due.
-    std::int64_t millisecondsToNextUnit(DateTime now) const;
+    std::int16_t unitLength() const { return meter_.unitClockHeld ? std::int16_t{0} : unitLength_; }
 
     // Called after each charged unit, the first of a call included, once its displays are written.
     std::function<void()> unitCharged;
 
   private:
-    // The next unit, `length` hundredths after the last: the clock holds when the length is no length.
+    // The next unit, `length` hundredths after the moment of the last: the clock holds when the length is
+    // no length.
     void advanceUnitClock(std::int16_t length);
     void addUnitPrice();
     void showAmountsAndCaption();
@@ -77,11 +77,7 @@ class ChargeMeter {
     platform::DialogService& dialogs_;
     platform::SoundService& sound_;
 
-    // The unit clock in whole hundredths of a second since startTime; nextUnitTime is derived from it,
-    // so that a call of any length is charged without a drift of rounded day fractions.
-    std::int64_t unitClock_ = 0;
     std::int16_t unitLength_ = 0;
-    bool held_ = false;
     bool warnedThisCall_ = false;
 };
 

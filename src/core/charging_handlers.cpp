@@ -18,7 +18,7 @@ void Program::wireChargingHandlers() {
                                    *tracker_, *selection_);
 
     cost_->Timer.onTimer = [this] {
-        tick_->TimerTimer();
+        runTick();
     };
     settings_->FeierTagCheck.onClick = [this] {
         tariffDayAndTime_->FeierTagCheckClick();
@@ -30,6 +30,31 @@ void Program::wireChargingHandlers() {
     cost_->mTarifinfo.onClick = [this] {
         showTariffInfo(tariffLibrary_, meter_.timeIndex, countedDialogs_);
     };
+}
+
+// The tick never runs inside itself: the boxes its steps decide on open from the event loop after it has
+// returned, and a tick that comes while one of them is open reads the clocks afresh.
+void Program::runTick() {
+    tickBoxes_.holdDuring([this] { tick_->TimerTimer(); });
+    if (tickBoxes_.empty()) {
+        return;
+    }
+    services_.process.runLater([this, alive = std::weak_ptr<int>(lifetime_)] {
+        if (!alive.expired()) {
+            showHeldBoxes();
+        }
+    });
+}
+
+// A close caused by a termination shows no box: what the boxes say goes to standard error.
+void Program::showHeldBoxes() {
+    for (const HeldBoxes::Box& box : tickBoxes_.take()) {
+        if (terminating_ || !application_.running()) {
+            services_.process.reportError(box.text);
+        } else {
+            message(box.text, box.caption, box.icon, platform::DialogButtons::Ok);
+        }
+    }
 }
 
 } // namespace quendal::core

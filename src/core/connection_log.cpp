@@ -33,9 +33,8 @@ platform::DialogAnswer ConnectionLog::message(std::string_view text, std::string
 }
 
 void ConnectionLog::writeLogLine() {
-    const DateTime now = clock_.utcNow();
-    const std::string key = store::logEntryKey(clock_.localFromUtc(meter_.startTime), now - meter_.startTime,
-                                               meter_.targetText, regional_);
+    const std::string key = store::logEntryKey(
+        meter_.startLocalTime, clock_.monotonicNow() - meter_.startTime, meter_.targetText, regional_);
     profile::writeString(meter_.logFileName, store::kLogSection, key,
                          store::logEntryValue(meter_.currencyDesc, cost_.Einkostenlabel.text()));
 }
@@ -55,7 +54,7 @@ void ConnectionLog::resetTotals() {
                 platform::DialogIcon::Information);
         return;
     }
-    const DateTime today = clock_.now();
+    const LocalDateTime today = clock_.now();
     profile::Batch entries(meter_.logFileName);
     entries.writeString(store::kLogSection, store::logFirstSeparatorKey(), "");
     entries.writeString(store::kLogSection,

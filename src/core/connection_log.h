@@ -29,7 +29,8 @@ class ConnectionLog {
         : meter_(meter), clock_(clock), regional_(regional), cost_(cost), settings_(settings),
           dialogs_(dialogs), programs_(programs) {}
 
-    // The entry of the connection that stops now: its local start, its duration so far, the destination
+    // The entry of the connection that stops now: its start on the wall clock in local time, its duration
+    // so far on the monotonic clock, the destination
     // and the amount Einkostenlabel shows. An entry with the same key (the same minute, duration and
     // destination) replaces that line's value. Throws profile::WriteError when the log cannot be written;
     // the entry is then lost.

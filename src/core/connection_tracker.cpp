@@ -44,7 +44,7 @@ void ConnectionTracker::startManual() {
     if (meter_.online) {
         return;
     }
-    meter_.startTime = clock_.utcNow();
+    dateStart(std::chrono::seconds(0));
     meter_.manualStart = true;
     start();
 }
@@ -54,8 +54,14 @@ void ConnectionTracker::startDetected(int carrierDelaySeconds) {
         return;
     }
     meter_.autoDetected = true;
-    meter_.startTime = clock_.utcNow() - carrierDelaySeconds * kSecondInDays;
+    dateStart(std::chrono::seconds(carrierDelaySeconds));
     start();
+}
+
+// The call's moments run on the monotonic clock; the log shows its start as the wall clock showed it.
+void ConnectionTracker::dateStart(std::chrono::seconds back) {
+    meter_.startTime = clock_.monotonicNow() - back;
+    meter_.startLocalTime = clock_.localOf(clock_.wallNow() - back);
 }
 
 // The selection window opens for waitForTime tenths of a second with copies of the tariff areas and the
@@ -65,7 +71,7 @@ void ConnectionTracker::start() {
     meter_.online = true;
     cost_.CarrierLabel.setAlignment(ui::Alignment::Left);
     cost_.CarrierLabel.setText("Online:");
-    meter_.selectionDeadline = clock_.utcNow() + meter_.waitForTime * kTenthSecondInDays;
+    meter_.selectionDeadline = clock_.monotonicNow() + Tenths(meter_.waitForTime);
     selection_.Tarifbereichbox.setItems(settings_.NewZoneBox.items());
     selection_.NrListBox.setItems(settings_.NrListBox.items());
     selection_.show();
@@ -131,7 +137,7 @@ void ConnectionTracker::stop(ValuesWrite values) {
     cost_.RestZeitLabel.setText("");
     cost_.Onlinetimelabel.setText("");
     if (!meter_.selectionCancelled) {
-        const double duration = clock_.utcNow() - meter_.startTime;
+        const Duration duration = clock_.monotonicNow() - meter_.startTime;
         if (duration > meter_.longestDuration) {
             meter_.longestDuration = duration;
         }
@@ -178,7 +184,7 @@ void ConnectionTracker::updateVisibility() {
     }
 }
 
-void ConnectionTracker::followConnection(DateTime now) {
+void ConnectionTracker::followConnection(Moment now) {
     if (selection_.visible() && !meter_.carrier && !meter_.manualStart) {
         endSelectionWith(SelectionEnd::Cancel);
     }
@@ -205,8 +211,8 @@ void ConnectionTracker::enableOfflineControls() {
     const bool offline = !meter_.online;
     settings_.ResetAllButton.setEnabled(offline && meter_.totalAmount != 0);
     settings_.LogEditButton.setEnabled(offline);
-    settings_.ResetExtremButton.setEnabled(offline &&
-                                           (meter_.longestDuration != 0 || meter_.mostExpensive != 0));
+    settings_.ResetExtremButton.setEnabled(
+        offline && (meter_.longestDuration != Duration::zero() || meter_.mostExpensive != 0));
     settings_.CarrierDetectAuto.setEnabled(offline);
     settings_.ComSelectBox.setEnabled(offline);
 }

@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include "base/date_time.h"
 #include "base/meter_state.h"
+#include "base/moment.h"
 #include "core/line_sensing.h"
 #include "platform/clock.h"
 #include "ui/cost_window.h"
@@ -75,7 +75,7 @@ class ConnectionTracker {
     // connection that lost its carrier during the selection is dropped, a selection past its deadline
     // ends, the cost window follows the use of the port, the lines are sampled, and detection begins or
     // ends connections.
-    void followConnection(DateTime now);
+    void followConnection(Moment now);
     // The tick's last step: detection stops holding once the carrier is gone.
     void releaseDetectionHold();
 
@@ -84,6 +84,8 @@ class ConnectionTracker {
   private:
     enum class ValuesWrite { AtTheStop, LeftToTheClose };
 
+    // The connection begins `back` before now, on both clocks.
+    void dateStart(std::chrono::seconds back);
     void start();
     void stop(ValuesWrite values = ValuesWrite::AtTheStop);
     void enableOfflineControls();

@@ -13,7 +13,7 @@ void resetExtremes(MeterState& meter, ui::CostWindow& cost, ui::SettingsDialog& 
         return;
     }
     meter.mostExpensive = 0;
-    meter.longestDuration = 0;
+    meter.longestDuration = Duration::zero();
     cost.showAmounts(meter, settings);
     settings.ResetExtremButton.setEnabled(false);
 }

@@ -8,17 +8,10 @@
 #include "ui/display_format.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 namespace quendal::core {
 namespace {
-
-constexpr double kMillisecondsPerDay = 86400.0 * 1000.0;
-
-std::int64_t millisecondsOf(DateTime duration) {
-    return std::llround(duration * kMillisecondsPerDay);
-}
 
 // "00:12:34": hours of at least two digits, not cut at a day.
 std::string hoursMinutesSeconds(std::int64_t seconds) {
@@ -117,7 +110,7 @@ const char* stateName(MeterStatus::State state) {
 
 } // namespace
 
-MeterStatus meterStatus(const MeterState& meter, DateTime now, const TariffFacts& tariff) {
+MeterStatus meterStatus(const MeterState& meter, Moment now, const TariffFacts& tariff) {
     MeterStatus status;
     status.currency = meter.currencyDesc;
     status.tariffArea = std::string(tariff.areaDesc);
@@ -130,20 +123,20 @@ MeterStatus meterStatus(const MeterState& meter, DateTime now, const TariffFacts
     if (!meter.online) {
         return status;
     }
-    status.onlineSeconds = std::max<std::int64_t>(0, millisecondsOf(now - meter.startTime) / 1000);
+    status.onlineSeconds =
+        std::max<std::int64_t>(0, std::chrono::floor<std::chrono::seconds>(now - meter.startTime).count());
     if (meter.selectionPending) {
         status.state = MeterStatus::State::Selection;
         // As the OK button counts down: the whole seconds left plus one; a deadline passed is no time left.
-        const DateTime left = meter.selectionDeadline - now;
-        status.selectionSeconds = decodeTime(left > 0 ? left : 0.0).second + 1;
+        status.selectionSeconds = timeOfDayOf(meter.selectionDeadline - now).second + 1;
         return status;
     }
     status.state = MeterStatus::State::Online;
     status.amount = meter.currentAmount;
     status.destination = std::string(trimBlanks(meter.targetText));
-    if (!tariff.unitClockHeld) {
-        const std::int64_t milliseconds = millisecondsOf(meter.nextUnitTime - now);
-        status.nextUnitSeconds = milliseconds < 0 ? 0 : milliseconds / 1000 + 1;
+    if (!meter.unitClockHeld) {
+        const Duration left = meter.nextUnitTime - now;
+        status.nextUnitSeconds = left > Duration::zero() ? secondsLeftShown(left) : 0;
     }
     return status;
 }

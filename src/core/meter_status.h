@@ -8,8 +8,8 @@
 // script. A pure function of the meter state, the moment and the tariff library's texts; the running
 // instance answers the request with it (core/status_request.cpp).
 
-#include "base/date_time.h"
 #include "base/meter_state.h"
+#include "base/moment.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,12 +18,11 @@
 
 namespace quendal::core {
 
-// What the meter needs from the tariff library and the unit clock to tell its state.
+// What the meter needs from the tariff library to tell its state.
 struct TariffFacts {
     std::string_view areaDesc;   // the name of zoneIndex
     std::string_view timeDesc;   // the name of timeIndex
     std::int16_t unitLength = 0; // hundredths of a second for zoneIndex and timeIndex; 0 or less: none
-    bool unitClockHeld = false;  // the running unit has no end (the library gave no length)
 };
 
 struct MeterStatus {
@@ -45,8 +44,8 @@ struct MeterStatus {
     std::string since;
 };
 
-// The status at `now` (universal time, as the meter's moments).
-MeterStatus meterStatus(const MeterState& meter, DateTime now, const TariffFacts& tariff);
+// The status at `now`.
+MeterStatus meterStatus(const MeterState& meter, Moment now, const TariffFacts& tariff);
 
 // One line, without a line end:
 //   "Online 00:12:34  DM   1,44  nächste Einheit in 00:45  Nahzone"

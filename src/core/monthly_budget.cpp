@@ -18,7 +18,7 @@ bool reaches(std::int64_t charges, std::int32_t budget, int percent) {
 
 } // namespace
 
-CalendarMonth monthOf(DateTime local) {
+CalendarMonth monthOf(LocalDateTime local) {
     const CalendarDate date = decodeDate(local);
     return {date.year, date.month};
 }
@@ -84,7 +84,7 @@ void MonthlyBudget::unitCharged() {
     }
     followMonth(monthOf(clock_.now()));
     if (!callMonth_) {
-        callMonth_ = monthOf(clock_.localFromUtc(meter_.startTime));
+        callMonth_ = monthOf(meter_.startLocalTime);
     }
     callAmount_ = meter_.currentAmount;
     const std::int64_t charges = monthCharges();

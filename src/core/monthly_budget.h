@@ -35,7 +35,7 @@ struct CalendarMonth {
     int month = 0; // 1 to 12
     friend bool operator==(const CalendarMonth&, const CalendarMonth&) = default;
 };
-CalendarMonth monthOf(DateTime local);
+CalendarMonth monthOf(LocalDateTime local);
 
 // "Options", "MonthlyBudget": an amount in the smallest unit of the currency, as "Values", "Total"; 0 or
 // less (and an empty value) is no budget. A text that is no such amount is no budget either, and the user

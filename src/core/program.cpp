@@ -62,9 +62,14 @@ void Program::announceForm(ui::Form& form) {
 }
 
 // A termination held while the box was open is acted on from the event loop once the code that showed
-// the box has gone on; during start-up, start() acts on it when it has completed.
+// the box has gone on; during start-up, start() acts on it when it has completed. A box of the tick's
+// steps is held until the tick has returned (none of them asks a question).
 platform::DialogAnswer Program::message(std::string_view text, std::string_view caption,
                                         platform::DialogIcon icon, platform::DialogButtons buttons) {
+    if (tickBoxes_.holding() && buttons == platform::DialogButtons::Ok) {
+        tickBoxes_.hold({std::string(text), std::string(caption), icon});
+        return platform::DialogAnswer::Ok;
+    }
     platform::DialogAnswer answer = platform::DialogAnswer::Ok;
     {
         const OpenBox open(openBoxes_);

@@ -12,6 +12,7 @@
 #include "core/connection_log.h"
 #include "core/connection_tracker.h"
 #include "core/exit_status.h"
+#include "core/held_boxes.h"
 #include "core/line_sensing.h"
 #include "core/monthly_budget.h"
 #include "core/settings_persistence.h"
@@ -121,6 +122,10 @@ class Program {
     void reportMissingLibrary();
     void fillTariffLists();
     void wireChargingHandlers();
+    // TimerTimer with the boxes of its steps held, and those boxes shown from the event loop once it has
+    // returned (core/charging_handlers.cpp).
+    void runTick();
+    void showHeldBoxes();
     // The warning before the next unit and the monthly budget (core/charge_alert_handlers.cpp): wired with
     // the charging, switched on by their keys once the settings are loaded.
     void wireChargeAlerts();
@@ -181,6 +186,7 @@ class Program {
     std::unique_ptr<Tick> tick_;
     tariff::TariffLibrary tariffLibrary_;
     bool raiseHandlerSet_ = false;
+    HeldBoxes tickBoxes_;
     int openBoxes_ = 0;
     int terminationRequests_ = 0;
     // The close is caused by a termination: no question, no box, failures on standard error.

@@ -68,16 +68,16 @@ class ValuesReader {
         return value.value_or(0);
     }
 
-    DateTime time(std::string_view key) {
+    Duration time(std::string_view key) {
         const std::string text = c_.file.readText("Values", key, "00:00:00");
         if (text.empty()) {
-            return 0.0;
+            return {};
         }
-        const std::optional<DateTime> value = store::parseTime(text, c_.regional);
+        const std::optional<Duration> value = store::parseTime(text, c_.regional);
         if (!value) {
             note(key, text, "keine Uhrzeit");
         }
-        return value.value_or(0.0);
+        return value.value_or(Duration::zero());
     }
 
     void warnOfUnreadableValues() const {
@@ -114,7 +114,7 @@ void loadValuesSection(const SettingsContext& c) {
     m.sinceText = c.file.readText("Values", "Since", "");
     m.mostExpensive = values.amount("MostExp");
     m.longestDuration = values.time("Longest");
-    if (m.mostExpensive == 0 && m.longestDuration == 0) {
+    if (m.mostExpensive == 0 && m.longestDuration == Duration::zero()) {
         c.settings.ResetExtremButton.setEnabled(false);
     }
     m.selNo = static_cast<std::int16_t>(c.file.readInteger("Values", "SelNo", -1));
@@ -182,7 +182,7 @@ void showDisplays(const SettingsContext& c, TariffDayAndTime& tariff) {
 
 } // namespace
 
-void loadSettings(const SettingsContext& context, DateTime today, TariffDayAndTime& tariff) {
+void loadSettings(const SettingsContext& context, LocalDateTime today, TariffDayAndTime& tariff) {
     loadPhoneBookPage(context);
     loadWindowSection(context);
     loadSensorsSection(context);

@@ -36,7 +36,7 @@ struct SettingsContext {
 // Reads the settings file once at start-up into the controls and the meter state. Setting a control runs
 // its handler as a change by the user would. Reads never fail: every key has a default. `tariff` shows
 // the name of the tariff area chosen.
-void loadSettings(const SettingsContext& context, DateTime today, TariffDayAndTime& tariff);
+void loadSettings(const SettingsContext& context, LocalDateTime today, TariffDayAndTime& tariff);
 
 // Writes every persisted value, all in one replace of the settings file. Throws profile::WriteError when
 // the file cannot be written; the old file then stays whole.

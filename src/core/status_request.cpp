@@ -11,14 +11,16 @@
 namespace quendal::core {
 
 std::optional<std::string> Program::statusOf(platform::SingleInstance::StatusFormat format) const {
-    if (!application_.running() || charge_ == nullptr) {
+    if (!application_.running() || tariffDayAndTime_ == nullptr) {
         return std::nullopt;
     }
+    // Before the first tick the meter holds the tariff time the settings load found, for midnight.
+    const std::int16_t timeIndex =
+        meter_.lastDate ? meter_.timeIndex : tariffDayAndTime_->tariffTimeAt(services_.clock.now());
     const std::string area = tariffLibrary_.areaDesc(meter_.zoneIndex);
-    const std::string time = tariffLibrary_.timeDesc(meter_.timeIndex);
-    const TariffFacts tariff{area, time, tariffLibrary_.duration(meter_.zoneIndex, meter_.timeIndex),
-                             charge_->unitClockHeld()};
-    const MeterStatus status = meterStatus(meter_, services_.clock.utcNow(), tariff);
+    const std::string time = tariffLibrary_.timeDesc(timeIndex);
+    const TariffFacts tariff{area, time, tariffLibrary_.duration(meter_.zoneIndex, timeIndex)};
+    const MeterStatus status = meterStatus(meter_, services_.clock.monotonicNow(), tariff);
     return format == platform::SingleInstance::StatusFormat::Json ? statusJson(status) : statusLine(status);
 }
 

@@ -8,23 +8,29 @@
 
 namespace quendal::core {
 
-void TariffDayAndTime::updateTariffDay(DateTime today) {
+void TariffDayAndTime::updateTariffDay(LocalDateTime today) {
+    if (const std::optional<std::int16_t> day = tariffDayOf(today, BadLine::Reported)) {
+        meter_.dayIndex = *day;
+    }
+}
+
+std::optional<std::int16_t> TariffDayAndTime::tariffDayOf(LocalDateTime today, BadLine badLine) const {
     const CalendarDate date = decodeDate(today);
     bool holiday = false;
     if (settings_.FeierTagCheck.checked()) {
-        const std::optional<bool> listed = holidayListNames(date);
+        const std::optional<bool> listed = holidayListNames(date, badLine);
         if (!listed) {
-            return;
+            return std::nullopt;
         }
         holiday = *listed;
     }
-    meter_.dayIndex = library_.currentDay(
-        static_cast<std::int16_t>(date.day), static_cast<std::int16_t>(date.month),
-        static_cast<std::int16_t>(date.year), static_cast<std::int16_t>(dayOfWeek(today)), holiday);
+    return library_.currentDay(static_cast<std::int16_t>(date.day), static_cast<std::int16_t>(date.month),
+                               static_cast<std::int16_t>(date.year),
+                               static_cast<std::int16_t>(dayOfWeek(today)), holiday);
 }
 
 // Every item is read, also after a match, so that a bad line is reported whatever stands before it.
-std::optional<bool> TariffDayAndTime::holidayListNames(const CalendarDate& today) {
+std::optional<bool> TariffDayAndTime::holidayListNames(const CalendarDate& today, BadLine badLine) const {
     bool named = false;
     for (const std::string& item : settings_.Feiertagsliste.items()) {
         if (item.empty()) {
@@ -32,8 +38,10 @@ std::optional<bool> TariffDayAndTime::holidayListNames(const CalendarDate& today
         }
         const std::optional<CalendarDate> date = store::readHolidayDate(item, regional_, today.year);
         if (!date) {
-            dialogs_.message(store::invalidHolidayDateText(item), "Fehler", platform::DialogIcon::Stop,
-                             platform::DialogButtons::Ok);
+            if (badLine == BadLine::Reported) {
+                dialogs_.message(store::invalidHolidayDateText(item), "Fehler", platform::DialogIcon::Stop,
+                                 platform::DialogButtons::Ok);
+            }
             return std::nullopt;
         }
         named = named || *date == today;
@@ -42,9 +50,19 @@ std::optional<bool> TariffDayAndTime::holidayListNames(const CalendarDate& today
 }
 
 void TariffDayAndTime::updateTariffTime() {
-    meter_.timeIndex = library_.currentTime(meter_.dayIndex, static_cast<std::int16_t>(meter_.tickHour),
-                                            static_cast<std::int16_t>(meter_.tickMinute));
+    meter_.timeIndex = tariffTimeOf(meter_.dayIndex, meter_.tickHour, meter_.tickMinute);
     showTariffTime();
+}
+
+std::int16_t TariffDayAndTime::tariffTimeOf(std::int16_t day, std::uint16_t hour,
+                                            std::uint16_t minute) const {
+    return library_.currentTime(day, static_cast<std::int16_t>(hour), static_cast<std::int16_t>(minute));
+}
+
+std::int16_t TariffDayAndTime::tariffTimeAt(LocalDateTime now) const {
+    const TimeOfDay time = decodeTime(now);
+    return tariffTimeOf(tariffDayOf(now, BadLine::Passed).value_or(meter_.dayIndex),
+                        static_cast<std::uint16_t>(time.hour), static_cast<std::uint16_t>(time.minute));
 }
 
 void TariffDayAndTime::showTariffTime() {

@@ -17,6 +17,7 @@
 #include "ui/cost_window.h"
 #include "ui/settings_dialog.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace quendal::core {
@@ -32,7 +33,7 @@ class TariffDayAndTime {
     // dayIndex for the local date `today`, a holiday when holidays are considered and an item of the
     // list names that date. An item that is no date in the short date format is reported, and dayIndex
     // stays as it was.
-    void updateTariffDay(DateTime today);
+    void updateTariffDay(LocalDateTime today);
     // timeIndex for dayIndex, tickHour and tickMinute; then showTariffTime.
     void updateTariffTime();
     // Tariflabel: the name of timeIndex.
@@ -42,9 +43,18 @@ class TariffDayAndTime {
     // The holiday switch: the tariff day and time anew, and the list usable exactly while it is on.
     void FeierTagCheckClick();
 
+    // The tariff time in force at `now`, as the tick determines it, without changing the meter and without
+    // a word (a holiday list with a bad line leaves the tariff day as it is): what a status request tells
+    // before the first tick, while the meter still holds the tariff time the settings load found.
+    std::int16_t tariffTimeAt(LocalDateTime now) const;
+
   private:
+    enum class BadLine { Reported, Passed };
+    // The tariff day of the local date `today`; nothing when an item of the holiday list is no date.
+    std::optional<std::int16_t> tariffDayOf(LocalDateTime today, BadLine badLine) const;
     // Whether an item names today; nothing when one of them is no date.
-    std::optional<bool> holidayListNames(const CalendarDate& today);
+    std::optional<bool> holidayListNames(const CalendarDate& today, BadLine badLine) const;
+    std::int16_t tariffTimeOf(std::int16_t day, std::uint16_t hour, std::uint16_t minute) const;
 
     MeterState& meter_;
     const platform::Clock& clock_;

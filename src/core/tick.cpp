@@ -7,9 +7,9 @@
 namespace quendal::core {
 
 void Tick::TimerTimer() {
-    // One reading of the clock for the whole tick, in both forms.
-    const DateTime now = clock_.utcNow();
-    const DateTime local = clock_.localFromUtc(now);
+    // One reading of each clock for the whole tick.
+    const Moment now = clock_.monotonicNow();
+    const LocalDateTime local = clock_.now();
     const bool dateChanged = trackDate(local);
     trackMinute(local, dateChanged);
     // Step 3: without a port the tick ends here.
@@ -26,8 +26,8 @@ void Tick::TimerTimer() {
     tracker_.releaseDetectionHold();
 }
 
-bool Tick::trackDate(DateTime local) {
-    const DateTime today = dateOf(local);
+bool Tick::trackDate(LocalDateTime local) {
+    const LocalDate today = dateOf(local);
     if (today == meter_.lastDate) {
         return false;
     }
@@ -36,20 +36,20 @@ bool Tick::trackDate(DateTime local) {
     return true;
 }
 
-void Tick::trackMinute(DateTime local, bool dateChanged) {
+void Tick::trackMinute(LocalDateTime local, bool dateChanged) {
     const TimeOfDay time = decodeTime(local);
     meter_.tickHour = static_cast<std::uint16_t>(time.hour);
     meter_.tickMinute = static_cast<std::uint16_t>(time.minute);
-    if (meter_.tickMinute == meter_.lastMinute && meter_.tickHour == lastHour_ && !dateChanged) {
+    if (meter_.tickMinute == meter_.lastMinute && meter_.tickHour == meter_.lastHour && !dateChanged) {
         return;
     }
     meter_.lastMinute = static_cast<std::int16_t>(meter_.tickMinute);
-    lastHour_ = meter_.tickHour;
+    meter_.lastHour = static_cast<std::int16_t>(meter_.tickHour);
     tariffDayAndTime_.updateTariffTime();
 }
 
 // Each step asks the state anew: a message box of an earlier one lets ticks and clicks run meanwhile.
-void Tick::meterConnection(DateTime now) {
+void Tick::meterConnection(Moment now) {
     const MeterState& m = meter_;
     if (m.online && !m.selectionPending && charge_.unitDue(now)) {
         charge_.chargeNextUnit(now); // step 9: at most one unit per tick

@@ -5,8 +5,8 @@
 #pragma once
 
 // The tick: the handler of the cost window's Timer, which does the periodic work of the program in a fixed
-// order. The tariff day and time follow the local clock; the call's moments are compared in universal
-// time. The steps, in their order:
+// order. The tariff day and time follow the wall clock in local time; the call's moments are compared on
+// the monotonic clock. The steps, in their order:
 //   1. a new date: the tariff day;   2. a new minute: the tariff time;   3. without a port, the end;
 //   4. a selection whose automatically detected call lost its carrier is cancelled;
 //   5. a selection past its deadline ends;   6. the cost window is hidden or shown by the use of the port;
@@ -19,6 +19,7 @@
 
 #include "base/date_time.h"
 #include "base/meter_state.h"
+#include "base/moment.h"
 #include "core/charge_meter.h"
 #include "core/connection_tracker.h"
 #include "core/tariff_day_time.h"
@@ -42,12 +43,12 @@ class Tick {
 
   private:
     // Step 1: a new local date gives a new tariff day. True when the date changed.
-    bool trackDate(DateTime local);
+    bool trackDate(LocalDateTime local);
     // Step 2: a new local minute gives a new tariff time. So does a jump of the clock that keeps the
     // minute (a new date, a new hour).
-    void trackMinute(DateTime local, bool dateChanged);
+    void trackMinute(LocalDateTime local, bool dateChanged);
     // Steps 9 to 12: the charging of a running call and its displays.
-    void meterConnection(DateTime now);
+    void meterConnection(Moment now);
 
     MeterState& meter_;
     const platform::Clock& clock_;
@@ -56,7 +57,6 @@ class Tick {
     UnitWarning& warning_;
     ConnectionTracker& tracker_;
     ui::SelectionWindow& selection_;
-    std::uint16_t lastHour_ = 0; // hour of the clock at which the tariff time was looked up last
 };
 
 } // namespace quendal::core

@@ -9,8 +9,9 @@
 // remaining time, until the unit begins. Once per unit, and only for units that last longer than twice
 // the warning's lead, so that short units do not warn without pause.
 
-#include "base/date_time.h"
+#include "base/duration.h"
 #include "base/meter_state.h"
+#include "base/moment.h"
 #include "core/charge_meter.h"
 #include "platform/notifier.h"
 #include "store/settings_file.h"
@@ -38,15 +39,15 @@ class UnitWarning {
 
     // The tick, while a call is charged, after the remaining time: the warning comes at the first tick at
     // which the remaining time reads the lead or less (fewer than `lead` seconds are left).
-    void followUnitClock(DateTime now);
+    void followUnitClock(Moment now);
     // A unit has begun: the remaining time is shown as usual again, and this unit may be warned of.
     void unitBegun();
     // The call has ended: nothing more is warned of.
     void callEnded();
 
   private:
-    bool warnable(std::int64_t millisecondsLeft) const;
-    void warn(std::int64_t millisecondsLeft);
+    bool warnable(Duration left) const;
+    void warn(Duration left);
 
     const MeterState& meter_;
     const ChargeMeter& charge_;

@@ -5,51 +5,63 @@
 #pragma once
 
 #include "base/date_time.h"
+#include "base/moment.h"
 
 namespace quendal::platform {
 
-// The system clock, read two ways. Local time (days since 30 December 1899, fraction = time of day) is
-// what the user's clock shows: it decides the tariff day and time and is what dates and times are shown
-// in. Universal time counts the same days without the jumps of the local clock at the changes to and from
-// daylight-saving time: the moments and durations of a call (its start, its next unit, the end of its
-// selection) are kept in it, so that a call across such a change costs what the exchange charges.
+// The system's two clocks. The monotonic clock that counts suspend gives every moment and duration of a
+// call: its start, its units, the end of its selection, the holds. The wall clock, in local time, gives
+// only what the user reads as a date or a time of day: the tariff day and time, the log's start, "Since",
+// the month of the budget. The wall clock may be set by hand or stepped by NTP at any moment, and local
+// time jumps at the changes to and from daylight-saving time; neither moves a call's moments.
 class Clock {
   public:
     virtual ~Clock() = default;
-    // Local time.
-    virtual DateTime now() const = 0;
-    // Universal time.
-    virtual DateTime utcNow() const = 0;
-    // The local time of a moment given in universal time.
-    virtual DateTime localFromUtc(DateTime utc) const = 0;
+    virtual Moment monotonicNow() const = 0;
+    virtual WallTime wallNow() const = 0;
+    // A moment of the wall clock in local time, with the time zone's rules for that moment.
+    virtual LocalDateTime localOf(WallTime moment) const = 0;
+    // The local date and time now.
+    LocalDateTime now() const { return localOf(wallNow()); }
 };
 
-// The real clock, to the millisecond.
+// The real clocks: CLOCK_BOOTTIME and CLOCK_REALTIME, with the local time zone of the C library.
 class SystemClock final : public Clock {
   public:
-    DateTime now() const override;
-    DateTime utcNow() const override;
-    DateTime localFromUtc(DateTime utc) const override;
+    Moment monotonicNow() const override;
+    WallTime wallNow() const override;
+    LocalDateTime localOf(WallTime moment) const override;
 };
 
-// A clock that stands still until the test moves it. Local time is universal time plus an offset, which a
-// test changes to make the local clock jump as at a change to or from daylight-saving time.
+// Clocks that stand still until the test moves them. Local time is the wall clock plus an offset, which
+// a test changes to make the local clock jump as at a change to or from daylight-saving time.
 class ManualClock final : public Clock {
   public:
-    explicit ManualClock(DateTime localStart = 0, double utcOffsetHours = 0)
-        : utc_(localStart - utcOffsetHours / 24.0), offsetDays_(utcOffsetHours / 24.0) {}
-    DateTime now() const override { return utc_ + offsetDays_; }
-    DateTime utcNow() const override { return utc_; }
-    DateTime localFromUtc(DateTime utc) const override { return utc + offsetDays_; }
-    // Sets the local time; universal time follows with the present offset.
-    void set(DateTime localMoment) { utc_ = localMoment - offsetDays_; }
-    void advanceSeconds(double seconds) { utc_ += seconds * kSecondInDays; }
-    // Changes the offset of the local clock; universal time goes on unchanged.
-    void setUtcOffsetHours(double hours) { offsetDays_ = hours / 24.0; }
+    explicit ManualClock(LocalDateTime localStart = {}, double utcOffsetHours = 0);
+    Moment monotonicNow() const override { return monotonic_; }
+    WallTime wallNow() const override { return wall_; }
+    LocalDateTime localOf(WallTime moment) const override {
+        return LocalDateTime(moment.time_since_epoch() + offset_);
+    }
+
+    // Time passes until the local clock shows `localMoment`: both clocks move on by the same amount.
+    void set(LocalDateTime localMoment) { advance(localMoment - now()); }
+    // Time passes: both clocks move on.
+    void advance(Duration passed) {
+        wall_ += passed;
+        monotonic_ += passed;
+    }
+    void advanceSeconds(double seconds);
+    // The wall clock alone is set, by hand or by an NTP step; the monotonic clock does not move.
+    void stepWallClock(Duration step) { wall_ += step; }
+    // Changes the offset of the local clock (a change to or from daylight-saving time, or of the time
+    // zone); neither clock moves.
+    void setUtcOffsetHours(double hours);
 
   private:
-    DateTime utc_;
-    double offsetDays_;
+    Moment monotonic_;
+    WallTime wall_;
+    Duration offset_;
 };
 
 } // namespace quendal::platform

@@ -19,7 +19,8 @@ namespace {
 
 // A date of --from or --to; tells on standard error when it is none.
 bool readDate(const std::optional<std::string>& text, std::string_view option,
-              const platform::RegionalSettings& regional, DateTime today, std::optional<CalendarDate>& date) {
+              const platform::RegionalSettings& regional, LocalDateTime today,
+              std::optional<CalendarDate>& date) {
     if (!text) {
         return true;
     }
@@ -36,7 +37,7 @@ bool readDate(const std::optional<std::string>& text, std::string_view option,
 
 int printReport(const platform::CommandLine& line, const platform::ProgramPaths& paths) {
     const platform::RegionalSettings regional = systemRegionalSettings();
-    const DateTime today = platform::SystemClock().now();
+    const LocalDateTime today = platform::SystemClock().now();
     core::ReportPeriod period;
     if (!readDate(line.from, "--from", regional, today, period.from) ||
         !readDate(line.to, "--to", regional, today, period.to)) {

@@ -119,7 +119,7 @@ std::optional<CalendarDate> parseShortDate(std::string_view text, const platform
     return date;
 }
 
-std::string formatShortDate(DateTime moment, const platform::RegionalSettings& regional) {
+std::string formatShortDate(LocalDateTime moment, const platform::RegionalSettings& regional) {
     using Order = platform::RegionalSettings::DateOrder;
     const CalendarDate date = decodeDate(moment);
     const std::string day = number(date.day, regional.dayLeadingZero ? 2 : 1);

@@ -28,6 +28,6 @@ std::optional<CalendarDate> parseShortDate(std::string_view text, const platform
 // The date of a moment in the short date format: day, month and year in the order of the regional
 // settings, joined by the date separator, day and month with or without a leading zero, the year with
 // four digits or its last two. German settings give dd.MM.yy ("09.12.96").
-std::string formatShortDate(DateTime moment, const platform::RegionalSettings& regional);
+std::string formatShortDate(LocalDateTime moment, const platform::RegionalSettings& regional);
 
 } // namespace quendal::store

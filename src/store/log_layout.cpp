@@ -22,7 +22,7 @@ std::string limitedKey(std::string key) {
 }
 
 // "dd.mm.yy hh:nn" of the start, the time separator between hour and minute.
-std::string startText(DateTime localStart, const platform::RegionalSettings& regional) {
+std::string startText(LocalDateTime localStart, const platform::RegionalSettings& regional) {
     const TimeOfDay time = decodeTime(localStart);
     std::string text = formatDateDdMmYy(localStart) + " " + twoDigits(time.hour);
     text += regional.timeSeparator;
@@ -30,10 +30,10 @@ std::string startText(DateTime localStart, const platform::RegionalSettings& reg
     return text;
 }
 
-std::string durationText(DateTime duration, const platform::RegionalSettings& regional) {
+std::string durationText(Duration duration, const platform::RegionalSettings& regional) {
     platform::RegionalSettings twentyFourHours = regional;
     twentyFourHours.twelveHourClock = false;
-    return formatLongTime(duration > 0 ? duration : 0.0, twentyFourHours);
+    return formatLongTime(duration, twentyFourHours);
 }
 
 } // namespace
@@ -46,7 +46,7 @@ std::string repeatText(std::string_view text, int n) {
     return characterCount(result) > kMaxTextLength ? leftCharacters(result, kMaxTextLength) : result;
 }
 
-std::string logEntryKey(DateTime localStart, DateTime duration, std::string_view targetText,
+std::string logEntryKey(LocalDateTime localStart, Duration duration, std::string_view targetText,
                         const platform::RegionalSettings& regional) {
     std::string key = startText(localStart, regional) + " - " + durationText(duration, regional) + " -";
     key += targetText;
@@ -71,7 +71,7 @@ std::string logSecondSeparatorKey() {
     return repeatText("=", 60);
 }
 
-std::string logSummaryKey(std::string_view sinceText, DateTime localToday, std::string_view unitsText) {
+std::string logSummaryKey(std::string_view sinceText, LocalDateTime localToday, std::string_view unitsText) {
     std::string summary = "Summe vom ";
     summary += sinceText;
     summary += " bis " + formatDateDdMmYy(localToday) + " (";

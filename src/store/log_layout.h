@@ -19,6 +19,7 @@
 // values are whole.
 
 #include "base/date_time.h"
+#include "base/duration.h"
 #include "platform/regional_settings.h"
 
 #include <cstddef>
@@ -52,7 +53,7 @@ std::string repeatText(std::string_view text, int n);
 // long time format of the regional settings, always on the 24-hour clock: a duration is no time of day,
 // and "12:05:23 AM" would read as twelve hours. The ":" between hour and minute of the start is the
 // regional time separator.
-std::string logEntryKey(DateTime localStart, DateTime duration, std::string_view targetText,
+std::string logEntryKey(LocalDateTime localStart, Duration duration, std::string_view targetText,
                         const platform::RegionalSettings& regional);
 // The value of a connection entry: the currency text, blanks for an amount text of fewer than 7
 // characters, one blank and the amount text ("DM    1,38").
@@ -65,7 +66,7 @@ std::string logFirstSeparatorKey();
 std::string logSecondSeparatorKey();
 // The summary's key: "Summe vom <since> bis <today as dd.mm.yy> (<units> Einheiten)", blanks up to 49
 // characters, "<".
-std::string logSummaryKey(std::string_view sinceText, DateTime localToday, std::string_view unitsText);
+std::string logSummaryKey(std::string_view sinceText, LocalDateTime localToday, std::string_view unitsText);
 // The summary's value, laid out as a connection entry's, so that the total stands under the amounts: the
 // currency text, one blank, blanks for a total text of fewer than 7 characters, and the total text
 // ("DM   13,80").

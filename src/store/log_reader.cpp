@@ -9,8 +9,6 @@
 #include "store/profile_format.h"
 #include "store/time_text.h"
 
-#include <cmath>
-
 namespace quendal::store {
 namespace {
 
@@ -76,14 +74,14 @@ std::optional<std::int64_t> parseAmount(std::string_view text) {
 }
 
 std::optional<int> parseDuration(std::string_view text, const platform::RegionalSettings& regional) {
-    std::optional<DateTime> time = parseTime(text, regional);
+    std::optional<Duration> time = parseTime(text, regional);
     if (!time) {
         time = parseTime(text, platform::RegionalSettings::german());
     }
     if (!time) {
         return std::nullopt;
     }
-    return static_cast<int>(std::llround(*time * 86400.0));
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(*time).count());
 }
 
 // The key "dd.mm.yy hh:nn - <duration> -<target><blanks> <" and the value "<currency><blanks> <amount>".

@@ -7,7 +7,6 @@
 #include "base/text.h"
 
 #include <charconv>
-#include <cmath>
 #include <vector>
 
 namespace quendal::store {
@@ -41,9 +40,11 @@ Marker takeMarker(std::string_view& text, const platform::RegionalSettings& regi
 
 } // namespace
 
-std::string formatLongTime(DateTime moment, const platform::RegionalSettings& regional) {
-    const auto totalSeconds =
-        static_cast<long long>(std::floor(timeOf(moment) * 86400.0 + 1e-7)); // drop the fraction of a second
+std::string formatLongTime(Duration sinceMidnight, const platform::RegionalSettings& regional) {
+    const long long totalSeconds =
+        sinceMidnight > Duration::zero()
+            ? std::chrono::floor<std::chrono::seconds>(sinceMidnight).count() // drop the fraction of a second
+            : 0;
     const int hour = static_cast<int>(totalSeconds / 3600 % 24);
     const int minute = static_cast<int>(totalSeconds / 60 % 60);
     const int second = static_cast<int>(totalSeconds % 60);
@@ -66,7 +67,7 @@ std::string formatLongTime(DateTime moment, const platform::RegionalSettings& re
     return text;
 }
 
-std::optional<DateTime> parseTime(std::string_view text, const platform::RegionalSettings& regional) {
+std::optional<Duration> parseTime(std::string_view text, const platform::RegionalSettings& regional) {
     text = trimBlanks(text);
     const Marker marker = takeMarker(text, regional);
     std::vector<int> parts;
@@ -102,7 +103,7 @@ std::optional<DateTime> parseTime(std::string_view text, const platform::Regiona
     return encodeTime(hour, minute, second);
 }
 
-std::string formatDateDdMmYy(DateTime moment) {
+std::string formatDateDdMmYy(LocalDateTime moment) {
     const CalendarDate date = decodeDate(moment);
     return twoDigits(date.day) + "." + twoDigits(date.month) + "." + twoDigits(date.year % 100);
 }

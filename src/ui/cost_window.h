@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include "base/date_time.h"
 #include "base/meter_state.h"
+#include "base/moment.h"
 #include "ui/controls/button.h"
 #include "ui/controls/form.h"
 #include "ui/controls/label.h"
@@ -147,9 +147,9 @@ class CostWindow : public Form {
     // Since when the totals count: here, in Panel3's hint and in the settings dialog.
     void showSince(const MeterState& meter, SettingsDialog& settings);
     // The whole seconds to the next unit plus one, "37 s".
-    void showRemainingTime(const MeterState& meter, DateTime now);
+    void showRemainingTime(const MeterState& meter, Moment now);
     // The duration of the call so far.
-    void showOnlineTime(const MeterState& meter, DateTime now);
+    void showOnlineTime(const MeterState& meter, Moment now);
     // The names the tariff library gives for the current tariff time and tariff area.
     void showTariffTime(std::string_view timeDesc);
     void showTariffArea(std::string_view areaDesc);

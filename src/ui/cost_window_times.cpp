@@ -7,24 +7,13 @@
 #include "ui/cost_window.h"
 #include "ui/display_format.h"
 
-#include <cmath>
-
 namespace quendal::ui {
-namespace {
 
-constexpr double kMillisecondsPerDay = 86400.0 * 1000.0;
-
-} // namespace
-
-void CostWindow::showRemainingTime(const MeterState& meter, DateTime now) {
-    // Counted in whole milliseconds, the clock's resolution, so that a moment a whole number of seconds
-    // before the unit does not read one second short through rounding of the day fractions.
-    const std::int64_t milliseconds = std::llround((meter.nextUnitTime - now) * kMillisecondsPerDay);
-    const std::int64_t seconds = milliseconds / 1000 + 1; // cut towards zero
-    RestZeitLabel.setText(std::to_string(seconds) + " s");
+void CostWindow::showRemainingTime(const MeterState& meter, Moment now) {
+    RestZeitLabel.setText(std::to_string(secondsLeftShown(meter.nextUnitTime - now)) + " s");
 }
 
-void CostWindow::showOnlineTime(const MeterState& meter, DateTime now) {
+void CostWindow::showOnlineTime(const MeterState& meter, Moment now) {
     Onlinetimelabel.setText(formatDuration(now - meter.startTime));
 }
 

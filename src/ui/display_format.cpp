@@ -16,8 +16,8 @@ std::string formatAmount(std::int64_t amount) {
            twoDigits(static_cast<long long>(magnitude % 100));
 }
 
-std::string formatDuration(DateTime duration) {
-    const TimeOfDay t = decodeTime(duration > 0 ? duration : 0.0);
+std::string formatDuration(Duration duration) {
+    const TimeOfDay t = timeOfDayOf(duration);
     const std::string minutes =
         t.hour > 0 ? std::to_string(t.hour) + ":" + twoDigits(t.minute) : std::to_string(t.minute);
     return minutes + ":" + twoDigits(t.second);

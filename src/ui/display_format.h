@@ -6,7 +6,7 @@
 
 // The two number formats the windows share: amounts in Pfennig and durations.
 
-#include "base/date_time.h"
+#include "base/duration.h"
 
 #include <cstdint>
 #include <string>
@@ -21,6 +21,6 @@ std::string formatAmount(std::int64_t amount);
 // A duration in days as minutes and seconds below one hour ("0:00", "9:05", "59:59") and as hours, minutes
 // and seconds from one hour on ("1:02:03"); whole days are dropped, so 25 hours read "1:00:00". A negative
 // duration (the clock was set back) reads as "0:00".
-std::string formatDuration(DateTime duration);
+std::string formatDuration(Duration duration);
 
 } // namespace quendal::ui

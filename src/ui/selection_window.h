@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include "base/date_time.h"
 #include "base/meter_state.h"
+#include "base/moment.h"
 #include "ui/controls/button.h"
 #include "ui/controls/form.h"
 #include "ui/controls/gauge.h"
@@ -41,7 +41,7 @@ class SelectionWindow : public Form {
     void describeDestination(MeterState& meter, const SettingsDialog& settings);
     // The bar fills as the selection's time runs out; the OK button counts down whole seconds, rounded up,
     // and is rewritten only when the whole second changes.
-    void showCountdown(MeterState& meter, DateTime now);
+    void showCountdown(MeterState& meter, Moment now);
 };
 
 } // namespace quendal::ui

@@ -37,10 +37,9 @@ void SelectionWindow::describeDestination(MeterState& meter, const SettingsDialo
     }
 }
 
-void SelectionWindow::showCountdown(MeterState& meter, DateTime now) {
+void SelectionWindow::showCountdown(MeterState& meter, Moment now) {
     // A deadline already passed counts as no time left.
-    const DateTime left = meter.selectionDeadline - now;
-    const TimeOfDay split = decodeTime(left > 0 ? left : 0.0);
+    const TimeOfDay split = timeOfDayOf(meter.selectionDeadline - now);
     const int tenthsLeft = (1000 * split.second + split.millisecond) / 100;
     // The gauge takes only a progress within its range.
     TimeLeftGauge.setProgress(TimeLeftGauge.maximum() - tenthsLeft);

@@ -14,10 +14,13 @@ namespace quendal::testing {
 class ChargingTest : public ProgramTest {
   protected:
     // 19 December 1996, a Thursday, at the given local time.
-    static DateTime at(int hour, int minute, int second, int millisecond = 0) {
+    static LocalDateTime at(int hour, int minute, int second, int millisecond = 0) {
         return encodeDate(1996, 12, 19) + encodeTime(hour, minute, second, millisecond);
     }
-    static DateTime seconds(double count) { return count * kSecondInDays; }
+    static Duration seconds(double count) {
+        return std::chrono::round<Duration>(std::chrono::duration<double>(count));
+    }
+    static double inSeconds(Duration duration) { return std::chrono::duration<double>(duration).count(); }
 
     // Starts the program and chooses a port, so that the tick goes past the date and minute tracking.
     core::Program& running() {
@@ -29,9 +32,14 @@ class ChargingTest : public ProgramTest {
     MeterState& meter() { return program().meter(); }
     ui::CostWindow& cost() { return program().costWindow(); }
 
-    void tick() { program().costWindow().Timer.fire(); }
+    // One tick, and then what it handed to the event loop (the boxes of its steps), as the event loop runs
+    // it once the tick has returned.
+    void tick() {
+        program().costWindow().Timer.fire();
+        process.runEventLoop();
+    }
     // Sets the local clock and ticks.
-    void tickAt(DateTime local) {
+    void tickAt(LocalDateTime local) {
         clock.set(local);
         tick();
     }
@@ -44,7 +52,7 @@ class ChargingTest : public ProgramTest {
     void stopCall() { program().connectionTracker().stopByHand(); }
 
     // Seconds from the start of the call to its next unit.
-    double secondsToNextUnit() { return (meter().nextUnitTime - meter().startTime) * 86400.0; }
+    double secondsToNextUnit() { return inSeconds(meter().nextUnitTime - meter().startTime); }
 };
 
 } // namespace quendal::testing

@@ -18,7 +18,8 @@ class ClosingProgramTest : public ProgramTest {
     void putOnline(core::Program& p) {
         MeterState& m = p.meter();
         m.online = true;
-        m.startTime = clock.utcNow() - 300 * kSecondInDays;
+        m.startTime = clock.monotonicNow() - std::chrono::seconds(300);
+        m.startLocalTime = clock.now() - std::chrono::seconds(300);
         m.currentAmount = 36;
         m.totalAmount = 36;
         m.mostExpensive = 36;

@@ -41,7 +41,7 @@ TrackerWorld::TrackerWorld() {
 
 void TrackerWorld::tick() {
     if (meter.portBase != 0) {
-        tracker.followConnection(clock.utcNow());
+        tracker.followConnection(clock.monotonicNow());
     }
     tracker.releaseDetectionHold();
 }

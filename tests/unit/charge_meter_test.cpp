@@ -39,7 +39,7 @@ TEST_F(ChargeMeter, FirstUnitCountsFromTheStartAndEachFurtherOneFallsDueAUnitLat
     EXPECT_EQ(sound.played.size(), 1u); // the first unit plays nothing of its own
 
     struct Step {
-        DateTime moment;
+        LocalDateTime moment;
         const char* remaining;
         const char* online;
         int units;
@@ -62,6 +62,49 @@ TEST_F(ChargeMeter, FirstUnitCountsFromTheStartAndEachFurtherOneFallsDueAUnitLat
         EXPECT_EQ(sound.played.size(), static_cast<std::size_t>(s.units)); // one sound per further unit
         EXPECT_NEAR(secondsToNextUnit(), s.nextUnit, 1e-6);
     }
+}
+
+// A unit is due at its moment or after it, exactly: a tick a fraction of a millisecond before it charges
+// nothing, and the remaining time and the status still count a second to go.
+TEST_F(ChargeMeter, AUnitIsDueAtItsMomentExactlyNotAFractionOfAMillisecondBefore) {
+    fakeTariff().durations = {6000};
+    running();
+    clock.set(at(10, 0, 0));
+    beginCall();
+    endSelection();
+    const Moment due = meter().nextUnitTime;
+    for (const Duration early : {seconds(0.0004), seconds(0.000001)}) {
+        clock.advance(due - early - clock.monotonicNow());
+        tick();
+        EXPECT_EQ(units(), 1) << inSeconds(early);
+        EXPECT_EQ(cost().RestZeitLabel.text(), "1 s");
+        EXPECT_EQ(*instance.statusHandler(platform::SingleInstance::StatusFormat::Line),
+                  "Online 00:00:59  DM   0,12  nächste Einheit in 00:01  Zone 1");
+    }
+    clock.advance(due - clock.monotonicNow());
+    tick();
+    EXPECT_EQ(units(), 2);
+    EXPECT_EQ(cost().RestZeitLabel.text(), "61 s");
+}
+
+// The unit clock is the record's nextUnitTime and nothing else: the due check, the remaining time and the
+// status all read it.
+TEST_F(ChargeMeter, TheUnitClockIsTheNextUnitTimeOfTheMeterState) {
+    fakeTariff().durations = {6000};
+    running();
+    clock.set(at(10, 0, 0));
+    beginCall();
+    endSelection();
+    meter().nextUnitTime = clock.monotonicNow() + std::chrono::seconds(10);
+    clock.advanceSeconds(0.5);
+    tick();
+    EXPECT_EQ(cost().RestZeitLabel.text(), "10 s");
+    EXPECT_EQ(*instance.statusHandler(platform::SingleInstance::StatusFormat::Line),
+              "Online 00:00:00  DM   0,12  nächste Einheit in 00:10  Zone 1");
+    clock.advanceSeconds(9.5);
+    tick();
+    EXPECT_EQ(units(), 2);
+    EXPECT_NEAR(secondsToNextUnit(), 70.0, 1e-9);
 }
 
 TEST_F(ChargeMeter, EveryUnitAddsThePriceAndTheExtremesTakeOnlyGreaterValues) {
@@ -99,7 +142,7 @@ TEST_F(ChargeMeter, EveryUnitAddsThePriceAndTheExtremesTakeOnlyGreaterValues) {
         EXPECT_EQ(cost().Einkostenlabel.text(), "0,69");
         EXPECT_EQ(cost().Gesamtkostenlabel.text(), "10,69");
         EXPECT_EQ(meter().mostExpensive, c.expectedMostExpensive);
-        EXPECT_NEAR(meter().longestDuration * 86400, c.expectedLongestSeconds, 1e-3);
+        EXPECT_NEAR(inSeconds(meter().longestDuration), c.expectedLongestSeconds, 1e-3);
         resetProgram();
     }
 }
@@ -125,7 +168,7 @@ TEST_F(ChargeMeter, AfterAPauseOfThreeUnitsEachOfThreeTicksChargesOneAndPlaysThe
     sound.played.clear();
 
     // Nothing ran from 10:00:30 to 10:03:30: the units of 10:01, 10:02 and 10:03 are due.
-    const DateTime resumed = at(10, 3, 30);
+    const LocalDateTime resumed = at(10, 3, 30);
     for (int i = 0; i < 4; ++i) {
         tickAt(resumed + seconds(0.2 * i));
         EXPECT_EQ(units(), 2 + std::min(i, 2)) << "tick " << i;
@@ -165,7 +208,7 @@ TEST_F(ChargeMeter, ATariffChangeInTheMiddleOfAUnitKeepsItsEndAndLengthensOnlyTh
 TEST_F(ChargeMeter, ACallOf24HoursIsChargedWithTheExactNumberOfUnits) {
     fakeTariff().durations = {150};
     running();
-    const DateTime start = at(10, 0, 0);
+    const LocalDateTime start = at(10, 0, 0);
     clock.set(start);
     beginCall();
     clock.set(start + seconds(0.25));
@@ -181,11 +224,11 @@ TEST_F(ChargeMeter, ACallOf24HoursIsChargedWithTheExactNumberOfUnits) {
 }
 
 // Local time jumps at the changes to and from summer time (Central Europe, 1997) and when the user sets
-// the time zone; the call's units and duration follow universal time, its tariff time the local clock.
-TEST_F(ChargeMeter, ACallAcrossAJumpOfTheLocalClockIsChargedAndTimedInUniversalTime) {
+// the time zone; the call's units and duration follow the monotonic clock, its tariff time the local clock.
+TEST_F(ChargeMeter, ACallAcrossAJumpOfTheLocalClockIsChargedAndTimedOnTheMonotonicClock) {
     struct Case {
         const char* name;
-        DateTime localStart;
+        LocalDateTime localStart;
         double offsetBefore, offsetAfter;
         const char* tariffAfter; // the tariff time of the local hour after the jump
     };
@@ -227,7 +270,7 @@ TEST_F(ChargeMeter, ACallAcrossAJumpOfTheLocalClockIsChargedAndTimedInUniversalT
         EXPECT_EQ(units(), 3);
         EXPECT_EQ(cost().Onlinetimelabel.text(), "2:01");
         stopCall();
-        EXPECT_NEAR(meter().longestDuration * 86400, 121.0, 1e-3);
+        EXPECT_NEAR(inSeconds(meter().longestDuration), 121.0, 1e-3);
         resetProgram();
     }
 }

@@ -39,11 +39,16 @@ class BerlinTime : public ::testing::Test {
     std::string previous_;
 };
 
-TEST_F(BerlinTime, LocalTimeJumpsAtTheChangesToAndFromSummerTimeWhileUniversalTimeRunsOn) {
+// Calendar fields read as universal time.
+WallTime utc(LocalDateTime fields) {
+    return WallTime(fields.time_since_epoch());
+}
+
+TEST_F(BerlinTime, LocalTimeJumpsAtTheChangesToAndFromSummerTimeWhileTheWallClockRunsOn) {
     const SystemClock clock;
     struct Case {
-        DateTime utc;
-        DateTime local;
+        LocalDateTime utc;
+        LocalDateTime local;
     };
     const Case cases[] = {
         {encodeDate(2026, 3, 29) + encodeTime(0, 59, 59), encodeDate(2026, 3, 29) + encodeTime(1, 59, 59)},
@@ -54,27 +59,54 @@ TEST_F(BerlinTime, LocalTimeJumpsAtTheChangesToAndFromSummerTimeWhileUniversalTi
          encodeDate(1996, 12, 19) + encodeTime(14, 3, 0, 250)},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(clock.localFromUtc(c.utc), c.local, 0.5 * kSecondInDays / 1000);
+        EXPECT_EQ(clock.localOf(utc(c.utc)), c.local);
     }
 }
 
-TEST_F(BerlinTime, BothReadingsOfTheSystemClockShowTheSameMoment) {
+TEST_F(BerlinTime, TheLocalTimeOfTheSystemClockIsItsWallClockInTheTimeZone) {
     const SystemClock clock;
-    const DateTime utc = clock.utcNow();
-    const DateTime local = clock.now();
-    EXPECT_NEAR(clock.localFromUtc(utc), local, 2 * kSecondInDays);
-    const double offsetHours = (local - utc) * 24;
+    const WallTime wall = clock.wallNow();
+    const LocalDateTime local = clock.now();
+    EXPECT_LT(local - clock.localOf(wall), std::chrono::seconds(2));
+    const double offsetHours =
+        std::chrono::duration<double, std::ratio<3600>>(local.time_since_epoch() - wall.time_since_epoch())
+            .count();
     EXPECT_TRUE(std::abs(offsetHours - 1) < 0.01 || std::abs(offsetHours - 2) < 0.01) << offsetHours;
+}
+
+TEST(SystemClock, TheMonotonicClockRunsOnAndCountsFromTheStartOfTheSystem) {
+    const SystemClock clock;
+    const Moment first = clock.monotonicNow();
+    const Moment second = clock.monotonicNow();
+    EXPECT_GE(second, first);
+    EXPECT_GT(first.time_since_epoch(), Duration::zero());
+    // Not the wall clock: the system started less than a few years ago.
+    EXPECT_LT(first.time_since_epoch(), std::chrono::years(5));
 }
 
 TEST(ManualClock, AnOffsetChangeMovesLocalTimeOnly) {
     ManualClock clock(encodeDate(2026, 3, 29) + encodeTime(1, 59, 0), 1);
-    const DateTime utc = clock.utcNow();
+    const WallTime wall = clock.wallNow();
+    const Moment moment = clock.monotonicNow();
     clock.advanceSeconds(60);
     clock.setUtcOffsetHours(2);
-    EXPECT_NEAR(clock.utcNow() - utc, 60 * kSecondInDays, 1e-9);
-    EXPECT_NEAR(clock.now(), encodeDate(2026, 3, 29) + encodeTime(3, 0, 0), 1e-9);
-    EXPECT_NEAR(clock.localFromUtc(utc), encodeDate(2026, 3, 29) + encodeTime(2, 59, 0), 1e-9);
+    EXPECT_EQ(clock.wallNow() - wall, std::chrono::seconds(60));
+    EXPECT_EQ(clock.monotonicNow() - moment, std::chrono::seconds(60));
+    EXPECT_EQ(clock.now(), encodeDate(2026, 3, 29) + encodeTime(3, 0, 0));
+    EXPECT_EQ(clock.localOf(wall), encodeDate(2026, 3, 29) + encodeTime(2, 59, 0));
+}
+
+// Setting the local time is time passing; a step of the wall clock is not.
+TEST(ManualClock, TimePassingMovesBothClocksAndAStepOfTheWallClockOnlyTheWallClock) {
+    ManualClock clock(encodeDate(1996, 12, 19) + encodeTime(14, 3, 0));
+    const Moment start = clock.monotonicNow();
+    clock.set(encodeDate(1996, 12, 19) + encodeTime(14, 3, 12, 500));
+    EXPECT_EQ(clock.monotonicNow() - start, std::chrono::milliseconds(12500));
+    clock.stepWallClock(std::chrono::minutes(10));
+    EXPECT_EQ(clock.now(), encodeDate(1996, 12, 19) + encodeTime(14, 13, 12, 500));
+    EXPECT_EQ(clock.monotonicNow() - start, std::chrono::milliseconds(12500));
+    clock.advanceSeconds(0.0004);
+    EXPECT_EQ(clock.monotonicNow() - start, std::chrono::microseconds(12500400));
 }
 
 } // namespace

@@ -31,7 +31,7 @@ constexpr const char* kSecondSeparatorLine =
 
 // Thursday 19 December 1996, 14:03 (a function: the calendar's constants of another file may not be made
 // yet when this file's constants are).
-DateTime thursdayAfternoon() {
+LocalDateTime thursdayAfternoon() {
     return encodeDate(1996, 12, 19) + encodeTime(14, 3, 0);
 }
 
@@ -39,7 +39,7 @@ DateTime thursdayAfternoon() {
 TEST(LogLayout, ConnectionKeyPadsTheDestinationToTwentyOneCharacters) {
     struct Case {
         const char* name;
-        DateTime duration;
+        Duration duration;
         const char* target;
         const char* key;
     };
@@ -52,7 +52,7 @@ TEST(LogLayout, ConnectionKeyPadsTheDestinationToTwentyOneCharacters) {
          "19.12.96 14:03 - 00:00:07 - Ausland Zone 1 Westeuropa <"},
         {"umlauts count as one character each", encodeTime(1, 2, 3), " Müller Ölhandel",
          "19.12.96 14:03 - 01:02:03 - Müller Ölhandel      <"},
-        {"a day and more: the part below 24 hours", 1 + encodeTime(1, 3, 0), " Fern",
+        {"a day and more: the part below 24 hours", std::chrono::days(1) + encodeTime(1, 3, 0), " Fern",
          "19.12.96 14:03 - 01:03:00 - Fern                 <"},
         {"a clock set back: no time", -encodeTime(0, 0, 30), " Fern",
          "19.12.96 14:03 - 00:00:00 - Fern                 <"},
@@ -95,7 +95,8 @@ TEST(LogLayout, ValuesPadTheAmountTowardsSevenCharacters) {
 // A key is cut to 127 characters, as the profile functions of the original platform cut it.
 TEST(LogLayout, KeysAreCutTo127Characters) {
     const std::string target = " " + std::string(200, 'x');
-    EXPECT_EQ(store::logEntryKey(thursdayAfternoon(), 0, target, platform::RegionalSettings::german()),
+    EXPECT_EQ(store::logEntryKey(thursdayAfternoon(), Duration::zero(), target,
+                                 platform::RegionalSettings::german()),
               "19.12.96 14:03 - 00:00:00 - " + std::string(99, 'x'));
 }
 
@@ -235,9 +236,11 @@ class ConnectionLogTest : public ::testing::Test {
     }
     std::filesystem::path logPath() const { return home / "quendal.LOG"; }
     // The stop of a charged call that began at `start` and has lasted `seconds`, with the amount shown.
-    void logCall(DateTime start, int seconds, const std::string& target, std::int32_t amount) {
-        meter.startTime = start;
-        clock.set(start + seconds * kSecondInDays);
+    void logCall(LocalDateTime start, int seconds, const std::string& target, std::int32_t amount) {
+        clock.set(start);
+        meter.startTime = clock.monotonicNow();
+        meter.startLocalTime = clock.now();
+        clock.advance(std::chrono::seconds(seconds));
         meter.targetText = target;
         cost.Einkostenlabel.setText(ui::formatAmount(amount));
         log.writeLogLine();

@@ -218,7 +218,7 @@ TEST(ConnectionTracker, TransitionsBetweenTheStates) {
         if (stateOf(w.meter) == State::Charging) {
             w.clock.advanceSeconds(60);
         }
-        const double longestBefore = w.meter.longestDuration;
+        const Duration longestBefore = w.meter.longestDuration;
         t.act(w);
 
         const MeterState& m = w.meter;
@@ -248,10 +248,11 @@ TEST(ConnectionTracker, AStartAlwaysHasAStartTimeAndADeadline) {
     TrackerWorld w;
     offline(w);
     w.meter.waitForTime = 35;
-    const DateTime now = w.clock.utcNow();
+    const Moment now = w.clock.monotonicNow();
     w.cost.StartStopButton.click();
-    EXPECT_DOUBLE_EQ(w.meter.startTime, now);
-    EXPECT_DOUBLE_EQ(w.meter.selectionDeadline, now + 35 * kTenthSecondInDays);
+    EXPECT_EQ(w.meter.startTime, now);
+    EXPECT_EQ(w.meter.startLocalTime, w.clock.now());
+    EXPECT_EQ(w.meter.selectionDeadline, now + std::chrono::milliseconds(3500));
     EXPECT_EQ(w.selection.TimeLeftGauge.maximum(), 35);
     EXPECT_EQ(w.selection.TimeLeftGauge.progress(), 0);
     EXPECT_TRUE(w.selection.stayOnTop());
@@ -261,7 +262,7 @@ TEST(ConnectionTracker, AStartAlwaysHasAStartTimeAndADeadline) {
     w.clock.advanceSeconds(2);
     w.tracker.startManual();
     w.tracker.startDetected(11);
-    EXPECT_DOUBLE_EQ(w.meter.startTime, now);
+    EXPECT_EQ(w.meter.startTime, now);
     EXPECT_FALSE(w.meter.autoDetected);
 }
 
@@ -280,7 +281,8 @@ TEST(ConnectionTracker, DetectionDatesTheCallBackByTheCarrierDelay) {
         w.raiseLines();
         w.tick();
         ASSERT_TRUE(w.meter.online);
-        EXPECT_NEAR((w.clock.utcNow() - w.meter.startTime) / kSecondInDays, c.seconds, 1e-3);
+        EXPECT_EQ(w.clock.monotonicNow() - w.meter.startTime, std::chrono::seconds(c.seconds));
+        EXPECT_EQ(w.clock.now() - w.meter.startLocalTime, std::chrono::seconds(c.seconds));
     }
 }
 
@@ -343,13 +345,13 @@ TEST(ConnectionTracker, TheSelectionEndsAtItsDeadlineAlsoAfterMidnight) {
 
 TEST(ConnectionTracker, TheStopKeepsTheLongestDurationAndRefreshesTheDisplays) {
     TrackerWorld w;
-    w.meter.longestDuration = 90 * kSecondInDays;
+    w.meter.longestDuration = std::chrono::seconds(90);
     chargingManual(w);
     w.cost.RestZeitLabel.setText("37 s");
     w.cost.Onlinetimelabel.setText("0:05");
     w.meter.totalAmount = 12;
     w.cost.StartStopButton.click(); // after 5.1 s: shorter than the longest
-    EXPECT_DOUBLE_EQ(w.meter.longestDuration, 90 * kSecondInDays);
+    EXPECT_EQ(w.meter.longestDuration, std::chrono::seconds(90));
     EXPECT_EQ(w.cost.RestZeitLabel.text(), "");
     EXPECT_EQ(w.cost.Onlinetimelabel.text(), "");
     EXPECT_EQ(w.cost.Targetlabel.text(), "keine Verbindg.");
@@ -360,22 +362,22 @@ TEST(ConnectionTracker, TheStopKeepsTheLongestDurationAndRefreshesTheDisplays) {
     chargingManual(w);
     EXPECT_FALSE(w.settings.ResetAllButton.enabled());
     EXPECT_FALSE(w.settings.ResetExtremButton.enabled());
-    const DateTime start = w.meter.startTime;
+    const Moment start = w.meter.startTime;
     w.clock.advanceSeconds(120);
     w.cost.StartStopButton.click();
-    EXPECT_DOUBLE_EQ(w.meter.longestDuration, w.clock.utcNow() - start);
+    EXPECT_EQ(w.meter.longestDuration, w.clock.monotonicNow() - start);
 }
 
 TEST(ConnectionTracker, TheOfflineButtonsNeedSomethingToReset) {
     TrackerWorld w;
     chargingManual(w);
-    w.meter.longestDuration = -1; // the stop below sets a positive one
+    w.meter.longestDuration = -std::chrono::seconds(1); // the stop below sets a positive one
     w.meter.totalAmount = 0;
     w.cost.StartStopButton.click();
     EXPECT_FALSE(w.settings.ResetAllButton.enabled());
     EXPECT_TRUE(w.settings.ResetExtremButton.enabled());
 
-    w.meter.longestDuration = 0;
+    w.meter.longestDuration = Duration::zero();
     w.meter.mostExpensive = 0;
     w.cost.StartStopButton.click(); // a start: every button locked
     w.selection.Cancelbutton.click();
@@ -493,7 +495,7 @@ TEST(ConnectionTracker, TheShowStepResetsTheCountdown) {
     w.cost.StartStopButton.click();
     EXPECT_FALSE(w.meter.selectionCancelled);
     w.clock.advanceSeconds(0.2); // 4.8 s left: second 4, as shown before
-    w.selection.showCountdown(w.meter, w.clock.utcNow());
+    w.selection.showCountdown(w.meter, w.clock.monotonicNow());
     EXPECT_EQ(w.selection.OKButton.caption(), "&OK in 5 Sek.");
 }
 

@@ -230,15 +230,15 @@ TEST_F(CostWindowDisplay, CaptionNamesThePortAndWhenMinimisedTheState) {
 }
 
 TEST_F(CostWindowDisplay, RemainingTimeCountsWholeSecondsRoundedUp) {
-    const DateTime day = encodeDate(1996, 12, 19);
+    const Moment day{std::chrono::days(3)};
     meter.nextUnitTime = day + encodeTime(10, 1, 0);
     struct Case {
-        DateTime now;
+        Moment now;
         const char* text;
     };
     const Case cases[] = {
         {day + encodeTime(10, 0, 5, 500), "55 s"},
-        {day + encodeTime(10, 0, 4), "57 s"}, // whole seconds before: 55.99999989 in day fractions
+        {day + encodeTime(10, 0, 4), "57 s"}, // whole seconds before
         {day + encodeTime(10, 0, 0, 500), "60 s"},
         {day + encodeTime(10, 0, 59, 800), "1 s"},
         {day + encodeTime(10, 1, 0), "1 s"},
@@ -250,11 +250,11 @@ TEST_F(CostWindowDisplay, RemainingTimeCountsWholeSecondsRoundedUp) {
 }
 
 TEST_F(CostWindowDisplay, OnlineTimeAndTariffNames) {
-    const DateTime day = encodeDate(1996, 12, 19);
+    const Moment day{std::chrono::days(3)};
     meter.startTime = day + encodeTime(23, 59, 0);
-    cost.showOnlineTime(meter, day + 1 + encodeTime(0, 0, 11));
+    cost.showOnlineTime(meter, day + std::chrono::days(1) + encodeTime(0, 0, 11));
     EXPECT_EQ(cost.Onlinetimelabel.text(), "1:11");
-    cost.showOnlineTime(meter, day + 1 + encodeTime(1, 1, 3));
+    cost.showOnlineTime(meter, day + std::chrono::days(1) + encodeTime(1, 1, 3));
     EXPECT_EQ(cost.Onlinetimelabel.text(), "1:02:03");
 
     cost.showTariffTime("Mondschein");

@@ -127,11 +127,11 @@ TEST(ShortDate, WritesTheFieldsOfTheShortDateFormat) {
     swedish.fourDigitYear = true;
     struct Case {
         platform::RegionalSettings regional;
-        DateTime moment;
+        LocalDateTime moment;
         const char* expected;
     };
     const Case cases[] = {
-        {platform::RegionalSettings::german(), encodeDate(1996, 12, 9) + 0.75, "09.12.96"},
+        {platform::RegionalSettings::german(), encodeDate(1996, 12, 9) + std::chrono::hours(18), "09.12.96"},
         {platform::RegionalSettings::german(), encodeDate(2005, 1, 31), "31.01.05"},
         {platform::RegionalSettings::german(), encodeDate(2000, 10, 10), "10.10.00"},
         {us, encodeDate(1996, 12, 9), "12/9/96"},

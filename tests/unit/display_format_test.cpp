@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "base/date_time.h"
 #include "ui/display_format.h"
 
 #include <climits>
@@ -40,12 +41,12 @@ TEST(FormatAmount, PfennigWithACommaAndTwoDecimals) {
 
 TEST(FormatDuration, MinutesAndSecondsBelowAnHourThenHours) {
     struct Case {
-        DateTime duration;
+        Duration duration;
         const char* text;
     };
-    const DateTime callStart = encodeDate(1996, 12, 19) + encodeTime(14, 0, 0);
+    const LocalDateTime callStart = encodeDate(1996, 12, 19) + encodeTime(14, 0, 0);
     const Case cases[] = {
-        {0, "0:00"},
+        {Duration::zero(), "0:00"},
         {encodeTime(0, 0, 11), "0:11"},
         {encodeTime(0, 9, 5), "9:05"},
         {encodeTime(0, 9, 59), "9:59"},
@@ -54,14 +55,15 @@ TEST(FormatDuration, MinutesAndSecondsBelowAnHourThenHours) {
         {encodeTime(1, 1, 1), "1:01:01"},
         {encodeTime(1, 2, 3), "1:02:03"},
         {encodeTime(12, 0, 0), "12:00:00"},
-        {encodeTime(25, 0, 0), "1:00:00"},                      // whole days are dropped
-        {encodeTime(0, 0, 59, 999) + 0.6 / 86400000.0, "1:00"}, // rounded to the millisecond
-        // The difference of two moments of a day, which is not exact in days.
+        {encodeTime(25, 0, 0), "1:00:00"},                                    // whole days are dropped
+        {encodeTime(0, 0, 59, 999) + std::chrono::microseconds(600), "1:00"}, // rounded to the millisecond
+        // The difference of two moments of a day.
         {(callStart + encodeTime(0, 0, 10)) - callStart, "0:10"},
         {-encodeTime(0, 0, 5), "0:00"}, // a clock set back
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(formatDuration(c.duration), c.text) << c.duration * 86400 << " s";
+        EXPECT_EQ(formatDuration(c.duration), c.text)
+            << std::chrono::duration<double>(c.duration).count() << " s";
     }
 }
 

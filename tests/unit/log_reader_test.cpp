@@ -220,9 +220,10 @@ TEST(LogReader, ReadsBackWhatTheWriterLays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
-        const DateTime start = encodeDate(1996, 12, 19) + encodeTime(14, 3, 0);
-        const std::string line = logEntryKey(start, c.durationSeconds * kSecondInDays, c.target, german) +
-                                 "=" + logEntryValue("DM", c.amount);
+        const LocalDateTime start = encodeDate(1996, 12, 19) + encodeTime(14, 3, 0);
+        const std::string line =
+            logEntryKey(start, std::chrono::seconds(c.durationSeconds), c.target, german) + "=" +
+            logEntryValue("DM", c.amount);
         LoggedCall call;
         ASSERT_EQ(readLogLine(line, german, call), LogLineKind::Connection) << line;
         EXPECT_EQ(call.date, (CalendarDate{1996, 12, 19}));

@@ -12,10 +12,14 @@
 namespace quendal::core {
 namespace {
 
-const DateTime kNow = encodeDate(2026, 12, 20) + encodeTime(14, 3, 0);
+const Moment kNow = Moment{std::chrono::days(3)} + encodeTime(14, 3, 0);
 
-DateTime secondsBefore(double seconds) {
-    return kNow - seconds * kSecondInDays;
+Duration seconds(double count) {
+    return std::chrono::round<Duration>(std::chrono::duration<double>(count));
+}
+
+Moment secondsBefore(double count) {
+    return kNow - seconds(count);
 }
 
 MeterState offlineMeter() {
@@ -33,19 +37,25 @@ MeterState chargingMeter() {
     MeterState m = offlineMeter();
     m.online = true;
     m.startTime = secondsBefore(754);
-    m.nextUnitTime = kNow + 44.2 * kSecondInDays;
+    m.nextUnitTime = kNow + seconds(44.2);
     m.currentAmount = 144;
     return m;
 }
 
-const TariffFacts kNahzone{"Nahzone", "Vormittag", 9000, false};
+const TariffFacts kNahzone{"Nahzone", "Vormittag", 9000};
+
+MeterState heldMeter() {
+    MeterState m = chargingMeter();
+    m.unitClockHeld = true;
+    return m;
+}
 
 TEST(MeterStatus, LineOfEachState) {
     MeterState selecting = offlineMeter();
     selecting.online = true;
     selecting.selectionPending = true;
     selecting.startTime = secondsBefore(2);
-    selecting.selectionDeadline = kNow + 2.5 * kSecondInDays;
+    selecting.selectionDeadline = kNow + seconds(2.5);
     MeterState passedDeadline = selecting;
     passedDeadline.selectionDeadline = secondsBefore(0.1);
     MeterState unitDue = chargingMeter(); // the unit's moment has come, the next tick charges it
@@ -70,18 +80,15 @@ TEST(MeterStatus, LineOfEachState) {
         {"charging", chargingMeter(), kNahzone,
          "Online 00:12:34  DM   1,44  nächste Einheit in 00:45  Nahzone"},
         {"unit due", unitDue, kNahzone, "Online 00:12:34  DM   1,44  nächste Einheit in 00:00  Nahzone"},
-        {"unit clock held",
-         chargingMeter(),
-         {"Nahzone", "Vormittag", 0, true},
-         "Online 00:12:34  DM   1,44  Nahzone"},
+        {"unit clock held", heldMeter(), {"Nahzone", "Vormittag", 0}, "Online 00:12:34  DM   1,44  Nahzone"},
         {"no area names",
          chargingMeter(),
-         {"", "", 9000, false},
+         {"", "", 9000},
          "Online 00:12:34  DM   1,44  nächste Einheit in 00:45"},
         {"over a day", longCall, kNahzone, "Online 25:01:01  DM 1234,56  nächste Einheit in 00:45  Nahzone"},
         {"area name with a line break",
          chargingMeter(),
-         {"Nah\nzone", "", 9000, false},
+         {"Nah\nzone", "", 9000},
          "Online 00:12:34  DM   1,44  nächste Einheit in 00:45  Nah zone"},
         {"no currency, no date", noCurrency, kNahzone, "Offline  Gesamt 12,60"},
     };
@@ -102,15 +109,15 @@ TEST(MeterStatus, JsonOfEachState) {
     selecting.online = true;
     selecting.selectionPending = true;
     selecting.startTime = secondsBefore(31);
-    selecting.selectionDeadline = kNow + 4.2 * kSecondInDays;
+    selecting.selectionDeadline = kNow + seconds(4.2);
     EXPECT_EQ(
-        statusJson(meterStatus(selecting, kNow, {"Zone 2", "Tarif A", 2150, false})),
+        statusJson(meterStatus(selecting, kNow, {"Zone 2", "Tarif A", 2150})),
         R"({"state":"selection","online_seconds":31,"amount":0,"amount_text":"0,00","currency":"DM",)"
         R"("next_unit_seconds":null,"unit_seconds":21.5,"selection_seconds":5,"tariff_area":"Zone 2",)"
         R"("tariff_time":"Tarif A","destination":"","total":1260,"total_text":"12,60","since":"01.12.26"})");
 
     EXPECT_EQ(
-        statusJson(meterStatus(chargingMeter(), kNow, {"Nahzone", "Vormittag", 5, false})),
+        statusJson(meterStatus(chargingMeter(), kNow, {"Nahzone", "Vormittag", 5})),
         R"({"state":"online","online_seconds":754,"amount":144,"amount_text":"1,44","currency":"DM",)"
         R"("next_unit_seconds":45,"unit_seconds":0.05,"selection_seconds":null,"tariff_area":"Nahzone",)"
         R"("tariff_time":"Vormittag","destination":"Mailbox","total":1260,"total_text":"12,60",)"
@@ -118,10 +125,10 @@ TEST(MeterStatus, JsonOfEachState) {
 }
 
 TEST(MeterStatus, JsonEscapesEveryTextAndGivesNoUnitLengthAsNull) {
-    MeterState m = chargingMeter();
+    MeterState m = heldMeter();
     m.targetText = R"( Büro "Nord" \ Süd)";
     m.currencyDesc = "\x80uro"; // not UTF-8: taken as Windows-1252, as every text from outside
-    const MeterStatus status = meterStatus(m, kNow, {"Fern\tzone\r\n", "Nacht\x01", -1, true});
+    const MeterStatus status = meterStatus(m, kNow, {"Fern\tzone\r\n", "Nacht\x01", -1});
     const std::string json = statusJson(status);
     EXPECT_NE(json.find(R"("destination":"Büro \"Nord\" \\ Süd")"), std::string::npos) << json;
     EXPECT_NE(json.find(R"("currency":"€uro")"), std::string::npos) << json;

@@ -41,7 +41,7 @@ class MonthlyBudgetTest : public SampleTariffTest {
         }
         writeFile(iniPath(), ini + "[Values]\r\nSelArea=1\r\n");
     }
-    void startAt(DateTime local) {
+    void startAt(LocalDateTime local) {
         clock.set(local);
         running();
         tick();
@@ -52,7 +52,10 @@ class MonthlyBudgetTest : public SampleTariffTest {
         endSelection();
     }
     // The next unit of the running call, at its moment.
-    void nextUnit() { tickAt(meter().nextUnitTime); }
+    void nextUnit() {
+        clock.advance(meter().nextUnitTime - clock.monotonicNow());
+        tick();
+    }
     std::vector<std::string> told() const {
         std::vector<std::string> texts;
         for (const FakeNotifier::Shown& shown : notifier.shown) {
@@ -63,7 +66,7 @@ class MonthlyBudgetTest : public SampleTariffTest {
     }
 };
 
-DateTime december19() {
+LocalDateTime december19() {
     return encodeDate(1996, 12, 19) + encodeTime(14, 3, 0);
 }
 

@@ -93,7 +93,7 @@ TEST_F(ProgramClose, PendingSelectionEndsAsACancelledConnection) {
     EXPECT_FALSE(p.meter().online);
     EXPECT_FALSE(p.meter().selectionPending);
     EXPECT_FALSE(p.selectionWindow().visible());
-    EXPECT_EQ(p.meter().longestDuration, 0.0);
+    EXPECT_EQ(p.meter().longestDuration, Duration::zero());
     EXPECT_EQ(stored("Values", "Longest"), "00:00:00");
 }
 

@@ -60,6 +60,54 @@ TEST_F(ProgramStatus, FollowsTheMeterThroughACall) {
     EXPECT_EQ(m.totalAmount, 1404);
 }
 
+// Start-up determines the tariff time for midnight (the settings load switches the holidays on before the
+// first tick has read the time); the status tells the one in force from the moment start-up has completed,
+// and the first tick still asks for the tariff day and time.
+TEST_F(ProgramStatus, TellsTheTariffTimeInForceAlsoBeforeTheFirstTick) {
+    FakeTariff& tariff = fakeTariff();
+    tariff.currentTime = [](std::int16_t day, std::int16_t hour, std::int16_t) {
+        return static_cast<std::int16_t>(day == 1 ? 3 : hour < 8 ? 0 : hour < 18 ? 1 : 2);
+    };
+    tariff.timeNames = {"Mondschein", "Vormittag", "Abend", "Feiertag"};
+    struct Case {
+        const char* name;
+        const char* holidays;
+        LocalDateTime now;
+        const char* tariffTime;
+    };
+    const Case cases[] = {
+        {"afternoon", "", encodeDate(1996, 12, 19) + encodeTime(14, 3, 0), "Vormittag"},
+        {"evening", "", encodeDate(1996, 12, 19) + encodeTime(20, 0, 0), "Abend"},
+        {"a holiday", "19.12      Testtag\r\n", encodeDate(1996, 12, 19) + encodeTime(14, 3, 0), "Feiertag"},
+        {"a bad holiday line: the day stays", "Weihnachten\r\n",
+         encodeDate(1996, 12, 19) + encodeTime(14, 3, 0), "Vormittag"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(home / "FEIERTAG.LST", c.holidays);
+        fakeTariff().dayQuestions.clear();
+        dialogs = ScriptedDialogs{};
+        clock.set(c.now);
+        core::Program& p = startShown();
+        const std::size_t daysAsked = fakeTariff().dayQuestions.size();
+        const std::optional<std::string> json = status(Format::Json);
+        ASSERT_TRUE(json.has_value());
+        EXPECT_NE(json->find(std::string(R"("tariff_time":")") + c.tariffTime + "\""), std::string::npos)
+            << *json;
+        EXPECT_TRUE(dialogs.shown().empty());
+
+        p.costWindow().Timer.fire();
+        process.runEventLoop();
+        const bool badLine = *c.holidays == 'W';
+        EXPECT_EQ(fakeTariff().dayQuestions.size() - daysAsked, badLine ? 0u : 2u)
+            << "the status and then the first tick ask for the day";
+        EXPECT_EQ(dialogs.shown().size(), badLine ? 1u : 0u) << "the first tick reports a bad line";
+        EXPECT_EQ(p.costWindow().Tariflabel.text(), c.tariffTime);
+        EXPECT_EQ(status(Format::Json), json);
+        resetProgram();
+    }
+}
+
 TEST_F(ProgramStatus, NoStatusBeforeStartUpHasCompletedNorAfterTheEnd) {
     std::optional<std::string> duringStartUp = "not asked";
     dialogs.whileShown = [&] {

@@ -107,6 +107,36 @@ TEST_F(ProgramTermination, RequestWhileABoxIsOpenIsActedOnOnceItHasClosed) {
     EXPECT_EQ(p.exitStatus(), core::kExitOk);
 }
 
+// A box of the tick opens from the event loop after the tick; open, it holds a termination as any box
+// does. A termination that comes before it opens closes the program, and the box's text goes to standard
+// error.
+TEST_F(ProgramTermination, ABoxOfTheTickCountsAsOpenOnceShownAndGoesToStandardErrorAfterAClose) {
+    const std::string badLine = "'Weihnachte' ist kein gültiges Datum";
+    for (const bool signalBeforeTheBox : {false, true}) {
+        SCOPED_TRACE(signalBeforeTheBox ? "signal before the box" : "signal while it is open");
+        writeFile(home / "FEIERTAG.LST", "Weihnachten\r\n");
+        dialogs = ScriptedDialogs{};
+        process.errors.clear();
+        core::Program& p = startShown();
+        signalWhileBoxesAreShown(1);
+        p.costWindow().Timer.fire(); // the first tick reads the holiday list
+        EXPECT_TRUE(dialogs.shown().empty());
+        if (signalBeforeTheBox) {
+            p.requestTermination(Termination::Signal);
+        }
+        EXPECT_EQ(p.application().terminated(), signalBeforeTheBox);
+
+        process.runEventLoop();
+
+        EXPECT_TRUE(p.application().terminated());
+        EXPECT_EQ(dialogs.shown().size(), signalBeforeTheBox ? 0u : 1u);
+        EXPECT_EQ(process.errors,
+                  signalBeforeTheBox ? std::vector<std::string>{badLine} : std::vector<std::string>{});
+        EXPECT_EQ(p.exitStatus(), core::kExitOk);
+        resetProgram();
+    }
+}
+
 TEST_F(ProgramTermination, SecondRequestOrSessionEndWhileABoxIsOpenEndsAtOnceSavingTheSettings) {
     struct Case {
         const char* name;

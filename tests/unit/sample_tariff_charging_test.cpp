@@ -28,7 +28,7 @@ std::string tariffInfo(const char* tariffTime, const char* city, const char* reg
 TEST_F(SampleTariffCharging, TheCostWindowAndTheTariffInformationShowTheTariffOfTheDay) {
     struct Case {
         const char* name;
-        DateTime moment;
+        LocalDateTime moment;
         bool holidays;
         const char* tariffTime;
         std::string info;
@@ -70,7 +70,7 @@ TEST_F(SampleTariffCharging, TheCostWindowAndTheTariffInformationShowTheTariffOf
 // A ten-minute call to the Fern area on a weekday morning in January 1996: 11.5-second units, one at the
 // start and one each time a unit runs out, 53 units at 12 Pf.
 TEST_F(SampleTariffCharging, ATenMinuteFernCallInTheMorningOfJanuary1996Costs636Pfennig) {
-    const DateTime start = encodeDate(1996, 1, 2) + encodeTime(9, 0, 0);
+    const LocalDateTime start = encodeDate(1996, 1, 2) + encodeTime(9, 0, 0);
     clock.set(start);
     running();
     tick();

@@ -90,7 +90,7 @@ TEST_F(SelectionDisplay, CountdownFillsTheBarAndCountsWholeSecondsUp) {
         {10, 800, 0, 2, "earlier", 0},         // never rewritten within the last second
         {50, -300, 3, 50, "&OK in 1 Sek.", 0}, // a deadline already passed is no time left
     };
-    const DateTime now = encodeDate(1996, 12, 19) + encodeTime(14, 3, 0);
+    const Moment now = Moment{} + encodeTime(14, 3, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.millisecondsLeft);
         selection.TimeLeftGauge.setMaximum(c.tenths);
@@ -98,7 +98,7 @@ TEST_F(SelectionDisplay, CountdownFillsTheBarAndCountsWholeSecondsUp) {
         selection.OKButton.setCaption("earlier");
         meter.waitForTime = static_cast<std::int16_t>(c.tenths);
         meter.shownCountdownSecond = static_cast<std::int16_t>(c.shownSecond);
-        meter.selectionDeadline = now + c.millisecondsLeft / 86400000.0;
+        meter.selectionDeadline = now + std::chrono::milliseconds(c.millisecondsLeft);
         selection.showCountdown(meter, now);
         EXPECT_EQ(selection.TimeLeftGauge.progress(), c.progress);
         EXPECT_EQ(selection.OKButton.caption(), c.caption);

@@ -234,7 +234,7 @@ TEST_F(SelectionWindowTest, StepButtonsStayWithinATenthAndNineSecondsNine) {
     }
 
     startCall();
-    const DateTime deadline = meter().selectionDeadline;
+    const Moment deadline = meter().selectionDeadline;
     program().settingsDialog().WaitMoreButton.click();
     EXPECT_EQ(meter().selectionDeadline, deadline);
     EXPECT_EQ(selection().TimeLeftGauge.maximum(), 49);

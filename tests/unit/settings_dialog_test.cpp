@@ -177,14 +177,14 @@ TEST_F(SettingsDialogTest, StepButtonsChangeTheSelectionLengthByATenthWithinItsB
 TEST_F(SettingsDialogTest, ANewSelectionLengthAppliesToTheNextConnection) {
     startedWith("[Options]\r\nCOM-Port=1\r\n");
     cost().StartStopButton.click();
-    const DateTime deadline = meter().selectionDeadline;
+    const Moment deadline = meter().selectionDeadline;
     settings().WaitMoreButton.click();
     EXPECT_EQ(meter().selectionDeadline, deadline);
     program().selectionWindow().Cancelbutton.click();
 
-    const DateTime start = clock.utcNow();
+    const Moment start = clock.monotonicNow();
     cost().StartStopButton.click();
-    EXPECT_NEAR((meter().selectionDeadline - start) * 86400.0, 5.1, 1e-6);
+    EXPECT_EQ(meter().selectionDeadline - start, std::chrono::milliseconds(5100));
 }
 
 // The system menu's Close hides the dialog like "OK": the cost window's controls come back, the choices

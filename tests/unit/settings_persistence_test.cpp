@@ -57,7 +57,7 @@ TEST_F(SettingsPersistence, DefaultsOfAFirstStart) {
     EXPECT_EQ(m.currentAmount, 0);
     EXPECT_EQ(m.totalAmount, 0);
     EXPECT_EQ(m.mostExpensive, 0);
-    EXPECT_EQ(m.longestDuration, 0.0);
+    EXPECT_EQ(m.longestDuration, Duration::zero());
     EXPECT_EQ(m.sinceText, "19.12.96");
     EXPECT_EQ(m.selNo, -1);
     EXPECT_EQ(m.selArea, -1);
@@ -320,7 +320,7 @@ TEST_F(SettingsPersistence, UnreadableAmountsAndTimesAreReportedAndCountAsZero) 
          }},
         {"Longest",
          [](const MeterState& m) {
-             return m.longestDuration;
+             return std::chrono::duration<double>(m.longestDuration).count();
          }},
     };
     for (const Case& c : cases) {
@@ -421,7 +421,7 @@ TEST_F(SettingsPersistence, ReadOnlyKeysAreNeverWritten) {
 // The time form keeps only the time of day: a connection of a day or more reads back as the rest.
 TEST_F(SettingsPersistence, ALongestConnectionOfADayOrMoreReadsBackAsItsTimeOfDay) {
     core::Program& first = started();
-    first.meter().longestDuration = 1.0 + encodeTime(0, 30, 0);
+    first.meter().longestDuration = std::chrono::days(1) + encodeTime(0, 30, 0);
     first.costWindow().close();
     EXPECT_EQ(stored("Values", "Longest"), "00:30:00");
     resetProgram();

@@ -49,10 +49,11 @@ TEST(SettingsValues, TimesFollowTheRegionalFormat) {
     english.hourLeadingZero = false;
     english.amMarker = "AM";
     english.pmMarker = "PM";
-    const DateTime fiveMinutes = encodeTime(0, 5, 23, 700);
+    const Duration fiveMinutes = encodeTime(0, 5, 23, 700);
     EXPECT_EQ(formatLongTime(fiveMinutes, german), "00:05:23");
-    EXPECT_EQ(formatLongTime(1.0 + encodeTime(2, 0, 1), german), "02:00:01"); // 26 hours wrap to 2
-    EXPECT_EQ(formatLongTime(323 * kSecondInDays, german), "00:05:23");
+    EXPECT_EQ(formatLongTime(std::chrono::days(1) + encodeTime(2, 0, 1), german),
+              "02:00:01"); // 26 hours wrap to 2
+    EXPECT_EQ(formatLongTime(std::chrono::seconds(323), german), "00:05:23");
     EXPECT_EQ(formatLongTime(encodeTime(14, 3, 0), english), "2:03:00 PM");
     EXPECT_EQ(formatLongTime(encodeTime(0, 3, 0), english), "12:03:00 AM");
 
@@ -63,7 +64,7 @@ TEST(SettingsValues, TimesFollowTheRegionalFormat) {
     for (const char* bad : {"", "5", "24:00:00", "00:60:00", "aa:bb", "1:2:3:4", "-1:00", "13:00 PM"}) {
         EXPECT_EQ(parseTime(bad, bad[0] == '1' && bad[1] == '3' ? english : german), std::nullopt) << bad;
     }
-    EXPECT_EQ(formatDateDdMmYy(encodeDate(2001, 2, 3) + 0.5), "03.02.01");
+    EXPECT_EQ(formatDateDdMmYy(encodeDate(2001, 2, 3) + std::chrono::hours(12)), "03.02.01");
 }
 
 } // namespace

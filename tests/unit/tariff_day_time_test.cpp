@@ -53,9 +53,9 @@ TEST_F(TariffDayTime, WithoutAPortTheFirstTickAsksForTheTariffDayAndTimeAndDoesN
 
 TEST_F(TariffDayTime, TheTariffTimeIsAskedForAtEachNewMinuteAndAfterEveryJumpOfTheClock) {
     running();
-    const DateTime friday = encodeDate(1996, 12, 20);
+    const LocalDate friday = encodeDate(1996, 12, 20);
     struct Step {
-        DateTime moment;
+        LocalDateTime moment;
         bool dayAsked, timeAsked;
     };
     const Step steps[] = {
@@ -66,7 +66,7 @@ TEST_F(TariffDayTime, TheTariffTimeIsAskedForAtEachNewMinuteAndAfterEveryJumpOfT
         {at(15, 4, 0, 500), false, true},            // set an hour on: the same minute
         {friday + encodeTime(15, 4, 1), true, true}, // set a day on: the same minute
         {friday + encodeTime(23, 59, 59, 900), false, true},
-        {friday + 1 + encodeTime(0, 0, 0, 100), true, true}, // midnight
+        {friday + std::chrono::days(1) + encodeTime(0, 0, 0, 100), true, true}, // midnight
     };
     for (const Step& s : steps) {
         const std::size_t days = dayQuestions().size();

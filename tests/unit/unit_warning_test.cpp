@@ -28,7 +28,7 @@ class UnitWarningTest : public SampleTariffTest {
 
     // A call from `start`, ticked every tenth of a second for `length` seconds; the seconds after the start
     // at which a warning came.
-    std::vector<double> warningMoments(DateTime start, int length) {
+    std::vector<double> warningMoments(LocalDateTime start, int length) {
         clock.set(start);
         running();
         tick();
@@ -47,10 +47,10 @@ class UnitWarningTest : public SampleTariffTest {
 };
 
 // The afternoon of 19 December 1996, a Thursday, and the night before (City: 240 s).
-DateTime afternoon() {
+LocalDateTime afternoon() {
     return encodeDate(1996, 12, 19) + encodeTime(14, 3, 0);
 }
-DateTime night() {
+LocalDateTime night() {
     return encodeDate(1996, 12, 19) + encodeTime(3, 0, 0);
 }
 
@@ -60,7 +60,7 @@ TEST_F(UnitWarningTest, ComesOnceForEachUnitLongerThanTwiceTheLeadWhenTheRemaini
         std::optional<std::string> key;
         std::int16_t area;
         int length; // seconds ticked
-        DateTime start;
+        LocalDateTime start;
         std::vector<double> moments;
     };
     const Case cases[] = {
@@ -149,7 +149,7 @@ TEST_F(UnitWarningTest, NothingAfterTheCallEnded) {
     // A call that ends before its warning gets none, and the next call warns again.
     beginCall();
     endSelection();
-    const DateTime start = clock.now();
+    const LocalDateTime start = clock.now();
     tickAt(start + seconds(20));
     stopCall();
     tickAt(start + seconds(26));
