@@ -23,6 +23,9 @@ packages=(
     desktop-file-utils appstream man-db dpkg-dev file lintian
     # The licence of every file (reuse lint) and of the package's files (licensecheck).
     reuse licensecheck
+    # A real browser for the report's page (tests/e2e/report_browser_e2e_test.cpp renders it headless).
+    # A big package (about 300 MB installed, a minute to install); the test is skipped without it.
+    chromium
 )
 
 missing=()

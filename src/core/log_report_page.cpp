@@ -45,6 +45,7 @@ caption{text-align:left;font-weight:bold;padding-bottom:.35rem}
 th,td{padding:.15rem .6rem;border-bottom:1px solid #d6d6d6;vertical-align:top}
 th{text-align:left;font-weight:normal}
 thead th{font-weight:bold;border-bottom:2px solid #555}
+thead th+th{text-align:right}
 td{text-align:right;white-space:nowrap}
 abbr{text-decoration:none}
 tr.month th,tr.month td{font-weight:bold;padding-top:.7rem}
