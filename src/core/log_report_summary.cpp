@@ -36,15 +36,32 @@ void addTally(Tally& tally, const Tally& more) {
     }
 }
 
-// Destinations by name and currency; a std::map keeps them apart without a second look.
-using DestinationTallies = std::map<std::pair<std::string, std::string>, Tally>;
+// The destinations of a set of calls, told apart by name and currency. A call's destination is found by
+// its name without copying it (most logs have one currency, so the name's list is short).
+class DestinationTallies {
+  public:
+    Tally& of(const LoggedCall& call) {
+        auto named = byName_.find(call.destination);
+        if (named == byName_.end()) {
+            named = byName_.emplace(call.destination, std::vector<std::size_t>()).first;
+        }
+        for (const std::size_t index : named->second) {
+            if (sums_[index].currency == call.currency) {
+                return sums_[index].tally;
+            }
+        }
+        named->second.push_back(sums_.size());
+        return sums_.emplace_back(DestinationSum{call.destination, call.currency, {}}).tally;
+    }
+    std::vector<DestinationSum> takeSums() { return std::move(sums_); }
+
+  private:
+    std::map<std::string, std::vector<std::size_t>, std::less<>> byName_;
+    std::vector<DestinationSum> sums_;
+};
 
 std::vector<DestinationSum> sortedDestinations(DestinationTallies&& tallies) {
-    std::vector<DestinationSum> destinations;
-    destinations.reserve(tallies.size());
-    for (auto& [key, tally] : tallies) {
-        destinations.push_back({key.first, key.second, std::move(tally)});
-    }
+    std::vector<DestinationSum> destinations = tallies.takeSums();
     std::stable_sort(destinations.begin(), destinations.end(),
                      [](const DestinationSum& a, const DestinationSum& b) {
                          if (a.amount() != b.amount()) {
@@ -87,11 +104,17 @@ ReportSummary summarizeCalls(const std::vector<LoggedCall>& calls) {
     std::map<std::pair<int, int>, MonthCalls> byMonth;
     DestinationTallies destinations;
     ReportSummary summary;
+    // A log is written in the order of the calls: most calls are in the month of the call before.
+    std::pair<int, int> lastMonth{0, 0};
+    MonthCalls* month = nullptr;
     for (const LoggedCall& call : calls) {
-        MonthCalls& month = byMonth[{call.date.year, call.date.month}];
-        month.tally.add(call);
-        month.destinations[{call.destination, call.currency}].add(call);
-        destinations[{call.destination, call.currency}].add(call);
+        if (month == nullptr || lastMonth != std::pair{call.date.year, call.date.month}) {
+            lastMonth = {call.date.year, call.date.month};
+            month = &byMonth[lastMonth];
+        }
+        month->tally.add(call);
+        month->destinations.of(call).add(call);
+        destinations.of(call).add(call);
         const auto hour = static_cast<std::size_t>(std::clamp(call.hour, 0, 23));
         summary.weekHours[weekdayIndex(call.date)][hour].add(call);
         summary.total.add(call);
