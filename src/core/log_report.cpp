@@ -75,7 +75,8 @@ std::string amountsCell(const std::vector<CurrencySum>& amounts, const Widths& w
 }
 
 Row rowOf(std::string name, const Tally& tally) {
-    return {std::move(name), std::to_string(tally.calls), summedDurationText(tally.seconds), tally.currencies};
+    return {std::move(name), std::to_string(tally.calls), summedDurationText(tally.seconds),
+            tally.currencies};
 }
 
 // A field of the CSV, quoted when it holds the separator, a quote or a line break (RFC 4180).

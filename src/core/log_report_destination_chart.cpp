@@ -52,15 +52,16 @@ void appendBar(std::string& page, const Bar& bar, int row, std::int64_t highest)
     page += bar.others ? "<g class=\"bar others\" data-others=\"1\"" : "<g class=\"bar\"";
     page += " data-destination=\"";
     appendText(page, bar.destination);
-    page += "\" data-amount=\"" + std::to_string(part.amount) + "\" data-calls=\"" + std::to_string(part.calls) +
-            "\" data-seconds=\"" + std::to_string(part.seconds) + "\"><title>";
+    page += "\" data-amount=\"" + std::to_string(part.amount) + "\" data-calls=\"" +
+            std::to_string(part.calls) + "\" data-seconds=\"" + std::to_string(part.seconds) + "\"><title>";
     appendText(page, bar.name + ": " + amountText(part.currency, part.amount) + ", " + callsText(part.calls) +
                          ", " + summedDurationText(part.seconds) + " online");
     page += "</title><text class=\"name\" x=\"0\" y=\"" + std::to_string(y + 14) + "\">";
     appendText(page, shownName(bar.name));
     page += "</text><rect x=\"" + std::to_string(kNameWidth) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
-            std::to_string(width) + "\" height=\"" + std::to_string(kBarHeight) + "\"></rect><text class=\"sum\" x=\"" +
-            std::to_string(kNameWidth + width + 6) + "\" y=\"" + std::to_string(y + 14) + "\">";
+            std::to_string(width) + "\" height=\"" + std::to_string(kBarHeight) +
+            "\"></rect><text class=\"sum\" x=\"" + std::to_string(kNameWidth + width + 6) + "\" y=\"" +
+            std::to_string(y + 14) + "\">";
     appendText(page, amountText(part.currency, part.amount) + " · " + std::to_string(part.calls) + " Verb.");
     page += "</text></g>\n";
 }
@@ -114,11 +115,12 @@ void appendDestinationChart(std::string& page, const ReportSummary& summary, con
     appendText(page, title);
     page += "</figcaption>\n<svg class=\"chart\" role=\"img\" aria-label=\"";
     appendText(page, title);
-    page += "\" width=\"" + std::to_string(kWidth) + "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " +
-            std::to_string(kWidth) + " " + std::to_string(height) + "\"><title>";
+    page += "\" width=\"" + std::to_string(kWidth) + "\" height=\"" + std::to_string(height) +
+            "\" viewBox=\"0 0 " + std::to_string(kWidth) + " " + std::to_string(height) + "\"><title>";
     appendText(page, title);
-    page += "</title><desc>Ein Balken je Ziel, das meiste zuerst; die übrigen Ziele zusammen im schraffierten "
-            "Balken. Dieselben Zahlen stehen in der Tabelle darunter.</desc>\n";
+    page +=
+        "</title><desc>Ein Balken je Ziel, das meiste zuerst; die übrigen Ziele zusammen im schraffierten "
+        "Balken. Dieselben Zahlen stehen in der Tabelle darunter.</desc>\n";
     for (std::size_t row = 0; row < bars.size(); ++row) {
         appendBar(page, bars[row], static_cast<int>(row), highest);
     }

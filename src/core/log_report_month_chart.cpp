@@ -19,12 +19,12 @@ namespace quendal::core {
 namespace {
 
 // The geometry in the SVG's own units (CSS pixels at 100 %).
-constexpr int kSlot = 64;       // one month
+constexpr int kSlot = 64; // one month
 constexpr int kBarWidth = 40;
-constexpr int kPlotTop = 22;    // room for the amount above the highest column
+constexpr int kPlotTop = 22; // room for the amount above the highest column
 constexpr int kPlotHeight = 150;
 constexpr int kBaseline = kPlotTop + kPlotHeight;
-constexpr int kLabelLine = 16;  // the month, the calls and the time online below the baseline
+constexpr int kLabelLine = 16; // the month, the calls and the time online below the baseline
 constexpr int kHeight = kBaseline + 3 * kLabelLine + 8;
 
 std::string monthKey(int year, int month) {
@@ -63,7 +63,8 @@ void appendColumn(std::string& page, const MonthSum& month, const CurrencySum& p
 }
 
 void appendYearChart(std::string& page, const std::string& currency, int year,
-                     const std::array<const MonthSum*, 12>& months, int first, int last, std::int64_t highest) {
+                     const std::array<const MonthSum*, 12>& months, int first, int last,
+                     std::int64_t highest) {
     const int width = (last - first + 1) * kSlot;
     const std::string title = "Kosten je Monat " + std::to_string(year) + " in " + currency;
     page += "<figure data-chart=\"months\" data-currency=\"";
@@ -72,10 +73,11 @@ void appendYearChart(std::string& page, const std::string& currency, int year,
     appendText(page, title);
     page += "</figcaption>\n<svg class=\"chart\" role=\"img\" aria-label=\"";
     appendText(page, title);
-    page += "\" width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(kHeight) + "\" viewBox=\"0 0 " +
-            std::to_string(width) + " " + std::to_string(kHeight) + "\"><title>";
+    page += "\" width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(kHeight) +
+            "\" viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(kHeight) + "\"><title>";
     appendText(page, title);
-    page += "</title><desc>Eine Säule je Monat; darunter die Zahl der Verbindungen und die Zeit online. Dieselben "
+    page += "</title><desc>Eine Säule je Monat; darunter die Zahl der Verbindungen und die Zeit online. "
+            "Dieselben "
             "Zahlen stehen in der Tabelle der Monate und Ziele.</desc>\n";
     page += "<line class=\"axis\" x1=\"0\" y1=\"" + std::to_string(kBaseline) + "\" x2=\"" +
             std::to_string(width) + "\" y2=\"" + std::to_string(kBaseline) + "\"></line>\n";

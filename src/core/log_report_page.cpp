@@ -115,8 +115,8 @@ void appendMonthTable(std::string& page, const ReportSummary& summary) {
                         amountsText(month.tally)});
         for (const DestinationSum& destination : month.destinations) {
             appendTableRow(page, "destination", destinationText(destination.name),
-                           {std::to_string(destination.tally.calls), summedDurationText(destination.tally.seconds),
-                            amountsText(destination.tally)});
+                           {std::to_string(destination.tally.calls),
+                            summedDurationText(destination.tally.seconds), amountsText(destination.tally)});
         }
         page += "</tbody>\n";
     }
@@ -130,7 +130,8 @@ void appendMonthTable(std::string& page, const ReportSummary& summary) {
 } // namespace
 
 std::string amountText(std::string_view currency, std::int64_t amount) {
-    return currency.empty() ? ui::formatAmount(amount) : std::string(currency) + " " + ui::formatAmount(amount);
+    return currency.empty() ? ui::formatAmount(amount)
+                            : std::string(currency) + " " + ui::formatAmount(amount);
 }
 
 std::string callsText(std::int64_t calls) {
@@ -158,8 +159,9 @@ std::string reportPage(const std::vector<store::LoggedCall>& calls, const std::f
     for (const CurrencySum& currency : summary.total.currencies) {
         appendMonthCharts(page, summary, currency.currency);
     }
-    page += "<p>Die Zahlen der Säulen stehen in der <a href=\"#tabelle\">Tabelle der Monate und Ziele</a>.</p>\n"
-            "</section>\n";
+    page +=
+        "<p>Die Zahlen der Säulen stehen in der <a href=\"#tabelle\">Tabelle der Monate und Ziele</a>.</p>\n"
+        "</section>\n";
     appendSectionHeading(page, "ziele", "Ziele nach Kosten");
     for (const CurrencySum& currency : summary.total.currencies) {
         appendDestinationChart(page, summary, currency.currency);

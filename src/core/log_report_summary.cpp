@@ -121,8 +121,8 @@ ReportSummary summarizeCalls(const std::vector<LoggedCall>& calls) {
     }
     summary.months.reserve(byMonth.size());
     for (auto& [key, month] : byMonth) {
-        summary.months.push_back(
-            {key.first, key.second, std::move(month.tally), sortedDestinations(std::move(month.destinations))});
+        summary.months.push_back({key.first, key.second, std::move(month.tally),
+                                  sortedDestinations(std::move(month.destinations))});
     }
     summary.destinations = sortedDestinations(std::move(destinations));
     return summary;

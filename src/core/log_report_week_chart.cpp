@@ -17,8 +17,8 @@
 namespace quendal::core {
 namespace {
 
-constexpr std::array<std::string_view, kDaysOfWeek> kDayNames = {"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
-                                                                "Freitag", "Samstag",  "Sonntag"};
+constexpr std::array<std::string_view, kDaysOfWeek> kDayNames = {
+    "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"};
 constexpr int kSteps = 5; // shades above "no cost"; the page's styles give them l1 to l5
 
 constexpr int kDayLabel = 36;
@@ -60,7 +60,8 @@ void appendCell(std::string& page, std::size_t day, std::size_t hour, const Curr
             std::to_string(hour) + "\" data-amount=\"" + std::to_string(amount) + "\" data-calls=\"" +
             std::to_string(part == nullptr ? 0 : part->calls) + "\"><title>";
     std::string title = std::string(kDayNames[day]) + ", " + hoursText(hour) + ": ";
-    title += part == nullptr ? "keine Verbindung" : amountText(part->currency, amount) + ", " + callsText(part->calls);
+    title += part == nullptr ? "keine Verbindung"
+                             : amountText(part->currency, amount) + ", " + callsText(part->calls);
     appendText(page, title);
     page += "</title></rect>";
 }
@@ -138,8 +139,8 @@ void appendWeekHoursChart(std::string& page, const ReportSummary& summary, const
     }
     page += '\n';
     for (std::size_t day = 0; day < kDaysOfWeek; ++day) {
-        page += "<text x=\"0\" y=\"" + std::to_string(kHourLabel + static_cast<int>(day) * (kCellHeight + kGap) + 16) +
-                "\">";
+        page += "<text x=\"0\" y=\"" +
+                std::to_string(kHourLabel + static_cast<int>(day) * (kCellHeight + kGap) + 16) + "\">";
         page += kDayNames[day].substr(0, 2);
         page += "</text>";
         for (std::size_t hour = 0; hour < kHoursOfDay; ++hour) {

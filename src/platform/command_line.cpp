@@ -193,7 +193,8 @@ std::string usageText() {
     }
     return "Aufruf: quendal [--home VERZEICHNIS] [--simulate] [--autostart on|off] [--help] [--version]\n"
            "       quendal [--home VERZEICHNIS] --status [--json]\n"
-           "       quendal [--home VERZEICHNIS] --report [--from DATUM] [--to DATUM] [--csv | --html | --show]\n\n"
+           "       quendal [--home VERZEICHNIS] --report [--from DATUM] [--to DATUM] [--csv | --html | "
+           "--show]\n\n"
            "Telefon-Gebührenzähler: beobachtet die Modemleitungen einer seriellen Schnittstelle und zählt\n"
            "die Gebühreneinheiten jeder Verbindung.\n\n" +
            options;

@@ -74,7 +74,8 @@ BrowserRun openInBrowser(const std::filesystem::path& page, const std::vector<st
                                      "--enable-logging=stderr",
                                      "--v=0",
                                      "--hide-scrollbars",
-                                     "--window-size=" + std::to_string(kWidth) + "," + std::to_string(kHeight)};
+                                     "--window-size=" + std::to_string(kWidth) + "," +
+                                         std::to_string(kHeight)};
     if (::geteuid() == 0) {
         argv.emplace_back("--no-sandbox"); // chromium refuses its sandbox to root
     }
@@ -82,9 +83,10 @@ BrowserRun openInBrowser(const std::filesystem::path& page, const std::vector<st
     argv.push_back("file://" + page.string());
     Environment environment = currentEnvironment();
     environment["HOME"] = profile.path().string();
-    const pid_t pid = startProcess(argv, environment,
-                                   {streamToFile(STDOUT_FILENO, (records / "out").string(), O_WRONLY | O_CREAT),
-                                    streamToFile(STDERR_FILENO, (records / "err").string(), O_WRONLY | O_CREAT)});
+    const pid_t pid =
+        startProcess(argv, environment,
+                     {streamToFile(STDOUT_FILENO, (records / "out").string(), O_WRONLY | O_CREAT),
+                      streamToFile(STDERR_FILENO, (records / "err").string(), O_WRONLY | O_CREAT)});
     BrowserRun run;
     if (pid < 0) {
         return run;
@@ -189,14 +191,16 @@ TEST_P(ReportPageInBrowser, ScreenshotShowsTheCharts) {
 // Printed, the page is A4 (595 by 842 points).
 TEST_P(ReportPageInBrowser, PrintsOnA4) {
     const std::filesystem::path pdf = runner.home() / "auswertung.pdf";
-    const BrowserRun browser = openInBrowser(page, {"--no-pdf-header-footer", "--print-to-pdf=" + pdf.string()});
+    const BrowserRun browser =
+        openInBrowser(page, {"--no-pdf-header-footer", "--print-to-pdf=" + pdf.string()});
     ASSERT_EQ(browser.status, 0) << browser.standardError;
     const std::string printed = readFile(pdf);
     ASSERT_TRUE(printed.starts_with("%PDF")) << pdf;
     // Every page's box, in points: A4 is 595.3 by 841.9, which chromium rounds through its pixels.
     static const std::regex box(R"re(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])re");
     int pages = 0;
-    for (auto it = std::sregex_iterator(printed.begin(), printed.end(), box); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(printed.begin(), printed.end(), box); it != std::sregex_iterator();
+         ++it) {
         ++pages;
         EXPECT_NEAR(std::stod((*it)[1].str()), 595.3, 1.0);
         EXPECT_NEAR(std::stod((*it)[2].str()), 841.9, 1.0);

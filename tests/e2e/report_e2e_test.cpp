@@ -118,7 +118,8 @@ Rows rowsOfTextReport(const std::string& text) {
         if (line.empty()) {
             continue;
         }
-        line = std::regex_replace(line.substr(line.find_first_not_of(' ')), std::regex("([A-Z]+) +(-?[0-9]+,[0-9]{2})"), "$1 $2");
+        line = std::regex_replace(line.substr(line.find_first_not_of(' ')),
+                                  std::regex("([A-Z]+) +(-?[0-9]+,[0-9]{2})"), "$1 $2");
         rows.emplace_back(std::sregex_token_iterator(line.begin(), line.end(), columns, -1),
                           std::sregex_token_iterator());
     }
@@ -200,7 +201,8 @@ TEST_F(ReportEndToEnd, PageWithTheTableOfTheText) {
     const ProgramRunner::Finished december = runner.run({"--report", "--html", "--from", "01.12.26"});
     EXPECT_EQ(december.status, 0);
     EXPECT_NE(december.standardOutput.find("<p>Zeitraum: ab 01.12.26</p>"), std::string::npos);
-    EXPECT_EQ(tableRows(december.standardOutput, "months"), rowsOfTextReport(runner.run({"--report", "--from", "01.12.26"}).standardOutput));
+    EXPECT_EQ(tableRows(december.standardOutput, "months"),
+              rowsOfTextReport(runner.run({"--report", "--from", "01.12.26"}).standardOutput));
 }
 
 } // namespace

@@ -10,8 +10,8 @@
 #include "support/wait_until.h"
 
 #include <fstream>
-#include <iterator>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -44,8 +44,10 @@ mode_t modeOf(const std::filesystem::path& file) {
 class ReportShown : public ::testing::Test {
   protected:
     ReportShown() {
-        std::filesystem::copy_file(kSource / "tests/fixtures/report/quendal.LOG", runner.home() / "quendal.LOG");
-        writeFile(bin / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$OPENED\".part\nmv \"$OPENED\".part \"$OPENED\"\n");
+        std::filesystem::copy_file(kSource / "tests/fixtures/report/quendal.LOG",
+                                   runner.home() / "quendal.LOG");
+        writeFile(bin / "xdg-open",
+                  "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$OPENED\".part\nmv \"$OPENED\".part \"$OPENED\"\n");
         std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
     }
     std::map<std::string, std::string> withOpener() const {
@@ -79,10 +81,11 @@ TEST_F(ReportShown, ActionOfTheDesktopEntryOpensThePage) {
 
     // The next --show replaces the page under the same name, and nothing else is left in the directory.
     std::filesystem::remove(records / "opened");
-    EXPECT_EQ(runner.run({"--report", "--show", "--from", "01.12.26"}, std::chrono::milliseconds(10000),
-                         withOpener())
-                  .status,
-              0);
+    EXPECT_EQ(
+        runner
+            .run({"--report", "--show", "--from", "01.12.26"}, std::chrono::milliseconds(10000), withOpener())
+            .status,
+        0);
     EXPECT_EQ(awaitFile(records / "opened", std::chrono::milliseconds(5000)), page.string() + "\n");
     EXPECT_NE(readFile(page).find("Zeitraum: ab 01.12.26"), std::string::npos);
     std::size_t files = 0;
@@ -108,11 +111,12 @@ TEST_F(ReportShown, LinkUnderThePagesNameIsReplaced) {
 }
 
 TEST_F(ReportShown, WithoutXdgOpenTheUserIsTold) {
-    const ProgramRunner::Finished shown =
-        runner.run({"--report", "--show"}, std::chrono::milliseconds(10000), {{"PATH", records.path().string()}});
+    const ProgramRunner::Finished shown = runner.run({"--report", "--show"}, std::chrono::milliseconds(10000),
+                                                     {{"PATH", records.path().string()}});
     EXPECT_EQ(shown.status, 1);
-    EXPECT_NE(shown.standardError.find("quendal: xdg-open fehlt (Debian-Paket xdg-utils): die Auswertung steht in " +
-                                       runner.runtime().string() + "/quendal-"),
+    EXPECT_NE(shown.standardError.find(
+                  "quendal: xdg-open fehlt (Debian-Paket xdg-utils): die Auswertung steht in " +
+                  runner.runtime().string() + "/quendal-"),
               std::string::npos)
         << shown.standardError;
 
@@ -128,12 +132,14 @@ TEST_F(ReportShown, WithoutXdgOpenTheUserIsTold) {
 
 // A runtime directory that others may enter is no place for the page: nothing is written, nothing opened.
 TEST_F(ReportShown, RuntimeDirectoryOpenToOthersIsRefused) {
-    std::filesystem::permissions(runner.runtime(), std::filesystem::perms::group_read | std::filesystem::perms::group_exec,
+    std::filesystem::permissions(runner.runtime(),
+                                 std::filesystem::perms::group_read | std::filesystem::perms::group_exec,
                                  std::filesystem::perm_options::add);
     const ProgramRunner::Finished shown =
         runner.run({"--report", "--show"}, std::chrono::milliseconds(10000), withOpener());
     EXPECT_EQ(shown.status, 1);
-    EXPECT_NE(shown.standardError.find("Kein privates Laufzeitverzeichnis für die Auswertung"), std::string::npos)
+    EXPECT_NE(shown.standardError.find("Kein privates Laufzeitverzeichnis für die Auswertung"),
+              std::string::npos)
         << shown.standardError;
     EXPECT_TRUE(std::filesystem::is_empty(runner.runtime()));
     EXPECT_FALSE(std::filesystem::exists(records / "opened"));

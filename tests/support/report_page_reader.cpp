@@ -12,7 +12,8 @@ namespace {
 Attributes attributesOf(const std::string& tag) {
     static const std::regex attribute(R"re(([a-zA-Z-]+)="([^"]*)")re");
     Attributes attributes;
-    for (auto it = std::sregex_iterator(tag.begin(), tag.end(), attribute); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(tag.begin(), tag.end(), attribute); it != std::sregex_iterator();
+         ++it) {
         attributes[(*it)[1].str()] = unescapedText((*it)[2].str());
     }
     return attributes;
@@ -80,7 +81,8 @@ std::vector<std::vector<std::string>> tableRows(std::string_view page, std::stri
     for (auto r = std::sregex_iterator(table.begin(), table.end(), row); r != std::sregex_iterator(); ++r) {
         const std::string cells = (*r)[1].str();
         std::vector<std::string> texts;
-        for (auto c = std::sregex_iterator(cells.begin(), cells.end(), cell); c != std::sregex_iterator(); ++c) {
+        for (auto c = std::sregex_iterator(cells.begin(), cells.end(), cell); c != std::sregex_iterator();
+             ++c) {
             texts.push_back(withoutTags((*c)[1].str()));
         }
         rows.push_back(std::move(texts));
@@ -90,7 +92,8 @@ std::vector<std::vector<std::string>> tableRows(std::string_view page, std::stri
 
 std::string unescapedText(std::string_view text) {
     static const std::pair<std::string_view, std::string_view> references[] = {
-        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&nbsp;", "\xC2\xA0"}, {"&amp;", "&"}};
+        {"&lt;", "<"},  {"&gt;", ">"},          {"&quot;", "\""},
+        {"&#39;", "'"}, {"&nbsp;", "\xC2\xA0"}, {"&amp;", "&"}};
     std::string result;
     for (std::size_t i = 0; i < text.size();) {
         bool replaced = false;

@@ -99,11 +99,12 @@ TEST_F(ReportPageOfTheFixtureLog, ChartsHoldTheSameSums) {
     const std::vector<PageChart> destinations = chartsNamed(charts, "destinations");
     ASSERT_EQ(destinations.size(), 1u);
     EXPECT_EQ(destinations[0].figure.at("data-total"), "14260");
-    EXPECT_EQ(fieldsOf(destinations[0], {"destination", "amount", "calls", "seconds"}),
-              (std::vector<std::string>{"destination=Mailbox amount=10856 calls=2 seconds=3850",
-                                        "destination=Müller Hamburg Fernzone B amount=3174 calls=2 seconds=3960",
-                                        "destination=Nahzone amount=207 calls=2 seconds=2220",
-                                        "destination=Büro \"Süd\"; Zentrale amount=23 calls=1 seconds=150"}));
+    EXPECT_EQ(
+        fieldsOf(destinations[0], {"destination", "amount", "calls", "seconds"}),
+        (std::vector<std::string>{"destination=Mailbox amount=10856 calls=2 seconds=3850",
+                                  "destination=Müller Hamburg Fernzone B amount=3174 calls=2 seconds=3960",
+                                  "destination=Nahzone amount=207 calls=2 seconds=2220",
+                                  "destination=Büro \"Süd\"; Zentrale amount=23 calls=1 seconds=150"}));
     EXPECT_EQ(tableRows(page, "destinations").back(),
               (std::vector<std::string>{"Gesamt", "7", "2:49:40", "DM 142,60"}));
 
@@ -124,7 +125,8 @@ TEST_F(ReportPageOfTheFixtureLog, ChartsHoldTheSameSums) {
     const Rows hourTable = tableRows(page, "hours");
     ASSERT_EQ(hourTable.size(), 25u);
     EXPECT_EQ(hourTable[0], (std::vector<std::string>{"Beginn", "Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"}));
-    EXPECT_EQ(hourTable[9], (std::vector<std::string>{"8 bis 9 Uhr", "–", "107,87", "–", "–", "–", "–", "–"}));
+    EXPECT_EQ(hourTable[9],
+              (std::vector<std::string>{"8 bis 9 Uhr", "–", "107,87", "–", "–", "–", "–", "–"}));
 }
 
 // Nothing to load, nothing to run: no script, no other file, no address; every chart named for a reader
@@ -134,7 +136,8 @@ TEST_F(ReportPageOfTheFixtureLog, NeedsNothingBesideItself) {
     EXPECT_NE(page.find("<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
                         "style-src 'unsafe-inline'\">"),
               std::string::npos);
-    for (const char* outside : {"<script", "src=", "http:", "https:", "@import", "<link", "<img", "<iframe"}) {
+    for (const char* outside :
+         {"<script", "src=", "http:", "https:", "@import", "<link", "<img", "<iframe"}) {
         EXPECT_EQ(page.find(outside), std::string::npos) << outside;
     }
     for (std::size_t at = page.find("href="); at != std::string::npos; at = page.find("href=", at + 1)) {
@@ -157,28 +160,30 @@ TEST_F(ReportPageOfTheFixtureLog, NeedsNothingBesideItself) {
 // A log from before and after 2002: DM and EUR are charted apart, each chart with its own total, and the
 // tables name both amounts side by side.
 TEST(ReportPage, CurrenciesAreChartedApart) {
-    const std::string page = reportPage({call({2001, 12, 31}, 10, 7200, "Mailbox", 1380),
-                                         call({2002, 1, 2}, 10, 600, "Mailbox", 500, "EUR"),
-                                         call({2002, 1, 3}, 10, 30, "Mailbox", 46),
-                                         call({2002, 2, 1}, 10, 5, "", 12, "EUR")},
-                                        "quendal.LOG", {});
+    const std::string page = reportPage(
+        {call({2001, 12, 31}, 10, 7200, "Mailbox", 1380), call({2002, 1, 2}, 10, 600, "Mailbox", 500, "EUR"),
+         call({2002, 1, 3}, 10, 30, "Mailbox", 46), call({2002, 2, 1}, 10, 5, "", 12, "EUR")},
+        "quendal.LOG", {});
     const std::vector<PageChart> charts = chartsOf(page);
     std::vector<std::string> seen;
+    seen.reserve(charts.size());
     for (const PageChart& chart : charts) {
         seen.push_back(chart.figure.at("data-chart") + " " + chart.figure.at("data-currency") + " " +
                        (chart.figure.contains("data-year") ? chart.figure.at("data-year") + " " : "") +
                        std::to_string(chart.markedAmount()));
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"months DM 2001 1380", "months DM 2002 46", "months EUR 2002 512",
-                                              "destinations DM 1426", "destinations EUR 512", "hours DM 1426",
-                                              "hours EUR 512"}));
-    EXPECT_EQ(fieldsOf(chartsNamed(charts, "months")[2], {"month", "amount", "calls"}),
-              (std::vector<std::string>{"month=2002-01 amount=500 calls=1", "month=2002-02 amount=12 calls=1"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"months DM 2001 1380", "months DM 2002 46",
+                                              "months EUR 2002 512", "destinations DM 1426",
+                                              "destinations EUR 512", "hours DM 1426", "hours EUR 512"}));
+    EXPECT_EQ(
+        fieldsOf(chartsNamed(charts, "months")[2], {"month", "amount", "calls"}),
+        (std::vector<std::string>{"month=2002-01 amount=500 calls=1", "month=2002-02 amount=12 calls=1"}));
     const Rows months = tableRows(page, "months");
     EXPECT_EQ(months[3], (std::vector<std::string>{"Januar 2002", "2", "10:30", "EUR 5,00 + DM 0,46"}));
     EXPECT_EQ(months.back(), (std::vector<std::string>{"Gesamt", "4", "2:10:35", "DM 14,26 + EUR 5,12"}));
-    EXPECT_NE(page.find("<tr><th scope=\"row\">(ohne Ziel)</th><td>1</td><td>0:05</td><td>EUR 0,12</td></tr>"),
-              std::string::npos)
+    EXPECT_NE(
+        page.find("<tr><th scope=\"row\">(ohne Ziel)</th><td>1</td><td>0:05</td><td>EUR 0,12</td></tr>"),
+        std::string::npos)
         << "the empty destination in the table of EUR";
 }
 
@@ -186,7 +191,7 @@ TEST(ReportPage, CurrenciesAreChartedApart) {
 TEST(ReportPage, TenDestinationsAndTheRest) {
     std::vector<LoggedCall> calls;
     for (int i = 1; i <= 12; ++i) {
-        calls.push_back(call({2026, 12, 1}, 9, 60 * i, "Ziel " + std::to_string(i), 100 * i));
+        calls.push_back(call({2026, 12, 1}, 9, 60 * i, "Ziel " + std::to_string(i), std::int64_t{100} * i));
     }
     const std::string page = reportPage(calls, "quendal.LOG", {});
     const PageChart chart = chartsNamed(chartsOf(page), "destinations").at(0);
@@ -205,10 +210,11 @@ TEST(ReportPage, TenDestinationsAndTheRest) {
 // fifths of the highest; a cell without calls is step 0.
 TEST(ReportPage, HoursAreShadedInFiveSteps) {
     // 2 December 1996 was a Monday.
-    const std::string page = reportPage({call({1996, 12, 2}, 0, 60, "a", 500), call({1996, 12, 2}, 1, 60, "a", 100),
-                                         call({1996, 12, 2}, 2, 60, "a", 101), call({1996, 12, 2}, 3, 60, "a", 400),
-                                         call({1996, 12, 2}, 4, 60, "a", 0)},
-                                        "quendal.LOG", {});
+    const std::string page =
+        reportPage({call({1996, 12, 2}, 0, 60, "a", 500), call({1996, 12, 2}, 1, 60, "a", 100),
+                    call({1996, 12, 2}, 2, 60, "a", 101), call({1996, 12, 2}, 3, 60, "a", 400),
+                    call({1996, 12, 2}, 4, 60, "a", 0)},
+                   "quendal.LOG", {});
     const PageChart hours = chartsNamed(chartsOf(page), "hours").at(0);
     std::string steps;
     for (std::size_t hour = 0; hour < 6; ++hour) {
@@ -246,14 +252,15 @@ TEST(ReportPage, NoCallsInThePeriod) {
 // A log of 100,000 calls over 30 years in seven destinations: the charts are bounded (a column per month,
 // eleven bars, 7 by 24 cells), so the page is the size of its table of months and destinations.
 TEST(ReportPage, StaysBelowOneMegabyteForAHundredThousandCalls) {
-    const std::vector<std::string> destinations = {"Mailbox",  "Nahzone",           "Regionalzone",
-                                                   "Fernzone", "Müller Hamburg Fernzone B", "Internet-Anbieter",
-                                                   "Büro"};
+    const std::vector<std::string> destinations = {
+        "Mailbox",           "Nahzone", "Regionalzone", "Fernzone", "Müller Hamburg Fernzone B",
+        "Internet-Anbieter", "Büro"};
     std::vector<LoggedCall> calls;
     for (int i = 0; i < 100000; ++i) {
         const int day = i / 10;
-        calls.push_back(call({1996 + day / 360, day / 30 % 12 + 1, day % 28 + 1}, i * 37 % 1440 / 60, i * 61 % 7200,
-                             destinations[static_cast<std::size_t>(i) % destinations.size()], (i % 50 + 1) * 12));
+        calls.push_back(call({1996 + day / 360, day / 30 % 12 + 1, day % 28 + 1}, i * 37 % 1440 / 60,
+                             i * 61 % 7200, destinations[static_cast<std::size_t>(i) % destinations.size()],
+                             std::int64_t{i % 50 + 1} * 12));
     }
     const std::string page = reportPage(calls, "quendal.LOG", {});
     EXPECT_LT(page.size(), 1000000u);

@@ -82,7 +82,7 @@ TEST(LogReportSummary, CurrenciesAreSummedApart) {
 TEST(LogReportSummary, LeadingDestinationsAndTheRest) {
     std::vector<LoggedCall> calls;
     for (int i = 1; i <= 13; ++i) {
-        calls.push_back(call({2026, 12, 1}, 9, i, "Ziel " + std::to_string(i), i * 100));
+        calls.push_back(call({2026, 12, 1}, 9, i, "Ziel " + std::to_string(i), std::int64_t{100} * i));
     }
     calls.push_back(call({2026, 12, 1}, 9, 60, "Ziel 13", 7));
     calls.push_back(call({2026, 12, 2}, 9, 60, "Ausland", 100000, "EUR"));
