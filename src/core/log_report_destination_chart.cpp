@@ -109,22 +109,15 @@ void appendDestinationChart(std::string& page, const ReportSummary& summary, con
 
     const std::string title = "Ziele nach Kosten in " + currency;
     const int height = static_cast<int>(bars.size()) * kRow + 8;
-    page += "<figure data-chart=\"destinations\" data-currency=\"";
-    appendText(page, currency);
-    page += "\" data-total=\"" + std::to_string(total->amount) + "\">\n<figcaption>";
-    appendText(page, title);
-    page += "</figcaption>\n<svg class=\"chart\" role=\"img\" aria-label=\"";
-    appendText(page, title);
-    page += "\" width=\"" + std::to_string(kWidth) + "\" height=\"" + std::to_string(height) +
-            "\" viewBox=\"0 0 " + std::to_string(kWidth) + " " + std::to_string(height) + "\"><title>";
-    appendText(page, title);
-    page +=
-        "</title><desc>Ein Balken je Ziel, das meiste zuerst; die übrigen Ziele zusammen im schraffierten "
-        "Balken. Dieselben Zahlen stehen in der Tabelle darunter.</desc>\n";
+    appendChartStart(page,
+                     {"destinations", currency, "data-total=\"" + std::to_string(total->amount) + "\"", title,
+                      kWidth, height,
+                      "Ein Balken je Ziel, das meiste zuerst; die übrigen Ziele zusammen im schraffierten "
+                      "Balken. Dieselben Zahlen stehen in der Tabelle darunter."});
     for (std::size_t row = 0; row < bars.size(); ++row) {
         appendBar(page, bars[row], static_cast<int>(row), highest);
     }
-    page += "</svg>\n</figure>\n";
+    appendChartEnd(page);
     appendTable(page, bars, *total, title);
 }
 

@@ -67,18 +67,10 @@ void appendYearChart(std::string& page, const std::string& currency, int year,
                      std::int64_t highest) {
     const int width = (last - first + 1) * kSlot;
     const std::string title = "Kosten je Monat " + std::to_string(year) + " in " + currency;
-    page += "<figure data-chart=\"months\" data-currency=\"";
-    appendText(page, currency);
-    page += "\" data-year=\"" + std::to_string(year) + "\">\n<figcaption>";
-    appendText(page, title);
-    page += "</figcaption>\n<svg class=\"chart\" role=\"img\" aria-label=\"";
-    appendText(page, title);
-    page += "\" width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(kHeight) +
-            "\" viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(kHeight) + "\"><title>";
-    appendText(page, title);
-    page += "</title><desc>Eine Säule je Monat; darunter die Zahl der Verbindungen und die Zeit online. "
-            "Dieselben "
-            "Zahlen stehen in der Tabelle der Monate und Ziele.</desc>\n";
+    appendChartStart(
+        page, {"months", currency, "data-year=\"" + std::to_string(year) + "\"", title, width, kHeight,
+               "Eine Säule je Monat; darunter die Zahl der Verbindungen und die Zeit online. Dieselben "
+               "Zahlen stehen in der Tabelle der Monate und Ziele."});
     page += "<line class=\"axis\" x1=\"0\" y1=\"" + std::to_string(kBaseline) + "\" x2=\"" +
             std::to_string(width) + "\" y2=\"" + std::to_string(kBaseline) + "\"></line>\n";
     for (int month = first; month <= last; ++month) {
@@ -96,7 +88,7 @@ void appendYearChart(std::string& page, const std::string& currency, int year,
                     part == nullptr ? "" : summedDurationText(part->seconds));
         page += '\n';
     }
-    page += "</svg>\n</figure>\n";
+    appendChartEnd(page);
 }
 
 } // namespace

@@ -138,6 +138,29 @@ std::string callsText(std::int64_t calls) {
     return std::to_string(calls) + (calls == 1 ? " Verbindung" : " Verbindungen");
 }
 
+void appendChartStart(std::string& page, const ChartHead& head) {
+    page += "<figure data-chart=\"";
+    page += head.chart;
+    page += "\" data-currency=\"";
+    appendText(page, head.currency);
+    page += "\" " + head.attributes + ">\n<figcaption>";
+    appendText(page, head.title);
+    page += "</figcaption>\n<svg class=\"chart\" role=\"img\" aria-label=\"";
+    appendText(page, head.title);
+    const std::string width = std::to_string(head.width);
+    const std::string height = std::to_string(head.height);
+    page += "\" width=\"" + width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
+            "\"><title>";
+    appendText(page, head.title);
+    page += "</title><desc>";
+    page += head.description;
+    page += "</desc>\n";
+}
+
+void appendChartEnd(std::string& page) {
+    page += "</svg>\n</figure>\n";
+}
+
 std::string reportPage(const std::vector<store::LoggedCall>& calls, const std::filesystem::path& log,
                        const ReportPeriod& period) {
     const ReportSummary summary = summarizeCalls(calls);

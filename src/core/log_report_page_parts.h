@@ -21,6 +21,22 @@ std::string amountText(std::string_view currency, std::int64_t amount);
 // "1 Verbindung", "4 Verbindungen".
 std::string callsText(std::int64_t calls);
 
+// What opens a chart: the figure of one currency with its data attributes (`attributes` more of them,
+// written already, such as data-total="14260"), its caption, and the SVG of that size in its own units,
+// named by the title and described by `description`.
+struct ChartHead {
+    std::string_view chart; // the figure's data-chart
+    std::string_view currency;
+    std::string attributes;
+    std::string title;
+    int width = 0;
+    int height = 0;
+    std::string_view description;
+};
+void appendChartStart(std::string& page, const ChartHead& head);
+// Closes the SVG and the figure.
+void appendChartEnd(std::string& page);
+
 // The cost per month of one currency: a column chart per calendar year, from its first to its last month
 // with calls in that currency, on one scale for all years; under each column the calls and the time
 // online. Its table is the page's table of months and destinations.

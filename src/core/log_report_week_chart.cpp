@@ -120,18 +120,12 @@ void appendWeekHoursChart(std::string& page, const ReportSummary& summary, const
         }
     }
     const std::string title = "Kosten nach Wochentag und Stunde des Beginns in " + currency;
-    page += "<figure data-chart=\"hours\" data-currency=\"";
-    appendText(page, currency);
-    page += "\" data-total=\"" + std::to_string(total->amount) + "\">\n<figcaption>";
-    appendText(page, title);
-    page += "</figcaption>\n<svg class=\"chart\" role=\"img\" aria-label=\"";
-    appendText(page, title);
-    page += "\" width=\"" + std::to_string(kGridWidth) + "\" height=\"" + std::to_string(kHeight) +
-            "\" viewBox=\"0 0 " + std::to_string(kGridWidth) + " " + std::to_string(kHeight) + "\"><title>";
-    appendText(page, title);
-    page += "</title><desc>Eine Zeile je Wochentag, eine Spalte je Stunde; je dunkler eine Zelle, desto mehr "
-            "kosteten die Verbindungen, die in dieser Stunde begannen. Dieselben Zahlen stehen in der "
-            "Tabelle darunter.</desc>\n";
+    appendChartStart(page,
+                     {"hours", currency, "data-total=\"" + std::to_string(total->amount) + "\"", title,
+                      kGridWidth, kHeight,
+                      "Eine Zeile je Wochentag, eine Spalte je Stunde; je dunkler eine Zelle, desto mehr "
+                      "kosteten die Verbindungen, die in dieser Stunde begannen. Dieselben Zahlen stehen in "
+                      "der Tabelle darunter."});
     for (std::size_t hour = 0; hour < kHoursOfDay; ++hour) {
         page += "<text class=\"hour\" x=\"" +
                 std::to_string(kDayLabel + static_cast<int>(hour) * (kCellWidth + kGap) + kCellWidth / 2) +
@@ -149,7 +143,7 @@ void appendWeekHoursChart(std::string& page, const ReportSummary& summary, const
         page += '\n';
     }
     appendLegend(page, currency, highest);
-    page += "</svg>\n</figure>\n";
+    appendChartEnd(page);
     appendTable(page, summary, currency, title);
 }
 

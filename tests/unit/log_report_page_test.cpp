@@ -9,6 +9,7 @@
 
 #include "core/log_report_page.h"
 #include "store/log_reader.h"
+#include "support/logged_call.h"
 #include "support/report_page_reader.h"
 
 #include <gtest/gtest.h>
@@ -25,17 +26,7 @@ using Rows = std::vector<std::vector<std::string>>;
 const std::filesystem::path kFixtureLog =
     std::filesystem::path(QUENDAL_SOURCE_DIR) / "tests/fixtures/report/quendal.LOG";
 
-LoggedCall call(CalendarDate date, int hour, int seconds, std::string destination, std::int64_t amount,
-                std::string currency = "DM") {
-    LoggedCall c;
-    c.date = date;
-    c.hour = hour;
-    c.durationSeconds = seconds;
-    c.destination = std::move(destination);
-    c.amount = amount;
-    c.currency = std::move(currency);
-    return c;
-}
+using testing::loggedCall;
 
 std::vector<PageChart> chartsNamed(const std::vector<PageChart>& charts, const std::string& name) {
     std::vector<PageChart> named;
@@ -160,10 +151,11 @@ TEST_F(ReportPageOfTheFixtureLog, NeedsNothingBesideItself) {
 // A log from before and after 2002: DM and EUR are charted apart, each chart with its own total, and the
 // tables name both amounts side by side.
 TEST(ReportPage, CurrenciesAreChartedApart) {
-    const std::string page = reportPage(
-        {call({2001, 12, 31}, 10, 7200, "Mailbox", 1380), call({2002, 1, 2}, 10, 600, "Mailbox", 500, "EUR"),
-         call({2002, 1, 3}, 10, 30, "Mailbox", 46), call({2002, 2, 1}, 10, 5, "", 12, "EUR")},
-        "quendal.LOG", {});
+    const std::string page = reportPage({loggedCall({2001, 12, 31}, 10, 7200, "Mailbox", 1380),
+                                         loggedCall({2002, 1, 2}, 10, 600, "Mailbox", 500, "EUR"),
+                                         loggedCall({2002, 1, 3}, 10, 30, "Mailbox", 46),
+                                         loggedCall({2002, 2, 1}, 10, 5, "", 12, "EUR")},
+                                        "quendal.LOG", {});
     const std::vector<PageChart> charts = chartsOf(page);
     std::vector<std::string> seen;
     seen.reserve(charts.size());
@@ -191,7 +183,8 @@ TEST(ReportPage, CurrenciesAreChartedApart) {
 TEST(ReportPage, TenDestinationsAndTheRest) {
     std::vector<LoggedCall> calls;
     for (int i = 1; i <= 12; ++i) {
-        calls.push_back(call({2026, 12, 1}, 9, 60 * i, "Ziel " + std::to_string(i), std::int64_t{100} * i));
+        calls.push_back(
+            loggedCall({2026, 12, 1}, 9, 60 * i, "Ziel " + std::to_string(i), std::int64_t{100} * i));
     }
     const std::string page = reportPage(calls, "quendal.LOG", {});
     const PageChart chart = chartsNamed(chartsOf(page), "destinations").at(0);
@@ -211,9 +204,9 @@ TEST(ReportPage, TenDestinationsAndTheRest) {
 TEST(ReportPage, HoursAreShadedInFiveSteps) {
     // 2 December 1996 was a Monday.
     const std::string page =
-        reportPage({call({1996, 12, 2}, 0, 60, "a", 500), call({1996, 12, 2}, 1, 60, "a", 100),
-                    call({1996, 12, 2}, 2, 60, "a", 101), call({1996, 12, 2}, 3, 60, "a", 400),
-                    call({1996, 12, 2}, 4, 60, "a", 0)},
+        reportPage({loggedCall({1996, 12, 2}, 0, 60, "a", 500), loggedCall({1996, 12, 2}, 1, 60, "a", 100),
+                    loggedCall({1996, 12, 2}, 2, 60, "a", 101), loggedCall({1996, 12, 2}, 3, 60, "a", 400),
+                    loggedCall({1996, 12, 2}, 4, 60, "a", 0)},
                    "quendal.LOG", {});
     const PageChart hours = chartsNamed(chartsOf(page), "hours").at(0);
     std::string steps;
@@ -228,7 +221,8 @@ TEST(ReportPage, HoursAreShadedInFiveSteps) {
 // Destinations and currencies come from a file anyone may have edited: they stand as text, never as markup.
 TEST(ReportPage, TextsOfTheLogAreEscaped) {
     const std::string name = "<script>alert('x')</script> & \"Söhne\"\x01";
-    const std::string page = reportPage({call({2026, 12, 1}, 9, 60, name, 23, "<b>")}, "/home/<u>/q.LOG", {});
+    const std::string page =
+        reportPage({loggedCall({2026, 12, 1}, 9, 60, name, 23, "<b>")}, "/home/<u>/q.LOG", {});
     EXPECT_EQ(page.find("<script"), std::string::npos);
     EXPECT_EQ(page.find("<b>"), std::string::npos);
     EXPECT_EQ(page.find("<u>"), std::string::npos);
@@ -258,9 +252,9 @@ TEST(ReportPage, StaysBelowOneMegabyteForAHundredThousandCalls) {
     std::vector<LoggedCall> calls;
     for (int i = 0; i < 100000; ++i) {
         const int day = i / 10;
-        calls.push_back(call({1996 + day / 360, day / 30 % 12 + 1, day % 28 + 1}, i * 37 % 1440 / 60,
-                             i * 61 % 7200, destinations[static_cast<std::size_t>(i) % destinations.size()],
-                             std::int64_t{i % 50 + 1} * 12));
+        calls.push_back(loggedCall(
+            {1996 + day / 360, day / 30 % 12 + 1, day % 28 + 1}, i * 37 % 1440 / 60, i * 61 % 7200,
+            destinations[static_cast<std::size_t>(i) % destinations.size()], std::int64_t{i % 50 + 1} * 12));
     }
     const std::string page = reportPage(calls, "quendal.LOG", {});
     EXPECT_LT(page.size(), 1000000u);

@@ -6,6 +6,7 @@
 // the week, the leading destinations and the rest.
 
 #include "core/log_report_summary.h"
+#include "support/logged_call.h"
 
 #include <gtest/gtest.h>
 
@@ -14,25 +15,15 @@ namespace {
 
 using store::LoggedCall;
 
-LoggedCall call(CalendarDate date, int hour, int seconds, std::string destination, std::int64_t amount,
-                std::string currency = "DM") {
-    LoggedCall c;
-    c.date = date;
-    c.hour = hour;
-    c.durationSeconds = seconds;
-    c.destination = std::move(destination);
-    c.amount = amount;
-    c.currency = std::move(currency);
-    return c;
-}
+using testing::loggedCall;
 
 // 2 December 1996 was a Monday, 8 December a Sunday, 1 January 2002 a Tuesday.
 TEST(LogReportSummary, CallsCountInTheDayAndHourTheyBegan) {
     const ReportSummary summary = summarizeCalls({
-        call({1996, 12, 2}, 0, 60, "a", 12),
-        call({1996, 12, 8}, 23, 3600, "a", 500),
-        call({1996, 12, 8}, 23, 30, "b", 12),
-        call({2002, 1, 1}, 14, 90, "a", 6, "EUR"),
+        loggedCall({1996, 12, 2}, 0, 60, "a", 12),
+        loggedCall({1996, 12, 8}, 23, 3600, "a", 500),
+        loggedCall({1996, 12, 8}, 23, 30, "b", 12),
+        loggedCall({2002, 1, 1}, 14, 90, "a", 6, "EUR"),
     });
     const Tally& monday = summary.weekHours[0][0];
     EXPECT_EQ(monday.calls, 1);
@@ -56,9 +47,9 @@ TEST(LogReportSummary, CallsCountInTheDayAndHourTheyBegan) {
 // Each currency keeps its own calls, time and amount, in the order in which the currencies came.
 TEST(LogReportSummary, CurrenciesAreSummedApart) {
     const ReportSummary summary = summarizeCalls({
-        call({2001, 12, 31}, 10, 100, "Mailbox", 1380),
-        call({2002, 1, 2}, 10, 600, "Mailbox", 500, "EUR"),
-        call({2002, 1, 3}, 10, 30, "Mailbox", 46),
+        loggedCall({2001, 12, 31}, 10, 100, "Mailbox", 1380),
+        loggedCall({2002, 1, 2}, 10, 600, "Mailbox", 500, "EUR"),
+        loggedCall({2002, 1, 3}, 10, 30, "Mailbox", 46),
     });
     EXPECT_EQ(summary.total.calls, 3);
     EXPECT_EQ(summary.total.seconds, 730);
@@ -82,10 +73,10 @@ TEST(LogReportSummary, CurrenciesAreSummedApart) {
 TEST(LogReportSummary, LeadingDestinationsAndTheRest) {
     std::vector<LoggedCall> calls;
     for (int i = 1; i <= 13; ++i) {
-        calls.push_back(call({2026, 12, 1}, 9, i, "Ziel " + std::to_string(i), std::int64_t{100} * i));
+        calls.push_back(loggedCall({2026, 12, 1}, 9, i, "Ziel " + std::to_string(i), std::int64_t{100} * i));
     }
-    calls.push_back(call({2026, 12, 1}, 9, 60, "Ziel 13", 7));
-    calls.push_back(call({2026, 12, 2}, 9, 60, "Ausland", 100000, "EUR"));
+    calls.push_back(loggedCall({2026, 12, 1}, 9, 60, "Ziel 13", 7));
+    calls.push_back(loggedCall({2026, 12, 2}, 9, 60, "Ausland", 100000, "EUR"));
     const ReportSummary summary = summarizeCalls(calls);
 
     const LeadingDestinations dm = leadingDestinations(summary, "DM", 10);
