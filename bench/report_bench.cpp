@@ -3,15 +3,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // quendal --report on a connection log of 100,000 lines (docs/performance.md, "Report"): reading the log,
-// the summary and the CSV in the process, and the whole command as a user runs it.
+// the summary, the CSV and the page in the process, and the whole command as a user runs it.
 
 #include "base/text.h"
 #include "bench_files.h"
 #include "core/log_report.h"
+#include "core/log_report_page.h"
 #include "store/log_reader.h"
 #include "support/child_process.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdint>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -95,25 +97,35 @@ void BM_ReadLog(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadLog)->Unit(benchmark::kMillisecond);
 
-// range(0): 0 the summary, 1 the CSV.
+// The formats of the report: range(0) is 0 for the summary, 1 for the CSV, 2 for the page.
+constexpr std::int64_t kSummary = 0;
+constexpr std::int64_t kCsv = 1;
+constexpr std::int64_t kPage = 2;
+
 void BM_Report(benchmark::State& state) {
     const platform::RegionalSettings german = platform::RegionalSettings::german();
+    std::size_t bytes = 0;
     for ([[maybe_unused]] auto _ : state) {
         store::ConnectionLog read = store::readConnectionLog(logFile().log(), german);
         const std::vector<store::LoggedCall> calls = core::callsWithin(std::move(read.calls), {});
-        const std::string report =
-            state.range(0) == 0 ? core::reportText(calls, logFile().log(), {}) : core::reportCsv(calls);
+        const std::string report = state.range(0) == kSummary ? core::reportText(calls, logFile().log(), {})
+                                   : state.range(0) == kCsv   ? core::reportCsv(calls)
+                                                              : core::reportPage(calls, logFile().log(), {});
+        bytes = report.size();
         benchmark::DoNotOptimize(report.data());
     }
+    state.counters["bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_Report)->Arg(0)->Arg(1)->ArgName("csv")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Report)->Arg(kSummary)->Arg(kCsv)->Arg(kPage)->ArgName("format")->Unit(benchmark::kMillisecond);
 
-// The whole command: quendal --home DIR --report (or --csv) with its output to /dev/null.
+// The whole command: quendal --home DIR --report (or --csv, or --html) with its output to /dev/null.
 void BM_ReportCommand(benchmark::State& state) {
     std::vector<std::string> arguments = {QUENDAL_EXECUTABLE, "--home", logFile().home().string(),
                                           "--report"};
-    if (state.range(0) != 0) {
+    if (state.range(0) == kCsv) {
         arguments.emplace_back("--csv");
+    } else if (state.range(0) == kPage) {
+        arguments.emplace_back("--html");
     }
     const testing::Environment environment = testing::currentEnvironment();
     for ([[maybe_unused]] auto _ : state) {
@@ -126,6 +138,12 @@ void BM_ReportCommand(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_ReportCommand)->Arg(0)->Arg(1)->ArgName("csv")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReportCommand)
+    ->Arg(kSummary)
+    ->Arg(kCsv)
+    ->Arg(kPage)
+    ->ArgName("format")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

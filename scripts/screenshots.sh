@@ -6,7 +6,7 @@
 
 # Takes the screenshots of the documentation anew (docs/cost-window.png, docs/help-window.png and the five
 # pages of the settings dialog, docs/settings-*.png): the real program under Xvfb with openbox, as the
-# end-to-end tests run it.
+# end-to-end tests run it; and the report's page of three months of calls in chromium (docs/report-page.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,4 +14,4 @@ cd "$(dirname "$0")/.."
 cmake --preset default
 cmake --build --preset default -j "$(nproc)"
 QUENDAL_SCREENSHOT_DIR="$PWD/docs" ./build/tests/e2e_tests \
-    --gtest_filter='CostWindowOnX11.ScreenshotWithAllRowsShowsTheArrangedHeight:CostWindowOnX11.F1OpensTheHelpWindowAtTheOverview:SettingsDialogOnX11.*'
+    --gtest_filter='CostWindowOnX11.ScreenshotWithAllRowsShowsTheArrangedHeight:CostWindowOnX11.F1OpensTheHelpWindowAtTheOverview:SettingsDialogOnX11.*:Logs/ReportPageInBrowser.ScreenshotShowsTheCharts/ThreeMonths'

@@ -25,6 +25,9 @@ packages=(
     reuse licensecheck
     # libfaketime: the end-to-end test that sets the wall clock during a call.
     faketime
+    # A real browser for the report's page (tests/e2e/report_browser_e2e_test.cpp renders it headless).
+    # A big package (about 300 MB installed, a minute to install); the test is skipped without it.
+    chromium
 )
 
 missing=()

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 #include <tuple>
 #include <utility>
 
@@ -21,7 +20,6 @@ namespace {
 
 using store::LoggedCall;
 
-constexpr std::string_view kNoDestination = "(ohne Ziel)";
 constexpr std::size_t kNamedSkippedLines = 10;
 
 void appendTwoDigits(std::string& text, std::int64_t value) {
@@ -32,24 +30,8 @@ void appendTwoDigits(std::string& text, std::int64_t value) {
     text += static_cast<char>('0' + value % 10);
 }
 
-std::string shortDate(const CalendarDate& date) {
-    return twoDigits(date.day) + "." + twoDigits(date.month) + "." + twoDigits(date.year % 100);
-}
-
 bool before(const CalendarDate& a, const CalendarDate& b) {
     return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
-}
-
-// A sum of durations: minutes and seconds below one hour, hours, minutes and seconds from one hour on,
-// the hours not cut at a day.
-std::string durationText(std::int64_t seconds) {
-    std::string text;
-    if (seconds >= 3600) {
-        text = std::to_string(seconds / 3600) + ":" + twoDigits(static_cast<int>(seconds / 60 % 60));
-    } else {
-        text = std::to_string(seconds / 60);
-    }
-    return text + ":" + twoDigits(static_cast<int>(seconds % 60));
 }
 
 std::string padLeft(const std::string& text, std::size_t width) {
@@ -62,82 +44,12 @@ std::string padRight(const std::string& text, std::size_t width) {
     return length >= width ? text : text + std::string(width - length, ' ');
 }
 
-// Amounts summed per currency, in the order the currencies first came.
-using CurrencySums = std::vector<std::pair<std::string, std::int64_t>>;
-
-void addTo(CurrencySums& sums, const std::string& currency, std::int64_t amount) {
-    const auto found =
-        std::find_if(sums.begin(), sums.end(), [&](const auto& sum) { return sum.first == currency; });
-    if (found == sums.end()) {
-        sums.emplace_back(currency, amount);
-    } else {
-        found->second += amount;
-    }
-}
-
-struct Tally {
-    std::int64_t calls = 0;
-    std::int64_t seconds = 0;
-    CurrencySums amounts;
-
-    void add(const LoggedCall& call) {
-        ++calls;
-        seconds += call.durationSeconds;
-        addTo(amounts, call.currency, call.amount);
-    }
-};
-
-struct DestinationRow {
-    std::string name;
-    std::string currency;
-    Tally tally;
-};
-
-struct Month {
-    int year = 0;
-    int month = 0;
-    Tally tally;
-    std::vector<DestinationRow> destinations; // sorted by amount, highest first
-};
-
-std::vector<Month> monthsOf(const std::vector<LoggedCall>& calls) {
-    struct MonthCalls {
-        Tally tally;
-        std::map<std::pair<std::string, std::string>, Tally> destinations; // by destination and currency
-    };
-    std::map<std::pair<int, int>, MonthCalls> byMonth;
-    for (const LoggedCall& call : calls) {
-        MonthCalls& month = byMonth[{call.date.year, call.date.month}];
-        month.tally.add(call);
-        month.destinations[{call.destination, call.currency}].add(call);
-    }
-    std::vector<Month> months;
-    for (auto& [key, monthCalls] : byMonth) {
-        Month month{key.first, key.second, monthCalls.tally, {}};
-        for (auto& [destination, tally] : monthCalls.destinations) {
-            month.destinations.push_back({destination.first, destination.second, tally});
-        }
-        std::stable_sort(month.destinations.begin(), month.destinations.end(),
-                         [](const DestinationRow& a, const DestinationRow& b) {
-                             const std::int64_t amountA = a.tally.amounts.front().second;
-                             const std::int64_t amountB = b.tally.amounts.front().second;
-                             if (amountA != amountB) {
-                                 return amountA > amountB;
-                             }
-                             const int order = compareText(a.name, b.name);
-                             return order != 0 ? order < 0 : a.currency < b.currency;
-                         });
-        months.push_back(std::move(month));
-    }
-    return months;
-}
-
 // One row of the table before its columns are padded.
 struct Row {
     std::string name;
     std::string calls;
     std::string duration;
-    CurrencySums amounts;
+    std::vector<CurrencySum> amounts;
     bool blankBefore = false;
 };
 
@@ -150,32 +62,21 @@ struct Widths {
     std::size_t cost = 0;
 };
 
-std::string amountsCell(const CurrencySums& amounts, const Widths& widths) {
+std::string amountsCell(const std::vector<CurrencySum>& amounts, const Widths& widths) {
     std::string cell;
-    for (const auto& [currency, amount] : amounts) {
+    for (const CurrencySum& sum : amounts) {
         if (!cell.empty()) {
             cell += " + ";
         }
-        cell += padRight(currency, widths.currency) + " " + padLeft(ui::formatAmount(amount), widths.amount);
+        cell += padRight(sum.currency, widths.currency) + " " +
+                padLeft(ui::formatAmount(sum.amount), widths.amount);
     }
     return cell;
 }
 
 Row rowOf(std::string name, const Tally& tally) {
-    return {std::move(name), std::to_string(tally.calls), durationText(tally.seconds), tally.amounts};
-}
-
-std::string periodText(const ReportPeriod& period) {
-    if (period.from && period.to) {
-        return "Zeitraum: " + shortDate(*period.from) + " bis " + shortDate(*period.to) + "\n";
-    }
-    if (period.from) {
-        return "Zeitraum: ab " + shortDate(*period.from) + "\n";
-    }
-    if (period.to) {
-        return "Zeitraum: bis " + shortDate(*period.to) + "\n";
-    }
-    return {};
+    return {std::move(name), std::to_string(tally.calls), summedDurationText(tally.seconds),
+            tally.currencies};
 }
 
 // A field of the CSV, quoted when it holds the separator, a quote or a line break (RFC 4180).
@@ -195,6 +96,41 @@ void appendCsvField(std::string& csv, const std::string& text) {
 }
 
 } // namespace
+
+std::string shortDate(const CalendarDate& date) {
+    return twoDigits(date.day) + "." + twoDigits(date.month) + "." + twoDigits(date.year % 100);
+}
+
+std::string summedDurationText(std::int64_t seconds) {
+    std::string text;
+    if (seconds >= 3600) {
+        text = std::to_string(seconds / 3600) + ":" + twoDigits(static_cast<int>(seconds / 60 % 60));
+    } else {
+        text = std::to_string(seconds / 60);
+    }
+    return text + ":" + twoDigits(static_cast<int>(seconds % 60));
+}
+
+std::string destinationText(const std::string& name) {
+    return name.empty() ? "(ohne Ziel)" : name;
+}
+
+std::string monthText(int year, int month) {
+    return std::string(germanMonthName(month)) + " " + std::to_string(year);
+}
+
+std::string periodText(const ReportPeriod& period) {
+    if (period.from && period.to) {
+        return "Zeitraum: " + shortDate(*period.from) + " bis " + shortDate(*period.to);
+    }
+    if (period.from) {
+        return "Zeitraum: ab " + shortDate(*period.from);
+    }
+    if (period.to) {
+        return "Zeitraum: bis " + shortDate(*period.to);
+    }
+    return {};
+}
 
 std::optional<CalendarDate> reportDate(std::string_view text, const platform::RegionalSettings& regional,
                                        int currentYear) {
@@ -233,27 +169,25 @@ std::vector<LoggedCall> callsWithin(std::vector<LoggedCall> calls, const ReportP
 
 std::string reportText(const std::vector<LoggedCall>& calls, const std::filesystem::path& log,
                        const ReportPeriod& period) {
-    std::string text = "Verbindungen aus " + log.string() + "\n" + periodText(period) + "\n";
+    std::string text = "Verbindungen aus " + log.string() + "\n";
+    if (const std::string periodLine = periodText(period); !periodLine.empty()) {
+        text += periodLine + "\n";
+    }
+    text += "\n";
     if (calls.empty()) {
         return text + "Keine Verbindungen.\n";
     }
+    const ReportSummary summary = summarizeCalls(calls);
     std::vector<Row> rows;
-    Tally total;
-    for (const Month& month : monthsOf(calls)) {
-        Row heading =
-            rowOf(std::string(germanMonthName(month.month)) + " " + std::to_string(month.year), month.tally);
+    for (const MonthSum& month : summary.months) {
+        Row heading = rowOf(monthText(month.year, month.month), month.tally);
         heading.blankBefore = !rows.empty();
         rows.push_back(std::move(heading));
-        for (const DestinationRow& destination : month.destinations) {
-            rows.push_back(
-                rowOf("  " + (destination.name.empty() ? std::string(kNoDestination) : destination.name),
-                      destination.tally));
+        for (const DestinationSum& destination : month.destinations) {
+            rows.push_back(rowOf("  " + destinationText(destination.name), destination.tally));
         }
     }
-    for (const LoggedCall& call : calls) {
-        total.add(call);
-    }
-    Row totals = rowOf("Gesamt", total);
+    Row totals = rowOf("Gesamt", summary.total);
     totals.blankBefore = true;
     rows.push_back(std::move(totals));
 
@@ -263,9 +197,9 @@ std::string reportText(const std::vector<LoggedCall>& calls, const std::filesyst
         widths.name = std::max(widths.name, characterCount(row.name));
         widths.calls = std::max(widths.calls, row.calls.size());
         widths.duration = std::max(widths.duration, row.duration.size());
-        for (const auto& [currency, amount] : row.amounts) {
-            widths.currency = std::max(widths.currency, characterCount(currency));
-            widths.amount = std::max(widths.amount, ui::formatAmount(amount).size());
+        for (const CurrencySum& sum : row.amounts) {
+            widths.currency = std::max(widths.currency, characterCount(sum.currency));
+            widths.amount = std::max(widths.amount, ui::formatAmount(sum.amount).size());
         }
     }
     widths.name = std::max(widths.name, characterCount(header.name));

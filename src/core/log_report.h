@@ -8,11 +8,13 @@
 // spreadsheet. Reads the log alone; no instance needs to run.
 
 #include "base/date_time.h"
+#include "core/log_report_summary.h"
 #include "platform/program_paths.h"
 #include "platform/regional_settings.h"
 #include "store/log_reader.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -32,6 +34,19 @@ struct ReportPeriod {
     std::optional<CalendarDate> to;
 };
 std::vector<store::LoggedCall> callsWithin(std::vector<store::LoggedCall> calls, const ReportPeriod& period);
+
+// The texts of the report, shared by its text and its page.
+// A date as "dd.mm.yy".
+std::string shortDate(const CalendarDate& date);
+// A sum of durations: minutes and seconds below one hour ("37:00"), hours, minutes and seconds from one
+// hour on ("1:46:10"), the hours not cut at a day.
+std::string summedDurationText(std::int64_t seconds);
+// A destination's name; "(ohne Ziel)" for an empty one.
+std::string destinationText(const std::string& name);
+// "November 2026".
+std::string monthText(int year, int month);
+// "Zeitraum: 01.12.26 bis 31.12.26", "Zeitraum: ab ...", "Zeitraum: bis ..."; empty without a bound.
+std::string periodText(const ReportPeriod& period);
 
 // The summary: a heading with the log's path (and the period, when one is given); per month, oldest first,
 // the calls, the time online and the amount, and within each month the destinations sorted by amount,

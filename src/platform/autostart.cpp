@@ -5,15 +5,12 @@
 #include "platform/autostart.h"
 
 #include "base/text.h"
+#include "platform/file_replace.h"
 #include "platform/program_paths.h"
 #include "platform/system_error_text.h"
 #include "platform/user_directories.h"
-#include "platform/write_all.h"
 
 #include <cerrno>
-#include <cstdlib>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quendal::platform {
@@ -95,6 +92,7 @@ std::string autostartEntry(std::string_view desktopEntry, const std::vector<std:
 
     std::string entry;
     bool inMainGroup = false;
+    bool inActionGroup = false;
     bool execWritten = false;
     const auto writeExec = [&] {
         entry += execLine + '\n';
@@ -113,10 +111,16 @@ std::string autostartEntry(std::string_view desktopEntry, const std::vector<std:
                 writeExec();
             }
             inMainGroup = line == "[Desktop Entry]";
+            inActionGroup = line.starts_with("[Desktop Action ");
         } else if (inMainGroup && (isKeyLine(line, "Exec") || isKeyLine(line, "TryExec"))) {
             if (!execWritten) {
                 writeExec();
             }
+            continue;
+        }
+        // The session starts the entry and shows none of its actions; theirs would start another program
+        // than the one the entry names.
+        if (inActionGroup || (inMainGroup && isKeyLine(line, "Actions"))) {
             continue;
         }
         entry += line;
@@ -132,29 +136,11 @@ std::string autostartEntry(std::string_view desktopEntry, const std::vector<std:
 }
 
 std::string writeAutostartEntry(const std::filesystem::path& file, std::string_view entry) {
-    const std::string cannotWrite = "Kann nicht nach " + file.string() + " schreiben: ";
     if (std::string problem = createPrivateDirectory(file.parent_path(), "Das Verzeichnis");
         !problem.empty()) {
         return problem;
     }
-    std::string temporary = file.string() + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        return cannotWrite + systemErrorText(errno) + ".";
-    }
-    const bool written = writeAll(fd, entry) && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
-    const int writeError = errno;
-    if (::close(fd) != 0 || !written) {
-        const int error = written ? errno : writeError;
-        ::unlink(temporary.c_str());
-        return cannotWrite + systemErrorText(error) + ".";
-    }
-    if (::rename(temporary.c_str(), file.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return cannotWrite + systemErrorText(error) + ".";
-    }
-    return {};
+    return replaceFile(file, entry, 0644);
 }
 
 std::string removeAutostartEntry(const std::filesystem::path& file) {

@@ -18,8 +18,9 @@ namespace quendal::platform {
 std::filesystem::path autostartEntryPath(const std::filesystem::path& configHome);
 
 // The desktop entry `desktopEntry` with its Exec and TryExec lines set to start `command` (the program's
-// full path and its arguments), quoted and escaped as desktop entries want it. Empty when an argument
-// cannot stand in a desktop entry (it is not UTF-8).
+// full path and its arguments), quoted and escaped as desktop entries want it, and without its actions
+// (the "Actions" key and the "Desktop Action" groups). Empty when an argument cannot stand in a desktop
+// entry (it is not UTF-8).
 std::string autostartEntry(std::string_view desktopEntry, const std::vector<std::string>& command);
 
 // Writes the entry under `file` in one replace (a temporary file renamed over it), creating the

@@ -48,6 +48,14 @@ const std::vector<OptionUsage>& optionUsages() {
          "",
          {"mit --report: eine Zeile je Verbindung als CSV mit \";\" und Dezimalkomma,",
           "für eine Tabellenkalkulation"}},
+        {"--html",
+         "",
+         {"mit --report: eine HTML-Seite mit Diagrammen (Kosten je Monat, Ziele,",
+          "Wochentage und Stunden) und den Tabellen, auf der Standardausgabe"}},
+        {"--show",
+         "",
+         {"mit --report: legt diese Seite im Laufzeitverzeichnis ab und öffnet sie",
+          "mit xdg-open im Browser"}},
         {"--help", "", {"diese Hilfe"}},
         {"--version", "", {"die Programmversion, das Programmverzeichnis und woher die Dateien kommen"}},
     };
@@ -86,11 +94,18 @@ std::string combinationError(const CommandLine& line) {
         return "Die Option --json gilt nur mit --status.";
     }
     for (const auto& [given, name] :
-         {std::pair{line.csv, "--csv"}, std::pair{line.from.has_value(), "--from"},
-          std::pair{line.to.has_value(), "--to"}}) {
+         {std::pair{line.csv, "--csv"}, std::pair{line.html, "--html"}, std::pair{line.show, "--show"},
+          std::pair{line.from.has_value(), "--from"}, std::pair{line.to.has_value(), "--to"}}) {
         if (given && !line.report) {
             return std::string("Die Option ") + name + " gilt nur mit --report.";
         }
+    }
+    if (line.csv && (line.html || line.show)) {
+        return std::string("Die Optionen --csv und ") + (line.html ? "--html" : "--show") +
+               " schließen einander aus.";
+    }
+    if (line.html && line.show) {
+        return "Die Optionen --html und --show schließen einander aus.";
     }
     return {};
 }
@@ -115,6 +130,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             line.report = true;
         } else if (argument == "--csv") {
             line.csv = true;
+        } else if (argument == "--html") {
+            line.html = true;
+        } else if (argument == "--show") {
+            line.show = true;
         } else if (isOption(argument, "--from") || isOption(argument, "--to")) {
             const std::string_view name = isOption(argument, "--from") ? "--from" : "--to";
             const std::optional<std::string> value = optionValue(arguments, i, name, "ein Datum", line.error);
@@ -174,7 +193,8 @@ std::string usageText() {
     }
     return "Aufruf: quendal [--home VERZEICHNIS] [--simulate] [--autostart on|off] [--help] [--version]\n"
            "       quendal [--home VERZEICHNIS] --status [--json]\n"
-           "       quendal [--home VERZEICHNIS] --report [--from DATUM] [--to DATUM] [--csv]\n\n"
+           "       quendal [--home VERZEICHNIS] --report [--from DATUM] [--to DATUM] [--csv | --html | "
+           "--show]\n\n"
            "Telefon-Gebührenzähler: beobachtet die Modemleitungen einer seriellen Schnittstelle und zählt\n"
            "die Gebühreneinheiten jeder Verbindung.\n\n" +
            options;

@@ -13,7 +13,7 @@ namespace quendal::platform {
 
 // quendal [--home DIR] [--simulate] [--autostart on|off] [--help] [--version]
 // quendal [--home DIR] --status [--json]
-// quendal [--home DIR] --report [--from DATE] [--to DATE] [--csv]
+// quendal [--home DIR] --report [--from DATE] [--to DATE] [--csv | --html | --show]
 struct CommandLine {
     std::optional<std::filesystem::path> home;
     bool simulate = false;
@@ -26,6 +26,8 @@ struct CommandLine {
     std::optional<std::string> from; // with --report: the dates as given, read in the short date format
     std::optional<std::string> to;
     bool csv = false;  // with --report
+    bool html = false; // with --report: the page on standard output
+    bool show = false; // with --report: the page in the runtime directory, opened in the browser
     std::string error; // German message for an unknown or incomplete option; empty when the line is good
 };
 

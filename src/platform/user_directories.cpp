@@ -90,4 +90,10 @@ std::string createPrivateDirectory(const std::filesystem::path& directory, const
     return {};
 }
 
+bool isPrivateDirectory(const std::filesystem::path& directory) {
+    struct stat status {};
+    return ::lstat(directory.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == ::getuid() && (status.st_mode & 0077) == 0;
+}
+
 } // namespace quendal::platform

@@ -29,4 +29,8 @@ UserDirectories userDirectories();
 // naming `role` ("Das Programmverzeichnis"); empty when the directory is there.
 std::string createPrivateDirectory(const std::filesystem::path& directory, const std::string& role);
 
+// True for a directory (not a symbolic link to one) that belongs to this user and that nobody else may
+// read, enter or write: what stands in it was put there by this user.
+bool isPrivateDirectory(const std::filesystem::path& directory);
+
 } // namespace quendal::platform

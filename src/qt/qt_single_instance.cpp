@@ -5,6 +5,7 @@
 #include "qt/qt_single_instance.h"
 
 #include "platform/standard_error.h"
+#include "platform/user_directories.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -62,17 +63,10 @@ bool isDirectory(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isDir();
 }
 
-// A directory of this user that nobody else can enter.
-bool isPrivateDirectory(const QByteArray& path) {
-    struct stat status {};
-    return ::lstat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
-           status.st_uid == ::getuid() && (status.st_mode & 0077) == 0;
-}
-
 // The session's runtime directory where systemd makes one, even when the variable is not set.
 QString userRuntimeDirectory() {
     const QByteArray path = QByteArrayLiteral("/run/user/") + QByteArray::number(::getuid());
-    return isPrivateDirectory(path) ? QString::fromLocal8Bit(path) : QString();
+    return platform::isPrivateDirectory(path.toStdString()) ? QString::fromLocal8Bit(path) : QString();
 }
 
 // A private directory below /tmp, created when missing.
@@ -81,7 +75,7 @@ QString privateTemporaryDirectory() {
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
         return {};
     }
-    return isPrivateDirectory(path) ? QString::fromLocal8Bit(path) : QString();
+    return platform::isPrivateDirectory(path.toStdString()) ? QString::fromLocal8Bit(path) : QString();
 }
 
 } // namespace

@@ -6,9 +6,11 @@
 
 #include "core/exit_status.h"
 #include "core/log_report.h"
+#include "core/log_report_page.h"
 #include "platform/clock.h"
 #include "platform/standard_error.h"
 #include "qt/qt_regional_settings.h"
+#include "qt/report_command_show.h"
 #include "store/date_text.h"
 #include "store/program_files.h"
 
@@ -58,7 +60,12 @@ int printReport(const platform::CommandLine& line, const platform::ProgramPaths&
         platform::writeStandardError(message);
     }
     const std::vector<store::LoggedCall> calls = core::callsWithin(std::move(read.calls), period);
-    const std::string report = line.csv ? core::reportCsv(calls) : core::reportText(calls, log, period);
+    if (line.show) {
+        return showReportPage(core::reportPage(calls, log, period), paths.directory);
+    }
+    const std::string report = line.csv    ? core::reportCsv(calls)
+                               : line.html ? core::reportPage(calls, log, period)
+                                           : core::reportText(calls, log, period);
     if (std::fwrite(report.data(), 1, report.size(), stdout) != report.size() || std::fflush(stdout) != 0) {
         platform::writeStandardError("Kann den Bericht nicht ausgeben.");
         return core::kExitCannotStart;

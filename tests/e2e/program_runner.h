@@ -41,13 +41,15 @@ class ProgramRunner {
                 const std::vector<std::string>& unset = {});
     // Runs the program with --home and the given further arguments until it ends, with its standard output
     // and standard error captured; a program still running after the timeout is killed (status 128 + 9).
+    // `env` changes its environment as for start().
     struct Finished {
         int status = -1;
         std::string standardOutput;
         std::string standardError;
     };
     Finished run(const std::vector<std::string>& arguments,
-                 std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
+                 std::chrono::milliseconds timeout = std::chrono::milliseconds(10000),
+                 const std::map<std::string, std::string>& env = {});
     // The exit status of a program that has ended within the timeout, nothing when it still runs.
     std::optional<int> waitForExit(pid_t pid, std::chrono::milliseconds timeout);
     // Waits until a started program serves its single-instance socket.
@@ -59,6 +61,8 @@ class ProgramRunner {
     std::string standardError() const;
 
     const std::filesystem::path& home() const { return home_.path(); }
+    // The program's XDG_RUNTIME_DIR, of its own and private (mode 0700).
+    const std::filesystem::path& runtime() const { return runtime_.path(); }
 
   private:
     pid_t spawn(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& env,

@@ -5,14 +5,18 @@
 // quendal --report on a log as one written on Windows looks (CR LF, one line in Windows-1252): calls in two
 // months, a destination longer than 20 characters, a call over midnight, a call of more than 24 hours (the
 // log holds only its last hour), two resets of the totals, and a line written by hand. The outputs are
-// compared with tests/fixtures/report/report.txt and report.csv, and the CSV is read back by a CSV parser.
+// compared with tests/fixtures/report/report.txt and report.csv, the CSV is read back by a CSV parser, and
+// the page's table is read back cell by cell against the text.
 
 #include "program_runner.h"
+#include "support/report_page_reader.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <regex>
+#include <sstream>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -104,6 +108,24 @@ Rows rowsReadByRfc4180(const std::string& csv) {
     return rows;
 }
 
+// The rows of the text report's table, cell by cell: the columns stand apart by two blanks or more, and
+// the blanks that align an amount count as one.
+Rows rowsOfTextReport(const std::string& text) {
+    Rows rows;
+    std::istringstream lines(text.substr(text.find("Monat und Ziel")));
+    static const std::regex columns(" {2,}");
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty()) {
+            continue;
+        }
+        line = std::regex_replace(line.substr(line.find_first_not_of(' ')),
+                                  std::regex("([A-Z]+) +(-?[0-9]+,[0-9]{2})"), "$1 $2");
+        rows.emplace_back(std::sregex_token_iterator(line.begin(), line.end(), columns, -1),
+                          std::sregex_token_iterator());
+    }
+    return rows;
+}
+
 class ReportEndToEnd : public ::testing::Test {
   protected:
     ReportEndToEnd() { std::filesystem::copy_file(kFixtures / "quendal.LOG", runner.home() / "quendal.LOG"); }
@@ -164,6 +186,23 @@ TEST_F(ReportEndToEnd, LogNamedByTheSettingsAndAMissingLog) {
     const ProgramRunner::Finished named = runner.run({"--report", "--csv"});
     EXPECT_EQ(named.status, 0);
     EXPECT_EQ(named.standardOutput, readFile(kFixtures / "report.csv"));
+}
+
+// The page of the same log holds the text report's table, and the same lines are told as skipped.
+TEST_F(ReportEndToEnd, PageWithTheTableOfTheText) {
+    const ProgramRunner::Finished text = runner.run({"--report"});
+    const ProgramRunner::Finished page = runner.run({"--report", "--html"});
+    EXPECT_EQ(page.status, 0);
+    EXPECT_EQ(page.standardError, text.standardError);
+    const Rows rows = tableRows(page.standardOutput, "months");
+    EXPECT_EQ(rows, rowsOfTextReport(text.standardOutput));
+    EXPECT_EQ(rows.back(), (std::vector<std::string>{"Gesamt", "7", "2:49:40", "DM 142,60"}));
+
+    const ProgramRunner::Finished december = runner.run({"--report", "--html", "--from", "01.12.26"});
+    EXPECT_EQ(december.status, 0);
+    EXPECT_NE(december.standardOutput.find("<p>Zeitraum: ab 01.12.26</p>"), std::string::npos);
+    EXPECT_EQ(tableRows(december.standardOutput, "months"),
+              rowsOfTextReport(runner.run({"--report", "--from", "01.12.26"}).standardOutput));
 }
 
 } // namespace

@@ -18,11 +18,12 @@ constexpr const char* kEntry = "[Desktop Entry]\n"
                                "Name=Quendal\n"
                                "Exec=quendal\n"
                                "TryExec=quendal\n"
+                               "Actions=report;\n"
                                "Terminal=false\n"
                                "\n"
-                               "[Desktop Action Hilfe]\n"
-                               "Name=Hilfe\n"
-                               "Exec=quendal --help\n";
+                               "[Desktop Action report]\n"
+                               "Name=Auswertung anzeigen\n"
+                               "Exec=quendal --report --show\n";
 
 // The Exec line of the entry made for the command.
 std::string execLineFor(const std::vector<std::string>& command) {
@@ -53,17 +54,16 @@ TEST(AutostartEntry, QuotesAndEscapesEveryArgument) {
     }
 }
 
-TEST(AutostartEntry, SetsExecAndTryExecOfTheMainGroupOnly) {
+// The session only starts the entry: its actions would start "quendal" from the PATH, not the program the
+// entry names, so they are left out.
+TEST(AutostartEntry, SetsExecAndTryExecAndLeavesOutTheActions) {
     EXPECT_EQ(autostartEntry(kEntry, {"/usr/bin/quendal"}), "[Desktop Entry]\n"
                                                             "Type=Application\n"
                                                             "Name=Quendal\n"
                                                             "Exec=/usr/bin/quendal\n"
                                                             "TryExec=/usr/bin/quendal\n"
                                                             "Terminal=false\n"
-                                                            "\n"
-                                                            "[Desktop Action Hilfe]\n"
-                                                            "Name=Hilfe\n"
-                                                            "Exec=quendal --help\n");
+                                                            "\n");
     EXPECT_EQ(autostartEntry("[Desktop Entry]\nName=Quendal\n", {"/q"}),
               "[Desktop Entry]\nName=Quendal\nExec=/q\nTryExec=/q\n")
         << "an entry without Exec gets one";

@@ -52,6 +52,15 @@ TEST(CommandLine, StatusAndReportWithTheirOptions) {
     EXPECT_TRUE(report.csv);
     EXPECT_TRUE(report.error.empty());
     EXPECT_FALSE(parseCommandLine({"--report"}).from.has_value());
+
+    const CommandLine page = parseCommandLine({"--report", "--html", "--from=01.11.26"});
+    EXPECT_TRUE(page.html);
+    EXPECT_FALSE(page.show);
+    EXPECT_TRUE(page.error.empty());
+    const CommandLine shown = parseCommandLine({"--report", "--show"});
+    EXPECT_TRUE(shown.show);
+    EXPECT_FALSE(shown.html);
+    EXPECT_TRUE(shown.error.empty());
 }
 
 TEST(CommandLine, RejectsOptionsThatDoNotGoTogether) {
@@ -65,6 +74,11 @@ TEST(CommandLine, RejectsOptionsThatDoNotGoTogether) {
         {{"--from", "01.12.26"}, "Die Option --from gilt nur mit --report."},
         {{"--to=01.12.26"}, "Die Option --to gilt nur mit --report."},
         {{"--report", "--from"}, "Die Option --from verlangt ein Datum."},
+        {{"--html"}, "Die Option --html gilt nur mit --report."},
+        {{"--status", "--show"}, "Die Option --show gilt nur mit --report."},
+        {{"--report", "--csv", "--html"}, "Die Optionen --csv und --html schließen einander aus."},
+        {{"--report", "--show", "--csv"}, "Die Optionen --csv und --show schließen einander aus."},
+        {{"--report", "--html", "--show"}, "Die Optionen --html und --show schließen einander aus."},
     };
     for (const auto& [arguments, error] : cases) {
         SCOPED_TRACE(arguments.front());
@@ -78,7 +92,7 @@ TEST(CommandLine, UsageNamesEveryWayOfRunning) {
                                   "[--help] [--version]\n"
                                   "       quendal [--home VERZEICHNIS] --status [--json]\n"
                                   "       quendal [--home VERZEICHNIS] --report [--from DATUM] [--to DATUM] "
-                                  "[--csv]\n"))
+                                  "[--csv | --html | --show]\n"))
         << usage;
     // The report's own help says what the log cannot tell.
     EXPECT_NE(usage.find("nur den Teil unter 24 Stunden"), std::string::npos) << usage;

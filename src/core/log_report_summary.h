@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The sums of quendal --report, made once from the calls of the log: per month, per destination, per
+// hour of the week and in total. The text report and the page both write these sums and add up nothing
+// of their own, so that they agree to the Pfennig.
+
+#include "store/log_reader.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quendal::core {
+
+// The calls of one currency within a tally: amounts of different currencies are never added up.
+struct CurrencySum {
+    std::string currency;
+    std::int64_t calls = 0;
+    std::int64_t seconds = 0;
+    std::int64_t amount = 0; // hundredths of the currency unit
+};
+
+// Calls, time online and amounts of a set of calls; the amounts per currency, in the order in which the
+// currencies first came.
+struct Tally {
+    std::int64_t calls = 0;
+    std::int64_t seconds = 0;
+    std::vector<CurrencySum> currencies;
+
+    void add(const store::LoggedCall& call);
+    // The part of one currency; null when no call of the tally was in it.
+    const CurrencySum* in(std::string_view currency) const;
+};
+
+// A destination is told apart by its name and its currency, so its tally holds one currency.
+struct DestinationSum {
+    std::string name; // may be empty
+    std::string currency;
+    Tally tally;
+
+    std::int64_t amount() const { return tally.currencies.front().amount; }
+};
+
+struct MonthSum {
+    int year = 0;
+    int month = 0;
+    Tally tally;
+    std::vector<DestinationSum> destinations; // sorted as ReportSummary::destinations
+};
+
+inline constexpr std::size_t kDaysOfWeek = 7;
+inline constexpr std::size_t kHoursOfDay = 24;
+
+struct ReportSummary {
+    std::vector<MonthSum> months;             // oldest first
+    std::vector<DestinationSum> destinations; // of all calls: by amount, highest first, then by name
+                                              // (compareText), then by currency
+    // The calls by the day of the week (Monday first) and the hour in which they began.
+    std::array<std::array<Tally, kHoursOfDay>, kDaysOfWeek> weekHours{};
+    Tally total;
+};
+
+// A call counts in the month, on the day and in the hour in which it began.
+ReportSummary summarizeCalls(const std::vector<store::LoggedCall>& calls);
+
+// The destinations of one currency with the highest amounts, at most `count` of them, and the rest summed
+// up as one.
+struct LeadingDestinations {
+    std::vector<const DestinationSum*> leading;
+    std::size_t otherCount = 0; // destinations in `others`
+    Tally others;
+};
+LeadingDestinations leadingDestinations(const ReportSummary& summary, std::string_view currency,
+                                        std::size_t count);
+
+} // namespace quendal::core
