@@ -124,10 +124,7 @@ void loadValuesSection(const SettingsContext& c) {
 
 void loadFileNames(const SettingsContext& c) {
     c.meter.logFileName = store::logPath(c.file, c.paths).string();
-    c.meter.wavFileName = c.file.readText("Options", "WavFile", "");
-    if (c.meter.wavFileName.empty()) {
-        c.meter.wavFileName = store::defaultSoundPath(c.paths).string();
-    }
+    c.meter.wavFileName = store::soundPath(c.file, c.paths).string();
 }
 
 void placeCostWindow(const SettingsContext& c) {

@@ -418,6 +418,14 @@ TEST_F(SettingsPersistence, ReadOnlyKeysAreNeverWritten) {
     EXPECT_EQ(stored("Options", "Interval"), "300");
 }
 
+// A relative "LogFile" or "WavFile" lies in the program directory, not in the directory the program was
+// started from: the log line, the monthly budget and the unit sound all use these names.
+TEST_F(SettingsPersistence, RelativeFileNamesLieInTheProgramDirectory) {
+    const MeterState& m = startedWith("[Options]\r\nLogFile=Anrufe.LOG\r\nWavFile=ton/Glocke.WAV\r\n").meter();
+    EXPECT_EQ(m.logFileName, (home / "Anrufe.LOG").string());
+    EXPECT_EQ(m.wavFileName, (home / "ton/Glocke.WAV").string());
+}
+
 // The time form keeps only the time of day: a connection of a day or more reads back as the rest.
 TEST_F(SettingsPersistence, ALongestConnectionOfADayOrMoreReadsBackAsItsTimeOfDay) {
     core::Program& first = started();
