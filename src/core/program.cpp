@@ -110,7 +110,7 @@ void Program::actOnHeldTermination() {
 void Program::endAtOnce() {
     terminating_ = true;
     if (application_.running()) {
-        tracker_->stopForClose();
+        stopCallForClose();
         saveSettings();
     }
     services_.process.endAtOnce(application_.exitStatus());
