@@ -49,9 +49,9 @@ void loadOptionSwitches(const SettingsContext& c) {
     c.settings.FeierTagCheck.setChecked(c.file.readFlag("Options", "FestivalsDetect", true));
 }
 
-// The amounts and the longest duration have no default to fall back on: a value that cannot be read
-// counts as 0, but the user is told of it, since the next save replaces it. An empty value holds nothing
-// to lose and counts as 0 without a word.
+// The amounts and the longest duration have no default to fall back on: a value that cannot be read (an
+// amount is decimal only) counts as 0, but the user is told of it, since the next save replaces it. An empty
+// value holds nothing to lose and counts as 0 without a word.
 class ValuesReader {
   public:
     explicit ValuesReader(const SettingsContext& c) : c_(c) {}
@@ -61,9 +61,9 @@ class ValuesReader {
         if (text.empty()) {
             return 0;
         }
-        const std::optional<std::int32_t> value = store::parseInteger(text);
+        const std::optional<std::int32_t> value = store::parseAmount(text);
         if (!value) {
-            note(key, text, "keine ganze Zahl");
+            note(key, text, "keine ganze Dezimalzahl");
         }
         return value.value_or(0);
     }

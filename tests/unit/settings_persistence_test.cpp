@@ -294,16 +294,20 @@ TEST_F(SettingsPersistence, UnreadableAmountsAndTimesAreReportedAndCountAsZero) 
         std::vector<std::string> named; // the lines of the box
     };
     const Case cases[] = {
-        {"Total=12x", {"[Values] Total=12x (keine ganze Zahl)"}},
-        {"Current=2147483648", {"[Values] Current=2147483648 (keine ganze Zahl)"}},
-        {"MostExp=1,38", {"[Values] MostExp=1,38 (keine ganze Zahl)"}},
+        {"Total=12x", {"[Values] Total=12x (keine ganze Dezimalzahl)"}},
+        {"Current=2147483648", {"[Values] Current=2147483648 (keine ganze Dezimalzahl)"}},
+        {"MostExp=1,38", {"[Values] MostExp=1,38 (keine ganze Dezimalzahl)"}},
         {"Longest=keine Zeit", {"[Values] Longest=keine Zeit (keine Uhrzeit)"}},
         {"Longest=24:00:00", {"[Values] Longest=24:00:00 (keine Uhrzeit)"}},
-        {"Total=-3\r\nMostExp=drei", {"[Values] MostExp=drei (keine ganze Zahl)"}},
+        {"Total=-3\r\nMostExp=drei", {"[Values] MostExp=drei (keine ganze Dezimalzahl)"}},
         {"Current=x\r\nLongest=1 Stunde",
-         {"[Values] Current=x (keine ganze Zahl)", "[Values] Longest=1 Stunde (keine Uhrzeit)"}},
+         {"[Values] Current=x (keine ganze Dezimalzahl)", "[Values] Longest=1 Stunde (keine Uhrzeit)"}},
         {"Total=\r\nLongest=", {}},
-        {"Total=0x1F\r\nCurrent=$FFFFFFFF", {}},
+        {"Total=+7\r\nCurrent=-0012", {}},
+        // Amounts are decimal: the hexadecimal forms of the integer keys are no amount.
+        {"Total=0x10\r\nMostExp=$FFFFFFFF",
+         {"[Values] Total=0x10 (keine ganze Dezimalzahl)", "[Values] MostExp=$FFFFFFFF (keine ganze Dezimalzahl)"}},
+        {"Current=-$10", {"[Values] Current=-$10 (keine ganze Dezimalzahl)"}},
     };
     const std::map<std::string, std::function<double(const MeterState&)>> valueOf = {
         {"Current",
