@@ -79,14 +79,33 @@ std::optional<std::string> writeTypedEntry(const PhoneBookContext& c) {
     return text;
 }
 
-int findEntry(const ui::ListBox& list, std::string_view text) {
+// The text of the entry selNo names, before the list changes; nothing when it names none (an area was
+// chosen last, or the number is beyond the list).
+std::optional<std::string> chosenEntry(const PhoneBookContext& c) {
+    const ui::ListBox& list = c.settings.NrListBox;
+    if (c.meter.selNo < 0 || c.meter.selNo >= list.count()) {
+        return std::nullopt;
+    }
+    return list.item(c.meter.selNo);
+}
+
+// After an addition or a deletion: selNo names the same entry at its new position (the list is sorted,
+// so an entry added before it moves it down), or -1 when that entry is gone or none was named.
+void followChosenEntry(const PhoneBookContext& c, const std::optional<std::string>& chosen) {
+    const int position = chosen ? entryPosition(c.settings.NrListBox, *chosen) : -1;
+    if (chosen || c.meter.selNo >= 0) {
+        c.meter.selNo = static_cast<std::int16_t>(position);
+    }
+}
+
+} // namespace
+
+int entryPosition(const ui::ListBox& list, std::string_view text) {
     const std::vector<std::string>& items = list.items();
     const auto found = std::find_if(items.begin(), items.end(),
                                     [&](const std::string& item) { return equalsIgnoringCase(item, text); });
     return found == items.end() ? -1 : static_cast<int>(found - items.begin());
 }
-
-} // namespace
 
 std::int32_t entryArea(const store::SettingsFile& file, std::string_view text, std::int32_t defaultValue,
                        std::int16_t low, std::int16_t high) {
@@ -148,9 +167,11 @@ void AddNrButtonClick(const PhoneBookContext& c) {
     }
     ui::SettingsDialog& s = c.settings;
     // The list holds each text once, whatever its case, as the file does.
-    int position = findEntry(s.NrListBox, *text);
+    int position = entryPosition(s.NrListBox, *text);
     if (position < 0) {
+        const std::optional<std::string> chosen = chosenEntry(c);
         position = s.NrListBox.addItem(*text);
+        followChosenEntry(c, chosen);
     }
     s.NrListBox.setItemIndex(position);
     showPhoneBookEntry(c);
@@ -173,7 +194,9 @@ void DelNrButtonClick(const PhoneBookContext& c) {
             c.dialogs.message("Wollen Sie den Eintrag \"" + text + "\" wirklich löschen ?", "Frage",
                               platform::DialogIcon::Question, platform::DialogButtons::YesNo);
         if (answer == platform::DialogAnswer::Yes && writeEntry(c, text, kDeletedValue)) {
+            const std::optional<std::string> chosen = chosenEntry(c);
             loadPhoneBook(c);
+            followChosenEntry(c, chosen);
             list.setItemIndex(next);
             showPhoneBookEntry(c);
         }

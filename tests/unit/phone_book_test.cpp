@@ -203,6 +203,42 @@ TEST_F(PhoneBook, DeletingSelectsTheFollowingEntryOrTheNewLastOne) {
     }
 }
 
+// selNo, the entry chosen last, names the same entry after the list changed: an entry sorted in before it
+// or deleted before it moves it, its own deletion makes it -1; an area chosen last stays chosen, and a
+// number that named no entry (beyond the list) names none afterwards either.
+TEST_F(PhoneBook, TheEntryChosenLastFollowsAdditionsAndDeletions) {
+    struct Case {
+        const char* name;
+        int selNo;
+        const char* added;   // the entry added, or
+        const char* deleted; // the entry deleted
+        int selNoAfter;
+    };
+    const Case cases[] = {
+        {"added before it", 1, "Anna", nullptr, 2},
+        {"added after it", 1, "Zoo", nullptr, 1},
+        {"deleted before it", 1, nullptr, "Arzt", 0},
+        {"deleted after it", 0, nullptr, "Mailbox", 0},
+        {"deleted itself", 1, nullptr, "Mailbox", -1},
+        {"an area chosen last", -1, "Anna", nullptr, -1},
+        {"beyond the list", 5, "Anna", nullptr, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetProgram();
+        ui::SettingsDialog& s = startedWith("[Values]\r\nSelNo=" + std::to_string(c.selNo) +
+                                            "\r\n[Fonebook]\r\nMailbox=1\r\nArzt=0\r\n");
+        if (c.added != nullptr) {
+            edit(s, c.added, 0);
+            s.AddNrButton.click();
+        } else {
+            s.NrListBox.selectByUser(c.deleted == std::string("Arzt") ? 0 : 1);
+            s.DelNrButton.click();
+        }
+        EXPECT_EQ(program().meter().selNo, c.selNoAfter);
+    }
+}
+
 TEST_F(PhoneBook, DeletingTheOnlyEntryLeavesNothingSelectedAndDisablesDeletion) {
     ui::SettingsDialog& s = startedWith("[Fonebook]\r\nMailbox=1\r\n");
     s.DelNrButton.click();
