@@ -57,15 +57,23 @@ bool refuseUnfindable(const PhoneBookContext& c, std::string_view text) {
     return true;
 }
 
-// Writes one value of the phone book; a refused write is reported and ends the handler (false).
+// Writes one value of the phone book (with the whole phone book, when the file has lost it); a refused
+// write is reported and ends the handler (false).
 bool writeEntry(const PhoneBookContext& c, std::string_view text, std::string_view value) {
     try {
-        c.file.writeText(kPhoneBookSection, text, value);
-        return true;
+        store::SettingsBatch batch(c.file);
+        restoreLostPhoneBook(c.file, c.settings.NrListBox, c.entries, batch);
+        batch.writeText(kPhoneBookSection, text, value);
+        batch.commit();
     } catch (const profile::WriteError& error) {
         c.dialogs.message(error.what(), "Fehler", platform::DialogIcon::Stop, platform::DialogButtons::Ok);
         return false;
     }
+    // Named as the list shows it: an entry taken over in another case keeps the file's spelling.
+    const ui::ListBox& list = c.settings.NrListBox;
+    const int listed = entryPosition(list, text);
+    c.entries.record(listed >= 0 ? list.item(listed) : std::string(text), value);
+    return true;
 }
 
 // The entry as typed, with the area chosen in NewZoneBox, written to the file; nothing for an empty text, a
@@ -112,9 +120,21 @@ std::int32_t entryArea(const store::SettingsFile& file, std::string_view text, s
     return file.readBoundedInteger(kPhoneBookSection, text, defaultValue, low, high);
 }
 
+void restoreLostPhoneBook(const store::SettingsFile& file, const ui::ListBox& list,
+                          const PhoneBookEntries& entries, store::SettingsBatch& batch) {
+    if (list.count() == 0 || profile::hasSection(file.path(), kPhoneBookSection)) {
+        return;
+    }
+    for (const std::string& text : list.items()) {
+        batch.writeText(kPhoneBookSection, text, entries.valueOf(text));
+    }
+}
+
 void loadPhoneBook(const PhoneBookContext& c) {
+    std::vector<profile::KeyValue> section = profile::readSection(c.file.path(), kPhoneBookSection);
+    c.entries.assign(section);
     std::vector<std::string> names;
-    for (profile::KeyValue& entry : profile::readSection(c.file.path(), kPhoneBookSection)) {
+    for (profile::KeyValue& entry : section) {
         if (!entry.value.empty()) {
             names.push_back(std::move(entry.key));
         }

@@ -10,6 +10,7 @@
 // list as the file has it. A deleted entry keeps its key with a blank value.
 
 #include "base/meter_state.h"
+#include "core/phone_book_entries.h"
 #include "platform/dialogs.h"
 #include "store/settings_file.h"
 #include "ui/settings_dialog.h"
@@ -27,6 +28,8 @@ struct PhoneBookContext {
     platform::DialogService& dialogs;
     // selNo, the entry chosen last, which follows its entry when entries are added or deleted.
     MeterState& meter;
+    // The stored values of the listed entries, as last read or written.
+    PhoneBookEntries& entries;
 };
 
 // The bounds of an entry's stored area when a call is charged to the entry.
@@ -41,6 +44,12 @@ std::int32_t entryArea(const store::SettingsFile& file, std::string_view text, s
 // The position of the entry of that text in a phone book list (texts compared without regard to case, as
 // the file compares keys); -1 when the list does not hold it.
 int entryPosition(const ui::ListBox& list, std::string_view text);
+
+// When the settings file holds no section "Fonebook" (the file was deleted or replaced since it was
+// read), adds the entries of `list` with their last known values to the batch, so that the write gives
+// the phone book back; a section that is there is left as it stands (it may have been edited by hand).
+void restoreLostPhoneBook(const store::SettingsFile& file, const ui::ListBox& list,
+                          const PhoneBookEntries& entries, store::SettingsBatch& batch);
 
 // Fills NrListBox with the entries that are not deleted, sorted in one step; nothing is selected, and
 // "&Löschen" is enabled exactly when there are entries.

@@ -50,8 +50,9 @@ Program::~Program() {
 }
 
 SettingsContext Program::settingsContext() {
-    return {settingsFile_,     meter_,         *cost_, *settings_, services_.paths, services_.regional,
-            services_.metrics, countedDialogs_};
+    return {settingsFile_,     meter_,          *cost_,
+            *settings_,        services_.paths, services_.regional,
+            services_.metrics, countedDialogs_, phoneBookEntries_};
 }
 
 void Program::announceForm(ui::Form& form) {

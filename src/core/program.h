@@ -15,6 +15,7 @@
 #include "core/held_boxes.h"
 #include "core/line_sensing.h"
 #include "core/monthly_budget.h"
+#include "core/phone_book_entries.h"
 #include "core/settings_persistence.h"
 #include "core/tariff_day_time.h"
 #include "core/tick.h"
@@ -174,6 +175,7 @@ class Program {
     PlatformServices services_;
     CountedDialogs countedDialogs_{*this};
     store::SettingsFile settingsFile_;
+    PhoneBookEntries phoneBookEntries_;
     MeterState meter_;
     ui::Application application_;
     std::unique_ptr<ui::CostWindow> cost_;

@@ -19,7 +19,7 @@ namespace quendal::core {
 namespace {
 
 PhoneBookContext phoneBookContext(const SettingsContext& c) {
-    return {c.file, c.settings, c.dialogs, c.meter};
+    return {c.file, c.settings, c.dialogs, c.meter, c.phoneBook};
 }
 
 void loadPhoneBookPage(const SettingsContext& c) {
