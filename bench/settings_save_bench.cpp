@@ -35,7 +35,8 @@ struct SaveSetup {
     platform::RegionalSettings regional = platform::RegionalSettings::german();
     platform::SystemMetrics metrics;
     bench::QuietDialogs dialogs;
-    core::SettingsContext context{file, meter, cost, settings, paths, regional, metrics, dialogs};
+    core::PhoneBookEntries phoneBook;
+    core::SettingsContext context{file, meter, cost, settings, paths, regional, metrics, dialogs, phoneBook};
 };
 
 // The close after a call: saveSettings with the amounts changed, every other value standing in the file

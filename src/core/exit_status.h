@@ -8,8 +8,8 @@
 
 namespace quendal::core {
 
-// Ended normally; after a termination signal the settings were written. Also --help, --version,
-// --autostart and a second start that only pointed at the first.
+// Ended normally; after a termination signal the settings (and the line of a call it stopped) were
+// written. Also --help, --version, --autostart and a second start that only pointed at the first.
 inline constexpr int kExitOk = 0;
 // Could not start: TARIF.DLL is missing or refused, there is no display, or the program directory cannot
 // be made; with --autostart, the entry could not be written or removed; with --status, the running
@@ -18,8 +18,9 @@ inline constexpr int kExitCannotStart = 1;
 // The command line is wrong: an unknown option, options that do not go together, a --home that is not a
 // directory, or a date of --from or --to that is no date.
 inline constexpr int kExitBadCommandLine = 2;
-// The settings file could not be written when the program closed.
-inline constexpr int kExitSettingsNotWritten = 3;
+// Something was not written when the program closed: the settings file, or the log line of the call the
+// close stopped.
+inline constexpr int kExitNotWritten = 3;
 // quendal --status: no instance runs in the program directory (or it is still starting).
 inline constexpr int kExitNotRunning = 3;
 

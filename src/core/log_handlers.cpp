@@ -35,6 +35,7 @@ void Program::writeLogLine() {
     try {
         log_->writeLogLine();
     } catch (const profile::WriteError& error) {
+        ++logLinesLost_;
         reportWriteError(error);
     }
 }

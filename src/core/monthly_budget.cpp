@@ -28,7 +28,7 @@ std::int32_t readMonthlyBudget(const store::SettingsFile& file, platform::Dialog
     if (text.empty()) {
         return 0;
     }
-    const std::optional<std::int32_t> budget = store::parseInteger(text);
+    const std::optional<std::int32_t> budget = store::parseAmount(text);
     if (!budget) {
         dialogs.message("Die Einstellungsdatei " + file.path().string() +
                             "\r\nnennt unter [Options] MonthlyBudget=" + text +

@@ -57,15 +57,23 @@ bool refuseUnfindable(const PhoneBookContext& c, std::string_view text) {
     return true;
 }
 
-// Writes one value of the phone book; a refused write is reported and ends the handler (false).
+// Writes one value of the phone book (with the whole phone book, when the file has lost it); a refused
+// write is reported and ends the handler (false).
 bool writeEntry(const PhoneBookContext& c, std::string_view text, std::string_view value) {
     try {
-        c.file.writeText(kPhoneBookSection, text, value);
-        return true;
+        store::SettingsBatch batch(c.file);
+        restoreLostPhoneBook(c.file, c.settings.NrListBox, c.entries, batch);
+        batch.writeText(kPhoneBookSection, text, value);
+        batch.commit();
     } catch (const profile::WriteError& error) {
         c.dialogs.message(error.what(), "Fehler", platform::DialogIcon::Stop, platform::DialogButtons::Ok);
         return false;
     }
+    // Named as the list shows it: an entry taken over in another case keeps the file's spelling.
+    const ui::ListBox& list = c.settings.NrListBox;
+    const int listed = entryPosition(list, text);
+    c.entries.record(listed >= 0 ? list.item(listed) : std::string(text), value);
+    return true;
 }
 
 // The entry as typed, with the area chosen in NewZoneBox, written to the file; nothing for an empty text, a
@@ -79,23 +87,54 @@ std::optional<std::string> writeTypedEntry(const PhoneBookContext& c) {
     return text;
 }
 
-int findEntry(const ui::ListBox& list, std::string_view text) {
+// The text of the entry selNo names, before the list changes; nothing when it names none (an area was
+// chosen last, or the number is beyond the list).
+std::optional<std::string> chosenEntry(const PhoneBookContext& c) {
+    const ui::ListBox& list = c.settings.NrListBox;
+    if (c.meter.selNo < 0 || c.meter.selNo >= list.count()) {
+        return std::nullopt;
+    }
+    return list.item(c.meter.selNo);
+}
+
+// After an addition or a deletion: selNo names the same entry at its new position (the list is sorted,
+// so an entry added before it moves it down), or -1 when that entry is gone or none was named.
+void followChosenEntry(const PhoneBookContext& c, const std::optional<std::string>& chosen) {
+    const int position = chosen ? entryPosition(c.settings.NrListBox, *chosen) : -1;
+    if (chosen || c.meter.selNo >= 0) {
+        c.meter.selNo = static_cast<std::int16_t>(position);
+    }
+}
+
+} // namespace
+
+int entryPosition(const ui::ListBox& list, std::string_view text) {
     const std::vector<std::string>& items = list.items();
     const auto found = std::find_if(items.begin(), items.end(),
                                     [&](const std::string& item) { return equalsIgnoringCase(item, text); });
     return found == items.end() ? -1 : static_cast<int>(found - items.begin());
 }
 
-} // namespace
-
 std::int32_t entryArea(const store::SettingsFile& file, std::string_view text, std::int32_t defaultValue,
                        std::int16_t low, std::int16_t high) {
     return file.readBoundedInteger(kPhoneBookSection, text, defaultValue, low, high);
 }
 
+void restoreLostPhoneBook(const store::SettingsFile& file, const ui::ListBox& list,
+                          const PhoneBookEntries& entries, store::SettingsBatch& batch) {
+    if (list.count() == 0 || profile::hasSection(file.path(), kPhoneBookSection)) {
+        return;
+    }
+    for (const std::string& text : list.items()) {
+        batch.writeText(kPhoneBookSection, text, entries.valueOf(text));
+    }
+}
+
 void loadPhoneBook(const PhoneBookContext& c) {
+    std::vector<profile::KeyValue> section = profile::readSection(c.file.path(), kPhoneBookSection);
+    c.entries.assign(section);
     std::vector<std::string> names;
-    for (profile::KeyValue& entry : profile::readSection(c.file.path(), kPhoneBookSection)) {
+    for (profile::KeyValue& entry : section) {
         if (!entry.value.empty()) {
             names.push_back(std::move(entry.key));
         }
@@ -148,9 +187,11 @@ void AddNrButtonClick(const PhoneBookContext& c) {
     }
     ui::SettingsDialog& s = c.settings;
     // The list holds each text once, whatever its case, as the file does.
-    int position = findEntry(s.NrListBox, *text);
+    int position = entryPosition(s.NrListBox, *text);
     if (position < 0) {
+        const std::optional<std::string> chosen = chosenEntry(c);
         position = s.NrListBox.addItem(*text);
+        followChosenEntry(c, chosen);
     }
     s.NrListBox.setItemIndex(position);
     showPhoneBookEntry(c);
@@ -173,7 +214,9 @@ void DelNrButtonClick(const PhoneBookContext& c) {
             c.dialogs.message("Wollen Sie den Eintrag \"" + text + "\" wirklich löschen ?", "Frage",
                               platform::DialogIcon::Question, platform::DialogButtons::YesNo);
         if (answer == platform::DialogAnswer::Yes && writeEntry(c, text, kDeletedValue)) {
+            const std::optional<std::string> chosen = chosenEntry(c);
             loadPhoneBook(c);
+            followChosenEntry(c, chosen);
             list.setItemIndex(next);
             showPhoneBookEntry(c);
         }

@@ -50,8 +50,9 @@ Program::~Program() {
 }
 
 SettingsContext Program::settingsContext() {
-    return {settingsFile_,     meter_,         *cost_, *settings_, services_.paths, services_.regional,
-            services_.metrics, countedDialogs_};
+    return {settingsFile_,     meter_,          *cost_,
+            *settings_,        services_.paths, services_.regional,
+            services_.metrics, countedDialogs_, phoneBookEntries_};
 }
 
 void Program::announceForm(ui::Form& form) {
@@ -110,7 +111,7 @@ void Program::actOnHeldTermination() {
 void Program::endAtOnce() {
     terminating_ = true;
     if (application_.running()) {
-        tracker_->stopForClose();
+        stopCallForClose();
         saveSettings();
     }
     services_.process.endAtOnce(application_.exitStatus());

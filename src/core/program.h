@@ -15,6 +15,7 @@
 #include "core/held_boxes.h"
 #include "core/line_sensing.h"
 #include "core/monthly_budget.h"
+#include "core/phone_book_entries.h"
 #include "core/settings_persistence.h"
 #include "core/tariff_day_time.h"
 #include "core/tick.h"
@@ -134,7 +135,10 @@ class Program {
     void costWindowShow();
     bool costWindowCloseQuery();
     void costWindowClose();
-    // Writes every setting and sets the exit status to tell whether they were written.
+    // Stops a running call for the close, noting whether its log line was lost.
+    void stopCallForClose();
+    // Writes every setting and sets the exit status to tell whether they (and the line of the call the
+    // close stopped) were written.
     void saveSettings();
     void saveValues();
     void writeLogLine();
@@ -171,6 +175,7 @@ class Program {
     PlatformServices services_;
     CountedDialogs countedDialogs_{*this};
     store::SettingsFile settingsFile_;
+    PhoneBookEntries phoneBookEntries_;
     MeterState meter_;
     ui::Application application_;
     std::unique_ptr<ui::CostWindow> cost_;
@@ -191,6 +196,9 @@ class Program {
     int terminationRequests_ = 0;
     // The close is caused by a termination: no question, no box, failures on standard error.
     bool terminating_ = false;
+    // Log lines that could not be written, and whether one of them was that of the call the close stopped.
+    int logLinesLost_ = 0;
+    bool closeLostLogLine_ = false;
     // Work handed to the event loop runs only while this lives.
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };

@@ -48,7 +48,8 @@ void TarifbereichboxClick(const SelectionContext& c) {
 void connectSelectionHandlers(const SelectionContext& context, ConnectionTracker& tracker) {
     ui::SelectionWindow& selection = context.selection;
     selection.onShow = [c = context] {
-        selectionWindowShow(c.meter, c.cost, c.settings, c.selection);
+        selectionWindowShow(c.meter, c.cost, c.settings, c.selection, c.file);
+        showChoice(c);
     };
     selection.onHide = [c = context] {
         selectionWindowHide(c.meter, c.cost, c.settings, c.selection);

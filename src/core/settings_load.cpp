@@ -19,7 +19,7 @@ namespace quendal::core {
 namespace {
 
 PhoneBookContext phoneBookContext(const SettingsContext& c) {
-    return {c.file, c.settings, c.dialogs};
+    return {c.file, c.settings, c.dialogs, c.meter, c.phoneBook};
 }
 
 void loadPhoneBookPage(const SettingsContext& c) {
@@ -49,9 +49,9 @@ void loadOptionSwitches(const SettingsContext& c) {
     c.settings.FeierTagCheck.setChecked(c.file.readFlag("Options", "FestivalsDetect", true));
 }
 
-// The amounts and the longest duration have no default to fall back on: a value that cannot be read
-// counts as 0, but the user is told of it, since the next save replaces it. An empty value holds nothing
-// to lose and counts as 0 without a word.
+// The amounts and the longest duration have no default to fall back on: a value that cannot be read (an
+// amount is decimal only) counts as 0, but the user is told of it, since the next save replaces it. An empty
+// value holds nothing to lose and counts as 0 without a word.
 class ValuesReader {
   public:
     explicit ValuesReader(const SettingsContext& c) : c_(c) {}
@@ -61,9 +61,9 @@ class ValuesReader {
         if (text.empty()) {
             return 0;
         }
-        const std::optional<std::int32_t> value = store::parseInteger(text);
+        const std::optional<std::int32_t> value = store::parseAmount(text);
         if (!value) {
-            note(key, text, "keine ganze Zahl");
+            note(key, text, "keine ganze Dezimalzahl");
         }
         return value.value_or(0);
     }
@@ -124,10 +124,7 @@ void loadValuesSection(const SettingsContext& c) {
 
 void loadFileNames(const SettingsContext& c) {
     c.meter.logFileName = store::logPath(c.file, c.paths).string();
-    c.meter.wavFileName = c.file.readText("Options", "WavFile", "");
-    if (c.meter.wavFileName.empty()) {
-        c.meter.wavFileName = store::defaultSoundPath(c.paths).string();
-    }
+    c.meter.wavFileName = store::soundPath(c.file, c.paths).string();
 }
 
 void placeCostWindow(const SettingsContext& c) {

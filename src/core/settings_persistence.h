@@ -9,6 +9,7 @@
 
 #include "base/date_time.h"
 #include "base/meter_state.h"
+#include "core/phone_book_entries.h"
 #include "platform/dialogs.h"
 #include "platform/program_paths.h"
 #include "platform/regional_settings.h"
@@ -31,6 +32,8 @@ struct SettingsContext {
     const platform::SystemMetrics& metrics;
     // The boxes of the load: values that cannot be read, and those of the steps it runs.
     platform::DialogService& dialogs;
+    // The phone book's stored values, filled by the load, given back by a save to a file that lost them.
+    PhoneBookEntries& phoneBook;
 };
 
 // Reads the settings file once at start-up into the controls and the meter state. Setting a control runs
@@ -38,8 +41,9 @@ struct SettingsContext {
 // the name of the tariff area chosen.
 void loadSettings(const SettingsContext& context, LocalDateTime today, TariffDayAndTime& tariff);
 
-// Writes every persisted value, all in one replace of the settings file. Throws profile::WriteError when
-// the file cannot be written; the old file then stays whole.
+// Writes every persisted value, all in one replace of the settings file, and the phone book when the file
+// has lost its section "Fonebook" since the load. Throws profile::WriteError when the file cannot be
+// written; the old file then stays whole.
 void saveSettings(const SettingsContext& context);
 
 // Writes the section "Values" (amounts, extremes, the last destination) in one replace of the settings

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "core/phone_book.h"
 #include "core/settings_keys.h"
 #include "core/settings_persistence.h"
 #include "store/time_text.h"
@@ -56,6 +57,7 @@ void saveSettings(const SettingsContext& context) {
     saveSensorsSection(context, batch);
     saveOptionsSection(context, batch);
     saveValuesSection(context, batch);
+    restoreLostPhoneBook(context.file, context.settings.NrListBox, context.phoneBook, batch);
     batch.commit();
 }
 

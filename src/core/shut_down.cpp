@@ -17,11 +17,19 @@ bool Program::costWindowCloseQuery() {
                                           platform::DialogButtons::YesNo) == platform::DialogAnswer::Yes;
         // The call may have ended while the question was open; stopping an ended call does nothing.
         if (granted) {
-            tracker_->stopForClose();
+            stopCallForClose();
         }
     }
     saveSettings();
     return granted;
+}
+
+// The call the close stops is logged as every call is; a log line lost there is something the close did
+// not write, which the exit status tells as it tells unwritten settings.
+void Program::stopCallForClose() {
+    const int lostBefore = logLinesLost_;
+    tracker_->stopForClose();
+    closeLostLogLine_ = closeLostLogLine_ || logLinesLost_ != lostBefore;
 }
 
 // A settings file that cannot be written is reported; the close goes on all the same, so that a read-only
@@ -30,9 +38,9 @@ bool Program::costWindowCloseQuery() {
 void Program::saveSettings() {
     try {
         core::saveSettings(settingsContext());
-        application_.setExitStatus(kExitOk);
+        application_.setExitStatus(closeLostLogLine_ ? kExitNotWritten : kExitOk);
     } catch (const profile::WriteError& error) {
-        application_.setExitStatus(kExitSettingsNotWritten);
+        application_.setExitStatus(kExitNotWritten);
         reportWriteError(error);
     }
 }

@@ -144,7 +144,7 @@ void Program::createSettingsDialog() {
     settings_ = std::make_unique<ui::SettingsDialog>(application_);
     port::detectPorts(meter_, services_.ports);
     wireSettingsDialog();
-    wirePhoneBook({settingsFile_, *settings_, countedDialogs_});
+    wirePhoneBook({settingsFile_, *settings_, countedDialogs_, meter_, phoneBookEntries_});
     announceForm(*settings_);
 }
 

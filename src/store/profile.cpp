@@ -63,6 +63,10 @@ std::vector<std::string> keyNames(const std::filesystem::path& file, std::string
     return names;
 }
 
+bool hasSection(const std::filesystem::path& file, std::string_view section) {
+    return currentSection(file, section).section != nullptr;
+}
+
 std::vector<KeyValue> readSection(const std::filesystem::path& file, std::string_view section) {
     const auto [document, found] = currentSection(file, section);
     if (found == nullptr) {

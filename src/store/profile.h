@@ -36,6 +36,9 @@ std::string readString(const std::filesystem::path& file, std::string_view secti
 // out. Empty when the file or the section is missing.
 std::vector<std::string> keyNames(const std::filesystem::path& file, std::string_view section);
 
+// True when the file holds the section, also one without keys.
+bool hasSection(const std::filesystem::path& file, std::string_view section);
+
 // The keys of section, as keyNames lists them, each with its value as readString reads it: the whole
 // section for one look at the file (a phone book of thousands of entries, loaded at start-up).
 struct KeyValue {

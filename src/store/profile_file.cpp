@@ -7,9 +7,11 @@
 #include "platform/write_all.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,10 +68,48 @@ std::error_code resolveTarget(const fs::path& file, fs::path& target) {
     return errorOf(ELOOP);
 }
 
+// Where the kernel cannot tell the umask: a new file is then made for the user alone, never more open
+// than the user asked for.
+constexpr mode_t kUmaskUnknown = 077;
+
+// The kernel's status of this process (/proc/self/status); empty when it cannot be read.
+std::string processStatus() {
+    const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return {};
+    }
+    std::string status;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            status.append(buffer, static_cast<std::size_t>(n));
+        } else if (n == 0 || errno != EINTR) {
+            break;
+        }
+    }
+    ::close(fd);
+    return status;
+}
+
+// The process's umask, from the line "Umask:\t0022" of its status. umask(2) cannot read it without
+// setting it, and while it is set, even for a moment, every file that another thread (the sound, D-Bus,
+// the port watch) creates takes that mode.
 mode_t currentUmask() {
-    const mode_t mask = ::umask(0); // single-threaded: nobody creates a file in between
-    ::umask(mask);
-    return mask;
+    constexpr std::string_view kField = "Umask:";
+    const std::string status = "\n" + processStatus();
+    std::size_t at = status.find("\n" + std::string(kField));
+    if (at == std::string::npos) {
+        return kUmaskUnknown;
+    }
+    at = status.find_first_not_of(" \t", at + 1 + kField.size());
+    unsigned mask = 0;
+    const char* end = status.data() + status.size();
+    const char* begin = at == std::string::npos ? end : status.data() + at;
+    if (std::from_chars(begin, end, mask, 8).ec != std::errc() || mask > 0777) {
+        return kUmaskUnknown;
+    }
+    return static_cast<mode_t>(mask);
 }
 
 DirectorySync& directorySync() {

@@ -9,9 +9,22 @@
 
 namespace quendal::store {
 
+std::filesystem::path namedInSettings(std::string_view name, const platform::ProgramPaths& paths) {
+    if (name.empty()) {
+        return {};
+    }
+    const std::filesystem::path file(name);
+    return file.is_absolute() ? file : paths.directory / file;
+}
+
 std::filesystem::path logPath(const SettingsFile& settings, const platform::ProgramPaths& paths) {
     const std::string named = settings.readText("Options", "LogFile", "");
-    return named.empty() ? defaultLogPath(paths) : std::filesystem::path(named);
+    return named.empty() ? defaultLogPath(paths) : namedInSettings(named, paths);
+}
+
+std::filesystem::path soundPath(const SettingsFile& settings, const platform::ProgramPaths& paths) {
+    const std::string named = settings.readText("Options", "WavFile", "");
+    return named.empty() ? defaultSoundPath(paths) : namedInSettings(named, paths);
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quendal::store {
 
@@ -26,6 +27,10 @@ inline std::filesystem::path settingsPath(const platform::ProgramPaths& paths) {
 inline std::filesystem::path defaultLogPath(const platform::ProgramPaths& paths) {
     return paths.withExtension(".LOG");
 }
+// A file the settings name ("Options", "LogFile" or "WavFile"): a relative name is taken relative to
+// programDirectory, whatever the working directory the program was started from, so that every start,
+// `--report` and the monthly budget find the same file. Empty for an empty name.
+std::filesystem::path namedInSettings(std::string_view name, const platform::ProgramPaths& paths);
 // The log the settings name ("Options", "LogFile"), else the default log.
 std::filesystem::path logPath(const SettingsFile& settings, const platform::ProgramPaths& paths);
 
@@ -33,6 +38,8 @@ std::filesystem::path logPath(const SettingsFile& settings, const platform::Prog
 inline std::filesystem::path defaultSoundPath(const platform::ProgramPaths& paths) {
     return paths.sound.empty() ? paths.withExtension(".WAV") : paths.sound;
 }
+// The unit sound the settings name ("Options", "WavFile"), else the default sound.
+std::filesystem::path soundPath(const SettingsFile& settings, const platform::ProgramPaths& paths);
 inline std::filesystem::path helpPath(const platform::ProgramPaths& paths) {
     return paths.help.empty() ? paths.withExtension(".HLP") : paths.help;
 }

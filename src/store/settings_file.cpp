@@ -49,6 +49,14 @@ std::optional<std::int32_t> parseInteger(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
+std::optional<std::int32_t> parseAmount(std::string_view text) {
+    const std::string_view digits = text.starts_with('-') || text.starts_with('+') ? text.substr(1) : text;
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return parseInteger(text);
+}
+
 std::string SettingsFile::readText(std::string_view section, std::string_view key,
                                    std::string_view defaultValue) const {
     return profile::readString(file_, section, key, defaultValue);

@@ -21,6 +21,9 @@ namespace quendal::store {
 // A signed 32-bit integer in decimal, or hexadecimal after "0x", "0X" or "$"; nothing when the text is
 // no such integer.
 std::optional<std::int32_t> parseInteger(std::string_view text);
+// An amount ("Current", "Total", "MostExp"): a signed 32-bit integer in decimal only, with an optional
+// sign; nothing for any other text (also "0x10" or "$FF", which an integer key would take).
+std::optional<std::int32_t> parseAmount(std::string_view text);
 
 class SettingsFile {
   public:

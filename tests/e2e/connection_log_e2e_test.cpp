@@ -14,6 +14,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <regex>
+#include <sys/stat.h>
 #include <thread>
 
 namespace quendal::testing {
@@ -79,6 +80,30 @@ TEST(ConnectionLogEndToEnd, DetectedCallsLeaveTheirLinesAndAmountsAlsoWhenSigter
     EXPECT_EQ(iniValue(ini, "Current"), std::to_string(calls.back().pfennig));
     EXPECT_EQ(iniValue(ini, "Total"), std::to_string(total));
     EXPECT_EQ(iniValue(ini, "SelArea"), "0");
+}
+
+// SIGTERM stops a charged call whose line the log refuses: the reason goes to standard error, the settings
+// are written, and the exit status says that something was not written.
+TEST(ConnectionLogEndToEnd, SigtermThatLosesTheLogLineExitsWithThree) {
+    ProgramRunner runner;
+    runner.installTariff("short_units");
+    runner.installHolidayList();
+    const std::filesystem::path log = runner.home() / "quendal.LOG";
+    writeFile(log, "[Datum   Zeit  - Dauer    - Ziel der Verbindung  < Kosten]\r\n");
+    ::chmod(log.c_str(), 0444);
+    writeFile(runner.home() / "quendal.INI", "[Options]\r\nCOM-Port=2\r\nCD-Delay=0\r\nWaitForTime=1\r\n");
+    runner.setModem("open=1");
+    const pid_t pid = runner.start({"--simulate"}, {{"LC_ALL", "C.UTF-8"}});
+    ASSERT_TRUE(runner.waitUntilServing(kStartTimeout));
+    std::this_thread::sleep_for(milliseconds(1000));
+    runner.setModem("msr=B0 mcr=03 lsr=60 open=1");
+    std::this_thread::sleep_for(milliseconds(1500)); // detected, the selection ended, a unit charged
+
+    ::kill(pid, SIGTERM);
+    EXPECT_EQ(runner.waitForExit(pid, kStartTimeout), 3);
+    EXPECT_EQ(runner.standardError(), "quendal: Kann nicht nach " + log.string() + " schreiben\n");
+    const std::string total = iniValue(readFile(runner.home() / "quendal.INI"), "Total");
+    EXPECT_TRUE(total != "" && total != "0") << "the charged unit reached the settings: " << total;
 }
 
 } // namespace

@@ -181,11 +181,15 @@ TEST_F(ReportEndToEnd, LogNamedByTheSettingsAndAMissingLog) {
     EXPECT_EQ(missing.standardError, "quendal: Es existiert (noch) keine Logdatei: " +
                                          (runner.home() / "quendal.LOG").string() + "\n");
 
-    writeFile(runner.home() / "quendal.INI",
-              "[Options]\r\nLogFile=" + (runner.home() / "anrufe.txt").string() + "\r\n");
-    const ProgramRunner::Finished named = runner.run({"--report", "--csv"});
-    EXPECT_EQ(named.status, 0);
-    EXPECT_EQ(named.standardOutput, readFile(kFixtures / "report.csv"));
+    // A relative name lies in the program directory, whatever directory the report is run from.
+    for (const std::string& name : {(runner.home() / "anrufe.txt").string(), std::string("anrufe.txt")}) {
+        SCOPED_TRACE(name);
+        writeFile(runner.home() / "quendal.INI", "[Options]\r\nLogFile=" + name + "\r\n");
+        ASSERT_NE(std::filesystem::current_path(), runner.home());
+        const ProgramRunner::Finished named = runner.run({"--report", "--csv"});
+        EXPECT_EQ(named.status, 0) << named.standardError;
+        EXPECT_EQ(named.standardOutput, readFile(kFixtures / "report.csv"));
+    }
 }
 
 // The page of the same log holds the text report's table, and the same lines are told as skipped.

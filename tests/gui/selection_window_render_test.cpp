@@ -9,6 +9,8 @@
 #include "core/selection_steps.h"
 #include "qt/form_renderer.h"
 #include "qt/widget_gauge.h"
+#include "store/settings_file.h"
+#include "support/temp_dir.h"
 #include "ui/controls/application.h"
 #include "ui/cost_window.h"
 #include "ui/selection_window.h"
@@ -36,7 +38,7 @@ class SelectionWindowRenderTest : public ::testing::Test {
         selection.Tarifbereichbox.setItems(settings.NewZoneBox.items());
         selection.NrListBox.setItems({"Mutter"});
         selection.onShow = [this] {
-            core::selectionWindowShow(meter, cost, settings, selection);
+            core::selectionWindowShow(meter, cost, settings, selection, phoneBook);
         };
         selection.OKButton.onClick = [this] {
             ++okClicks;
@@ -49,6 +51,8 @@ class SelectionWindowRenderTest : public ::testing::Test {
     ui::SettingsDialog settings{application};
     ui::SelectionWindow selection{application};
     MeterState meter;
+    testing::TempDir home;
+    store::SettingsFile phoneBook{home / "quendal.INI"}; // the entries' areas: none stored
     int okClicks = 0;
     FormRenderer renderer{application}; // last: destroyed before the forms
 };

@@ -226,6 +226,43 @@ TEST_F(ConnectionLogProgram, ALogThatCannotBeWrittenIsReportedAndTheTotalsStay) 
     EXPECT_EQ(readFile(logPath()), kSectionLine);
 }
 
+// The close stops a charged call whose line the log refuses: the exit status says that something was not
+// written, after a termination signal (the reason on standard error) as after the user's close (the reason
+// in its box). A line lost earlier was told in its box then, and the close that writes everything else
+// ends normally.
+TEST_F(ConnectionLogProgram, ALogLineTheCloseLosesIsToldByTheExitStatus) {
+    enum class Close { Signal, AnsweredYes, OfflineAfterALostLine };
+    for (const Close close : {Close::Signal, Close::AnsweredYes, Close::OfflineAfterALostLine}) {
+        SCOPED_TRACE(static_cast<int>(close));
+        resetProgram();
+        writeFile(logPath(), kSectionLine);
+        ::chmod(logPath().c_str(), 0444);
+        core::Program& p = startedWith("[Values]\r\nTotal=1380\r\n[Fonebook]\r\nMailbox=0\r\n");
+        callFirstEntryFor(p, 10);
+        const std::string refused = "Kann nicht nach " + logPath().string() + " schreiben";
+        if (close == Close::Signal) {
+            p.requestTermination(core::Program::Termination::Signal);
+            EXPECT_EQ(process.errors, std::vector<std::string>{refused});
+        } else {
+            if (close == Close::OfflineAfterALostLine) {
+                p.costWindow().StartStopButton.click();
+            } else {
+                dialogs.queueAnswer(DialogAnswer::Yes);
+            }
+            p.costWindow().close();
+            ASSERT_FALSE(dialogs.shown().empty());
+            EXPECT_EQ(dialogs.shown().back().text, refused);
+        }
+        ASSERT_TRUE(p.application().terminated());
+        EXPECT_EQ(p.exitStatus(),
+                  close == Close::OfflineAfterALostLine ? core::kExitOk : core::kExitNotWritten);
+        EXPECT_EQ(profile::readString(iniPath(), "Values", "Total", ""), "1392")
+            << "the settings are written";
+        EXPECT_EQ(readFile(logPath()), kSectionLine);
+        process.errors.clear();
+    }
+}
+
 // The writer on its own, on a meter state set by the test.
 class ConnectionLogTest : public ::testing::Test {
   protected:

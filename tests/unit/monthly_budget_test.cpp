@@ -186,8 +186,12 @@ TEST_F(MonthlyBudgetTest, StaysSilentWithoutABudget) {
         std::size_t boxes;
     };
     const Case cases[] = {
-        {"no key", std::nullopt, 0}, {"0", "0", 0}, {"empty", "", 0}, {"negative", "-500", 0},
+        {"no key", std::nullopt, 0},
+        {"0", "0", 0},
+        {"empty", "", 0},
+        {"negative", "-500", 0},
         {"no amount", "50,00", 1},
+        {"hexadecimal", "0x1388", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,7 +208,7 @@ TEST_F(MonthlyBudgetTest, StaysSilentWithoutABudget) {
         ASSERT_EQ(dialogs.shown().size(), c.boxes);
         if (c.boxes > 0) {
             EXPECT_EQ(dialogs.shown()[0].caption, "Achtung");
-            EXPECT_NE(dialogs.shown()[0].text.find("MonthlyBudget=50,00"), std::string::npos);
+            EXPECT_NE(dialogs.shown()[0].text.find("MonthlyBudget=" + *c.key), std::string::npos);
         }
         resetProgram();
     }

@@ -9,6 +9,7 @@
 #include "store/profile.h"
 #include "support/program_fixture.h"
 
+#include <functional>
 #include <sys/stat.h>
 
 namespace quendal::testing {
@@ -203,6 +204,40 @@ TEST_F(PhoneBook, DeletingSelectsTheFollowingEntryOrTheNewLastOne) {
     }
 }
 
+// selNo, the entry chosen last, names the same entry after the list changed: an entry sorted in before it
+// or deleted before it moves it, its own deletion makes it -1; an area chosen last stays chosen, and a
+// number that named no entry (beyond the list) names none afterwards either.
+TEST_F(PhoneBook, TheEntryChosenLastFollowsAdditionsAndDeletions) {
+    struct Case {
+        const char* name;
+        const char* added;   // the entry added, or
+        const char* deleted; // the entry deleted
+        int selNo;
+        int selNoAfter;
+    };
+    // The list: Arzt (0), Mailbox (1).
+    const Case cases[] = {
+        {"added before it", "Anna", nullptr, 1, 2},    {"added after it", "Zoo", nullptr, 1, 1},
+        {"deleted before it", nullptr, "Arzt", 1, 0},  {"deleted after it", nullptr, "Mailbox", 0, 0},
+        {"deleted itself", nullptr, "Mailbox", 1, -1}, {"an area chosen last", "Anna", nullptr, -1, -1},
+        {"beyond the list", "Anna", nullptr, 5, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetProgram();
+        ui::SettingsDialog& s = startedWith("[Values]\r\nSelNo=" + std::to_string(c.selNo) +
+                                            "\r\n[Fonebook]\r\nMailbox=1\r\nArzt=0\r\n");
+        if (c.added != nullptr) {
+            edit(s, c.added, 0);
+            s.AddNrButton.click();
+        } else {
+            s.NrListBox.selectByUser(c.deleted == std::string("Arzt") ? 0 : 1);
+            s.DelNrButton.click();
+        }
+        EXPECT_EQ(program().meter().selNo, c.selNoAfter);
+    }
+}
+
 TEST_F(PhoneBook, DeletingTheOnlyEntryLeavesNothingSelectedAndDisablesDeletion) {
     ui::SettingsDialog& s = startedWith("[Fonebook]\r\nMailbox=1\r\n");
     s.DelNrButton.click();
@@ -280,6 +315,58 @@ TEST_F(PhoneBook, ARefusedWriteLeavesListAndFileInStep) {
     EXPECT_EQ(s.NrListBox.items(), (std::vector<std::string>{"Arzt", "Mailbox"}));
     EXPECT_EQ(s.NrListBox.itemIndex(), 1);
     EXPECT_EQ(readFile(iniPath()), ini);
+}
+
+// The settings file deleted, or replaced by one without the phone book, while the program runs: the close
+// writes the entries the dialog lists with their areas as last known (as the start read them, or as the
+// page wrote them since), and so does the page's next write, with its own entry. A section that is still
+// there, edited by hand, is left as it stands.
+TEST_F(PhoneBook, AFileThatLostThePhoneBookGetsItBack) {
+    const auto entriesOf = [this](const std::filesystem::path& file) {
+        std::string text;
+        for (const profile::KeyValue& entry : profile::readSection(file, "Fonebook")) {
+            text += entry.key + "=" + entry.value + " ";
+        }
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(ui::SettingsDialog&)> meanwhile;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"deleted, then the close", [this](ui::SettingsDialog&) { std::filesystem::remove(iniPath()); },
+         "Arzt=1 Bank=$1 Mailbox=1 "},
+        {"replaced without the section, then the close",
+         [this](ui::SettingsDialog&) { writeFile(iniPath(), "[Window]\r\nTop=40\r\n"); },
+         "Arzt=1 Bank=$1 Mailbox=1 "},
+        {"deleted, then an addition",
+         [this](ui::SettingsDialog& s) {
+             std::filesystem::remove(iniPath());
+             edit(s, "Zoo", 0);
+             s.AddNrButton.click();
+         },
+         "Arzt=1 Bank=$1 Mailbox=1 Zoo=0 "},
+        {"the section edited by hand",
+         [this](ui::SettingsDialog&) { writeFile(iniPath(), "[Fonebook]\r\nArzt=0\r\n"); }, "Arzt=0 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetProgram();
+        ui::SettingsDialog& s = startedWith("[Fonebook]\r\nZentrale=0\r\nArzt=0\r\nBank=$1\r\n");
+        edit(s, "Mailbox", 1);
+        s.AddNrButton.click();
+        s.NrListBox.selectByUser(0);
+        edit(s, "Arzt", 1);
+        s.EditNrButton.click();
+        s.NrListBox.selectByUser(3);
+        ASSERT_EQ(s.NewNrEdit.text(), "Zentrale");
+        s.DelNrButton.click();
+
+        c.meanwhile(s);
+        program().costWindow().close();
+        EXPECT_EQ(entriesOf(iniPath()), c.expected);
+    }
 }
 
 } // namespace

@@ -121,7 +121,7 @@ TEST_F(ProgramClose, RefusedWriteIsReportedAndTheCloseGoesOn) {
     EXPECT_EQ(dialogs.shown()[0].text, "Kann nicht nach " + iniPath().string() + " schreiben");
     EXPECT_EQ(dialogs.shown()[0].caption, "Fehler");
     EXPECT_TRUE(p.application().terminated());
-    EXPECT_EQ(p.exitStatus(), core::kExitSettingsNotWritten);
+    EXPECT_EQ(p.exitStatus(), core::kExitNotWritten);
     EXPECT_EQ(readFile(iniPath()), "[Values]\r\nTotal=1380\r\n");
 }
 

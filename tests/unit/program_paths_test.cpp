@@ -221,6 +221,33 @@ TEST(ProgramFiles, ABuildDirectoryOrAHomeHoldsEveryFile) {
     }
 }
 
+// "LogFile" and "WavFile" name their file relative to the program directory: every start, from whatever
+// working directory, and `--report` find the same log. Installed, a relative sound is the user's too.
+TEST(ProgramFiles, FilesTheSettingsNameAreRelativeToTheProgramDirectory) {
+    const InstalledTree tree;
+    const platform::ProgramPaths paths = tree.paths();
+    const std::filesystem::path dir = tree.programDirectory;
+    struct Case {
+        const char* stored;
+        std::filesystem::path log;
+        std::filesystem::path sound;
+    };
+    const Case cases[] = {
+        {"", dir / "quendal.LOG", tree.installation.dataDirectory / "quendal.WAV"},
+        {"Anrufe.LOG", dir / "Anrufe.LOG", dir / "Anrufe.LOG"},
+        {"alt/../2026/a b.txt", dir / "alt/../2026/a b.txt", dir / "alt/../2026/a b.txt"},
+        {"/var/tmp/Anrufe.LOG", "/var/tmp/Anrufe.LOG", "/var/tmp/Anrufe.LOG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        testing::writeFile(settingsPath(paths), std::string("[Options]\r\nLogFile=") + c.stored +
+                                                    "\r\nWavFile=" + c.stored + "\r\n");
+        const SettingsFile settings(settingsPath(paths));
+        EXPECT_EQ(logPath(settings, paths), c.log);
+        EXPECT_EQ(soundPath(settings, paths), c.sound);
+    }
+}
+
 TEST(ProgramFiles, TheVersionTellsWhereEachFileWasFound) {
     const InstalledTree tree;
     testing::writeFile(tree.programDirectory / "quendal.WAV", "");

@@ -38,7 +38,7 @@ TEST_F(ProgramTermination, UnwritableSettingsGoToStandardErrorWithoutABox) {
     EXPECT_EQ(process.errors,
               (std::vector<std::string>{"Kann nicht nach " + iniPath().string() + " schreiben"}));
     EXPECT_TRUE(p.application().terminated());
-    EXPECT_EQ(p.exitStatus(), core::kExitSettingsNotWritten);
+    EXPECT_EQ(p.exitStatus(), core::kExitNotWritten);
     EXPECT_FALSE(p.meter().online);
     p.requestTermination(Termination::Signal); // a later request finds the program ended
     EXPECT_EQ(process.errors.size(), 1u);

@@ -74,8 +74,8 @@ TEST_F(SampleTariffCharging, ATenMinuteFernCallInTheMorningOfJanuary1996Costs636
     clock.set(start);
     running();
     tick();
-    meter().zoneIndex = kFern;
     beginCall();
+    program().selectionWindow().Tarifbereichbox.selectByUser(kFern);
     for (int tenth = 2; tenth <= 50; tenth += 2) {
         tickAt(start + seconds(tenth / 10.0));
     }

@@ -165,8 +165,8 @@ TEST_F(SelectionWindowTest, CancelDropsTheCallAndTheNextCallSelectsTheSameChoice
     EXPECT_FALSE(meter().selectionCancelled);
 }
 
-// The show step selects the last choice again and leaves zoneIndex as the load made it.
-TEST_F(SelectionWindowTest, TheLastChoiceIsSelectedAgainWithoutChangingTheArea) {
+// The show step selects the last choice again, and the call is charged to what it shows.
+TEST_F(SelectionWindowTest, TheLastChoiceIsSelectedAgainAndTheCallIsChargedToIt) {
     struct Case {
         int selNo;
         int selArea;
@@ -178,7 +178,7 @@ TEST_F(SelectionWindowTest, TheLastChoiceIsSelectedAgainWithoutChangingTheArea) 
     const Case cases[] = {
         {-1, -1, -1, 0, "Verbindungziel:  Zone 1"},
         {1, 0, 1, -1, "Verbindungziel: Mutter - Zone 2"},
-        {2, 1, -1, 0, "Verbindungziel:  Zone 1"}, // beyond the phone book: the first area
+        {2, 1, -1, 0, "Verbindungziel:  Zone 1"}, // beyond the phone book: the first area, not "SelArea"
         {-1, 1, -1, 1, "Verbindungziel:  Zone 2"},
         {-1, 7, -1, 1, "Verbindungziel:  Zone 2"}, // an area the library does not list: the nearest one
         {-4, 1, -1, 1, "Verbindungziel:  Zone 2"}, // a negative entry number is none
@@ -188,13 +188,85 @@ TEST_F(SelectionWindowTest, TheLastChoiceIsSelectedAgainWithoutChangingTheArea) 
         resetProgram();
         startedWith("[Values]\r\nSelNo=" + std::to_string(c.selNo) +
                     "\r\nSelArea=" + std::to_string(c.selArea) + "\r\n[Fonebook]\r\nMutter=1\r\nBüro=0\r\n");
-        const std::int16_t zone = meter().zoneIndex;
         startCall();
         EXPECT_EQ(selection().NrListBox.itemIndex(), c.entrySelected);
         EXPECT_EQ(selection().Tarifbereichbox.itemIndex(), c.areaSelected);
         EXPECT_EQ(selection().caption(), c.caption);
-        EXPECT_EQ(meter().zoneIndex, zone);
+        const bool secondZone = std::string(c.caption).ends_with("Zone 2");
+        EXPECT_EQ(meter().zoneIndex, secondZone ? 1 : 0);
+        EXPECT_EQ(cost().ZonenLabel.text(), secondZone ? "Zone 2" : "Zone 1");
     }
+}
+
+// The phone book edited while the program runs. The last call went to "Müller Hamburg" (Fern, entry 1);
+// an entry added that sorts before it moves it, and the next call shows it, is charged to Fern and logged
+// under its name. The entry keeps following through a change of its area and the deletion of an entry
+// before it; once it is deleted itself the first area is shown and charged. An entry added while the
+// window is open does not move the choice the window makes.
+TEST_F(SelectionWindowTest, TheChosenEntryFollowsThePhoneBookAndTheCallIsChargedToWhatIsShown) {
+    fakeTariff().areas = {"City", "Regio 50", "Regio 200", "Fern"};
+    fakeTariff().durations = {9000, 6000, 3000, 2150};
+    core::Program& p = startedWith("[Values]\r\nSelNo=1\r\nSelArea=-1\r\n"
+                                   "[Fonebook]\r\nArzt=0\r\nMüller Hamburg=3\r\n");
+    ui::SettingsDialog& s = p.settingsDialog();
+    const auto add = [&](const std::string& text, int area) {
+        s.NewNrEdit.setText(text);
+        s.NewZoneBox.chooseByUser(area);
+        s.AddNrButton.click();
+    };
+    const auto selectInPhoneBook = [&](const std::string& text) {
+        const std::vector<std::string>& items = s.NrListBox.items();
+        s.NrListBox.selectByUser(
+            static_cast<int>(std::find(items.begin(), items.end(), text) - items.begin()));
+    };
+    ASSERT_EQ(meter().zoneIndex, 3);
+
+    add("Größer Ärger Überall", 1);
+    EXPECT_EQ(meter().selNo, 2);
+    startCall();
+    EXPECT_EQ(selection().NrListBox.itemIndex(), entryIndex("Müller Hamburg"));
+    EXPECT_EQ(selection().caption(), "Verbindungziel: Müller Hamburg - Fern");
+    tickAfter(5.2); // the countdown ran out: the first unit
+    ASSERT_FALSE(meter().selectionPending);
+    EXPECT_EQ(meter().zoneIndex, 3);
+    EXPECT_EQ(cost().ZonenLabel.text(), "Fern");
+    tickAfter(20); // 25.2 s: the second unit of 21.5 s (Regio 50 would charge its second at 60 s)
+    EXPECT_EQ(meter().currentAmount, 24);
+    cost().StartStopButton.click();
+    EXPECT_NE(readFile(home / "quendal.LOG").find(" - Müller Hamburg       <=DM    0,24\r\n"),
+              std::string::npos)
+        << readFile(home / "quendal.LOG");
+    EXPECT_EQ(meter().selNo, 2);
+
+    selectInPhoneBook("Müller Hamburg");
+    s.NewZoneBox.chooseByUser(2);
+    s.EditNrButton.click();
+    selectInPhoneBook("Arzt");
+    s.DelNrButton.click(); // answered Yes
+    EXPECT_EQ(meter().selNo, 1);
+    startCall();
+    EXPECT_EQ(selection().caption(), "Verbindungziel: Müller Hamburg - Regio 200");
+    EXPECT_EQ(meter().zoneIndex, 2);
+    EXPECT_EQ(cost().ZonenLabel.text(), "Regio 200");
+    selection().OKButton.click();
+    cost().StartStopButton.click();
+
+    selectInPhoneBook("Müller Hamburg");
+    s.DelNrButton.click();
+    EXPECT_EQ(meter().selNo, -1);
+    startCall();
+    EXPECT_EQ(selection().NrListBox.itemIndex(), -1);
+    EXPECT_EQ(selection().caption(), "Verbindungziel:  City");
+    EXPECT_EQ(meter().zoneIndex, 0);
+    EXPECT_EQ(cost().ZonenLabel.text(), "City");
+
+    selection().NrListBox.selectByUser(entryIndex("Größer Ärger Überall"));
+    add("Anna", 0); // sorts before it, in the dialog's list only
+    selection().OKButton.click();
+    EXPECT_EQ(meter().selNo, 1);
+    cost().StartStopButton.click();
+    startCall();
+    EXPECT_EQ(selection().caption(), "Verbindungziel: Größer Ärger Überall - Regio 50");
 }
 
 // With a selection of one tenth of a second the window closes at the first tick after the start.

@@ -71,8 +71,8 @@ TEST_F(SettingsPersistence, DefaultsOfAFirstStart) {
 }
 
 // A hand-written file with every key away from its default: the load takes each value, and the save,
-// into a file that no longer holds them, writes each back as it stood. The keys that are only read and the
-// phone book are not written.
+// into a file that no longer holds them, writes each back as it stood. The keys that are only read are not
+// written; the phone book, lost with the file, is written back in the order of the list.
 TEST_F(SettingsPersistence, EveryValueSurvivesASave) {
     const std::string persisted =
         "[Window]\r\nTop=40\r\nLeft=60\r\nAlwaysOnTop=0\r\nHideIfPos=1\r\nMinimized=1\r\nActivePage="
@@ -128,7 +128,7 @@ TEST_F(SettingsPersistence, EveryValueSurvivesASave) {
     p.showCostWindow(); // minimises itself, as "Minimized" says
     std::filesystem::remove(iniPath());
     p.costWindow().close();
-    EXPECT_EQ(readFile(iniPath()), persisted + values);
+    EXPECT_EQ(readFile(iniPath()), persisted + values + "\r\n[Fonebook]\r\nArzt=0\r\nMailbox=1\r\n");
 }
 
 // Umlauts typed in the program are written in UTF-8 and read back; a file written in Windows-1252 on the
@@ -294,16 +294,21 @@ TEST_F(SettingsPersistence, UnreadableAmountsAndTimesAreReportedAndCountAsZero) 
         std::vector<std::string> named; // the lines of the box
     };
     const Case cases[] = {
-        {"Total=12x", {"[Values] Total=12x (keine ganze Zahl)"}},
-        {"Current=2147483648", {"[Values] Current=2147483648 (keine ganze Zahl)"}},
-        {"MostExp=1,38", {"[Values] MostExp=1,38 (keine ganze Zahl)"}},
+        {"Total=12x", {"[Values] Total=12x (keine ganze Dezimalzahl)"}},
+        {"Current=2147483648", {"[Values] Current=2147483648 (keine ganze Dezimalzahl)"}},
+        {"MostExp=1,38", {"[Values] MostExp=1,38 (keine ganze Dezimalzahl)"}},
         {"Longest=keine Zeit", {"[Values] Longest=keine Zeit (keine Uhrzeit)"}},
         {"Longest=24:00:00", {"[Values] Longest=24:00:00 (keine Uhrzeit)"}},
-        {"Total=-3\r\nMostExp=drei", {"[Values] MostExp=drei (keine ganze Zahl)"}},
+        {"Total=-3\r\nMostExp=drei", {"[Values] MostExp=drei (keine ganze Dezimalzahl)"}},
         {"Current=x\r\nLongest=1 Stunde",
-         {"[Values] Current=x (keine ganze Zahl)", "[Values] Longest=1 Stunde (keine Uhrzeit)"}},
+         {"[Values] Current=x (keine ganze Dezimalzahl)", "[Values] Longest=1 Stunde (keine Uhrzeit)"}},
         {"Total=\r\nLongest=", {}},
-        {"Total=0x1F\r\nCurrent=$FFFFFFFF", {}},
+        {"Total=+7\r\nCurrent=-0012", {}},
+        // Amounts are decimal: the hexadecimal forms of the integer keys are no amount.
+        {"Total=0x10\r\nMostExp=$FFFFFFFF",
+         {"[Values] Total=0x10 (keine ganze Dezimalzahl)",
+          "[Values] MostExp=$FFFFFFFF (keine ganze Dezimalzahl)"}},
+        {"Current=-$10", {"[Values] Current=-$10 (keine ganze Dezimalzahl)"}},
     };
     const std::map<std::string, std::function<double(const MeterState&)>> valueOf = {
         {"Current",
@@ -418,6 +423,15 @@ TEST_F(SettingsPersistence, ReadOnlyKeysAreNeverWritten) {
     EXPECT_EQ(stored("Options", "Interval"), "300");
 }
 
+// A relative "LogFile" or "WavFile" lies in the program directory, not in the directory the program was
+// started from: the log line, the monthly budget and the unit sound all use these names.
+TEST_F(SettingsPersistence, RelativeFileNamesLieInTheProgramDirectory) {
+    const MeterState& m =
+        startedWith("[Options]\r\nLogFile=Anrufe.LOG\r\nWavFile=ton/Glocke.WAV\r\n").meter();
+    EXPECT_EQ(m.logFileName, (home / "Anrufe.LOG").string());
+    EXPECT_EQ(m.wavFileName, (home / "ton/Glocke.WAV").string());
+}
+
 // The time form keeps only the time of day: a connection of a day or more reads back as the rest.
 TEST_F(SettingsPersistence, ALongestConnectionOfADayOrMoreReadsBackAsItsTimeOfDay) {
     core::Program& first = started();
@@ -442,8 +456,9 @@ TEST_F(SettingsPersistence, TheValuesAreWrittenOnTheirOwn) {
     const platform::ProgramPaths paths{home.path(), home / "quendal"};
     const platform::RegionalSettings regional = platform::RegionalSettings::german();
     const ReplaceCounter replaces;
-    core::saveValues(
-        {p.settingsFile(), m, p.costWindow(), p.settingsDialog(), paths, regional, metrics, dialogs});
+    core::PhoneBookEntries phoneBook;
+    core::saveValues({p.settingsFile(), m, p.costWindow(), p.settingsDialog(), paths, regional, metrics,
+                      dialogs, phoneBook});
     EXPECT_EQ(replaces.value(), 1);
     EXPECT_EQ(readFile(iniPath()), window + "[Values]\r\nTotal=48\r\nCurrent=36\r\nSince=19.12.96\r\n"
                                             "MostExp=36\r\nLongest=00:05:00\r\nSelNo=2\r\nSelArea=-1\r\n");

@@ -26,6 +26,21 @@ TEST(SettingsValues, ParsesDecimalAndHexadecimalIntegers) {
     }
 }
 
+// An amount is decimal: the integer's hexadecimal forms read as no amount.
+TEST(SettingsValues, AmountsAreDecimalOnly) {
+    struct Case {
+        const char* text;
+        std::optional<std::int32_t> value;
+    };
+    for (const Case c :
+         {Case{"0", 0}, Case{"1380", 1380}, Case{"-138", -138}, Case{"+7", 7}, Case{"0010", 10},
+          Case{"-2147483648", INT32_MIN}, Case{"2147483648", std::nullopt}, Case{"0x10", std::nullopt},
+          Case{"$FFFFFFFF", std::nullopt}, Case{"-$10", std::nullopt}, Case{"1,38", std::nullopt},
+          Case{"", std::nullopt}, Case{"-", std::nullopt}, Case{"+-1", std::nullopt}}) {
+        EXPECT_EQ(parseAmount(c.text), c.value) << c.text;
+    }
+}
+
 TEST(SettingsValues, BoundedIntegerLeavesTheDefaultUnboundedAndBringsOthersIntoRange) {
     testing::TempDir dir;
     testing::writeFile(dir / "q.INI", "[O]\r\nA=0\r\nB=150\r\nC=abc\r\nD=11\r\nE=-3\r\nF=5\r\n");
