@@ -132,8 +132,8 @@ std::vector<std::string_view> listItems(std::string_view list) {
 Charge readCharge(std::string_view values, std::string_view what) {
     const std::vector<std::string_view> parts = listItems(values);
     if (parts.size() == 3) {
-        refuse("einen Preis, der von der Dauer der Verbindung abhängt (dritter Wert in " + std::string(what) +
-               "), kann Quendal nicht berechnen");
+        refuse("einen Preis nach der Dauer der Verbindung (dritter Wert in " + std::string(what) +
+               ") kann Quendal nicht berechnen");
     }
     if (parts.size() != 2) {
         refuse(std::string(what) + " " + std::string(kChargeShape));
@@ -144,12 +144,10 @@ Charge readCharge(std::string_view values, std::string_view what) {
         refuse("ein negativer Preis (" + printable(parts[0]) + ") kann nicht berechnet werden");
     }
     if (price.isZero()) {
-        refuse("einen Preis von 0 (kostenlose Zeit) kann Quendal nicht berechnen: jede Einheit kostet gleich "
-               "viel");
+        refuse("einen Preis von 0 kann Quendal nicht berechnen");
     }
     if (price.finerThanHundredths) {
-        refuse("der Preis " + printable(parts[0]) +
-               " hat mehr als zwei Nachkommastellen; Quendal zählt Beträge in Hundertsteln der Währung");
+        refuse("der Preis " + printable(parts[0]) + " hat mehr als zwei Nachkommastellen");
     }
     if (seconds.negative || seconds.isZero()) {
         refuse("die Dauer muss größer als 0 Sekunden sein, nicht " + printable(parts[1]));
@@ -212,8 +210,7 @@ std::optional<int> easterOffsetOf(std::string_view text) {
 }
 
 [[noreturn]] void refuseDay(std::string_view text) {
-    refuse(quotedText(text) + " ist weder ein Wochentag (monday … sunday) noch ein Datum MM/TT noch easter, "
-                              "easter+N oder easter-N");
+    refuse(quotedText(text) + " ist kein Wochentag (monday … sunday), kein Datum MM/TT und nicht easter±N");
 }
 
 DayItem readDayItem(std::string_view text) {
@@ -365,7 +362,7 @@ class RuleSetReader {
         }
         const std::size_t equals = content.find('=');
         if (equals == std::string_view::npos) {
-            refuse("die Zeile ist weder eine Angabe wie name=… noch eine Regel on (…) between (…) use (…)");
+            refuse("weder eine Angabe (name=…) noch eine Regel (on … between … use …)");
         }
         readKey(trimBlanks(content.substr(0, equals)), trimBlanks(content.substr(equals + 1)), line);
     }
@@ -416,11 +413,8 @@ class RuleSetReader {
             }
         } else if (known == "per_connection" || known == "minimum_costs") {
             if (!readDecimal(value).isZero()) {
-                refuse(known == "per_connection"
-                           ? "einen Preis je Verbindung (per_connection=" + printable(value) +
-                                 ") kann Quendal nicht berechnen: es zählt nur gleich teure Einheiten"
-                           : "Mindestkosten je Verbindung (minimum_costs=" + printable(value) +
-                                 ") kann Quendal nicht berechnen: es zählt nur gleich teure Einheiten");
+                refuse((known == "per_connection" ? "einen Preis je Verbindung (" : "Mindestkosten (") +
+                       known + "=" + printable(value) + ") kann Quendal nicht berechnen");
             }
         } else if (known == "flat_init_costs") {
             readFlatInitialCosts(value);
@@ -438,9 +432,7 @@ class RuleSetReader {
             refuse("flat_init_costs= " + std::string(kChargeShape));
         }
         if (!readDecimal(parts[1]).isZero()) {
-            refuse(
-                "einen Pauschalpreis für den Anfang einer Verbindung (flat_init_costs=) kann Quendal nicht "
-                "berechnen: es zählt nur gleich teure Einheiten");
+            refuse("einen Pauschalpreis am Anfang (flat_init_costs=) kann Quendal nicht berechnen");
         }
     }
 

@@ -38,10 +38,9 @@ const Rule* firstRuleWithProblem(const RuleSet& set) {
 std::string problemText(const Charge& charge) {
     const std::string text = hundredthsText(charge.price) + " je " + hundredthsText(charge.duration) + " s";
     if (unitProblemAtPriceOne(charge) == UnitProblem::TooLong) {
-        return text + ": eine Einheit dauerte auch bei 0,01 je Einheit länger als 327,67 s";
+        return text + ": eine Einheit dauerte länger als 327,67 s";
     }
-    return text + ": bei keinem Preis je Einheit, der jeden Preis in ganze Einheiten teilt, geht die Einheit "
-                  "auf die Hundertstelsekunde auf";
+    return text + ": kein Preis je Einheit ergibt eine auf die Hundertstelsekunde genaue Einheit";
 }
 
 std::string areasText(std::size_t count) {
@@ -98,8 +97,8 @@ void RulesTariff::addFile(const RuleFileText& file) {
     RuleSet& set = *parsed.rules;
     if (!areas_.empty() && set.currency != currency_) {
         leftOut_.push_back({file.fileName, set.currencyLine,
-                            "die Währung " + quotedText(set.currency) + " ist eine andere als " +
-                                quotedText(currency_) + " der Tarifbereiche davor"});
+                            "die Währung " + quotedText(set.currency) + " ist nicht " +
+                                quotedText(currency_) + " wie davor"});
         return;
     }
     if (!chooseUnitPrice(chargesOf({&set, 1}))) {
@@ -112,18 +111,14 @@ void RulesTariff::addFile(const RuleFileText& file) {
     const std::optional<std::int64_t> price = chooseUnitPrice(chargesOf(areas));
     if (!price) {
         const Rule* rule = firstRuleWithProblem(set);
-        leftOut_.push_back(
-            {file.fileName, rule == nullptr ? 0 : rule->line,
-             "die Preise passen nicht zu denen der Tarifbereiche davor: kein Preis je Einheit teilt "
-             "sie alle in ganze Einheiten, die auf die Hundertstelsekunde aufgehen und höchstens "
-             "327,67 s dauern"});
+        leftOut_.push_back({file.fileName, rule == nullptr ? 0 : rule->line,
+                            "kein gemeinsamer Preis je Einheit mit den Tarifbereichen davor"});
         return;
     }
     std::optional<TariffTables> tables = buildTariffTables(areas);
     if (!tables) {
-        leftOut_.push_back({file.fileName, 0,
-                            "zusammen mit den Tarifbereichen davor ergäben sich mehr Tarifzeiten oder -tage, "
-                            "als die Schnittstelle zählt"});
+        leftOut_.push_back(
+            {file.fileName, 0, "mit den Tarifbereichen davor zu viele Tarifzeiten oder -tage"});
         return;
     }
     areas_ = std::move(areas);

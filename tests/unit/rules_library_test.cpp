@@ -207,8 +207,8 @@ TEST_F(RulesLibraryCharging, StartsWithoutAreasWhenNoRuleFileIsUsable) {
     EXPECT_TRUE(p.settingsDialog().NewZoneBox.items().empty());
     EXPECT_EQ(
         p.settingsDialog().TarifInfoLabel.text(),
-        "Tarifregeln aus TARIF/: keine Tarifbereiche; abgelehnt: staffel.rst, Zeile 3: einen Preis, der von "
-        "der Dauer der Verbindung abhängt (dritter Wert in use), kann Quendal nicht berechnen");
+        "Tarifregeln aus TARIF/: keine Tarifbereiche; abgelehnt: staffel.rst, Zeile 3: einen Preis nach der "
+        "Dauer der Verbindung (dritter Wert in use) kann Quendal nicht berechnen");
 }
 
 TEST(RulesLibrary, FindsItsFolderBesideTheFileItWasLoadedFrom) {

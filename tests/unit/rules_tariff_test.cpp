@@ -324,21 +324,22 @@ TEST(RulesTariff, RefusesWhatTheInterfaceCannotChargeAndWhatDoesNotParseNamingTh
         {"a price per connection", withHead("per_connection=0.10"),
          ", Zeile 3: einen Preis je Verbindung (per_connection=0.10) kann Quendal nicht berechnen"},
         {"minimum costs", withHead("minimum_costs=0.5"),
-         ", Zeile 3: Mindestkosten je Verbindung (minimum_costs=0.5) kann Quendal nicht berechnen"},
+         ", Zeile 3: Mindestkosten (minimum_costs=0.5) kann Quendal nicht berechnen"},
         {"flat initial costs", withHead("flat_init_costs=(0.74,180)"),
-         ", Zeile 3: einen Pauschalpreis für den Anfang einer Verbindung (flat_init_costs=) kann Quendal"},
+         ", Zeile 3: einen Pauschalpreis am Anfang (flat_init_costs=) kann Quendal nicht berechnen"},
         {"a price after the call's length", withHead("on () between () use (0.1, 72, 6000)"),
-         ", Zeile 3: einen Preis, der von der Dauer der Verbindung abhängt (dritter Wert in use)"},
+         ", Zeile 3: einen Preis nach der Dauer der Verbindung (dritter Wert in use) kann Quendal nicht "
+         "berechnen"},
         {"a price of 0 in a rule", withHead("on (sunday) between () use (0, 60)"),
-         ", Zeile 3: einen Preis von 0 (kostenlose Zeit) kann Quendal nicht berechnen"},
+         ", Zeile 3: einen Preis von 0 kann Quendal nicht berechnen"},
         {"a price of 0 as the default", std::string(kName) + "default=(0.00, 60)\n",
-         ", Zeile 2: einen Preis von 0 (kostenlose Zeit)"},
+         ", Zeile 2: einen Preis von 0 kann Quendal nicht berechnen"},
         {"a unit longer than 327.67 s", std::string(kName) + "default=(0.01, 600)\n",
-         ", Zeile 2: 0,01 je 600,00 s: eine Einheit dauerte auch bei 0,01 je Einheit länger als 327,67 s"},
+         ", Zeile 2: 0,01 je 600,00 s: eine Einheit dauerte länger als 327,67 s"},
         {"prices without a unit price of exact units",
          std::string(kName) + "on (sunday) between () use (0.04, 60)\ndefault=(0.09, 60)\n",
-         ", Zeile 3: 0,09 je 60,00 s: bei keinem Preis je Einheit, der jeden Preis in ganze Einheiten teilt, "
-         "geht die Einheit auf die Hundertstelsekunde auf"},
+         ", Zeile 3: 0,09 je 60,00 s: kein Preis je Einheit ergibt eine auf die Hundertstelsekunde genaue "
+         "Einheit"},
         {"a price finer than a hundredth", withHead("on () between () use (0.125, 60)"),
          ", Zeile 3: der Preis 0.125 hat mehr als zwei Nachkommastellen"},
         {"a negative price", withHead("on () between () use (-0.12, 60)"),
@@ -354,7 +355,7 @@ TEST(RulesTariff, RefusesWhatTheInterfaceCannotChargeAndWhatDoesNotParseNamingTh
         {"a key given twice", withHead("name=U"), ", Zeile 3: name= steht schon in Zeile 1"},
         {"an unknown key", withHead("currency=DM"), ", Zeile 3: unbekannte Angabe „currency=“"},
         {"a line that is neither", withHead("monday 9:00 0.12"),
-         ", Zeile 3: die Zeile ist weder eine Angabe wie name=… noch eine Regel"},
+         ", Zeile 3: weder eine Angabe (name=…) noch eine Regel (on … between … use …)"},
         {"a currency position", withHead("currency_position=middle"),
          ", Zeile 3: currency_position= ist left oder right, nicht „middle“"},
         {"currency digits", withHead("currency_digits=two"), ", Zeile 3: currency_digits= ist die Zahl"},
@@ -367,11 +368,11 @@ TEST(RulesTariff, RefusesWhatTheInterfaceCannotChargeAndWhatDoesNotParseNamingTh
         {"a default without parentheses", std::string(kName) + "default=0.12, 60\n",
          ", Zeile 2: default= verlangt einen Preis und eine Dauer"},
         {"a weekday in German", withHead("on (montag) between () use (0.12, 60)"),
-         ", Zeile 3: „montag“ ist weder ein Wochentag (monday … sunday) noch ein Datum MM/TT"},
+         ", Zeile 3: „montag“ ist kein Wochentag (monday … sunday), kein Datum MM/TT und nicht easter±N"},
         {"a date that does not exist", withHead("on (02/30) between () use (0.12, 60)"),
          ", Zeile 3: den Tag „02/30“ gibt es nicht"},
         {"a date in the German order", withHead("on (24.12.) between () use (0.12, 60)"),
-         ", Zeile 3: „24.12.“ ist weder ein Wochentag"},
+         ", Zeile 3: „24.12.“ ist kein Wochentag"},
         {"a range of a weekday and a date", withHead("on (monday..12/24) between () use (0.12, 60)"),
          ", Zeile 3: „monday..12/24“: ein Bereich reicht von Wochentag zu Wochentag oder von Datum zu Datum"},
         {"an empty item", withHead("on (monday,,friday) between () use (0.12, 60)"),
@@ -394,7 +395,7 @@ TEST(RulesTariff, RefusesWhatTheInterfaceCannotChargeAndWhatDoesNotParseNamingTh
          std::string("\x7f"
                      "ELF\x02\x01\x01\0\0\0",
                      10),
-         ", Zeile 1: die Zeile ist weder eine Angabe"},
+         ", Zeile 1: weder eine Angabe"},
         {"an empty file", "", ": es fehlt name="},
     };
     for (const RefusalCase& c : cases) {
@@ -421,11 +422,9 @@ TEST(RulesTariff, ARefusedFileIsLeftOutAndTheOthersStay) {
     EXPECT_STREQ(tariff.currency(), "EUR");
     EXPECT_STREQ(
         tariff.versionInfo(),
-        "Tarifregeln aus TARIF/: 2 Tarifbereiche; abgelehnt: 2_ort.rst, Zeile 2: die Währung „DM“ ist eine "
-        "andere als „EUR“ der Tarifbereiche davor; abgelehnt: 3_fern.rst, Zeile 3: die Preise passen nicht "
-        "zu "
-        "denen der Tarifbereiche davor: kein Preis je Einheit teilt sie alle in ganze Einheiten, die auf die "
-        "Hundertstelsekunde aufgehen und höchstens 327,67 s dauern");
+        "Tarifregeln aus TARIF/: 2 Tarifbereiche; abgelehnt: 2_ort.rst, Zeile 2: die Währung „DM“ ist nicht "
+        "„EUR“ wie davor; abgelehnt: 3_fern.rst, Zeile 3: kein gemeinsamer Preis je Einheit mit den "
+        "Tarifbereichen davor");
 }
 
 TEST(RulesTariff, AFolderWithoutUsableFilesGivesNoAreasAndSaysWhy) {
