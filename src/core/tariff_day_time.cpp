@@ -23,22 +23,15 @@ void TariffDayAndTime::updateTariffDay(DateTime today) {
         static_cast<std::int16_t>(date.year), static_cast<std::int16_t>(dayOfWeek(today)), holiday);
 }
 
-// Every item is read, also after a match, so that a bad line is reported whatever stands before it.
 std::optional<bool> TariffDayAndTime::holidayListNames(const CalendarDate& today) {
-    bool named = false;
-    for (const std::string& item : settings_.Feiertagsliste.items()) {
-        if (item.empty()) {
-            continue;
-        }
-        const std::optional<CalendarDate> date = store::readHolidayDate(item, regional_, today.year);
-        if (!date) {
-            dialogs_.message(store::invalidHolidayDateText(item), "Fehler", platform::DialogIcon::Stop,
-                             platform::DialogButtons::Ok);
-            return std::nullopt;
-        }
-        named = named || *date == today;
+    const store::HolidayLookup lookup =
+        store::lookUpHoliday(settings_.Feiertagsliste.items(), today, regional_);
+    if (lookup.invalidItem) {
+        dialogs_.message(store::invalidHolidayDateText(*lookup.invalidItem), "Fehler",
+                         platform::DialogIcon::Stop, platform::DialogButtons::Ok);
+        return std::nullopt;
     }
-    return named;
+    return lookup.named;
 }
 
 void TariffDayAndTime::updateTariffTime() {
