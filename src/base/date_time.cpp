@@ -129,6 +129,13 @@ int dayOfWeek(DateTime moment) {
     return static_cast<int>((weekDay + 6) % 7 + 1);
 }
 
+std::string_view germanWeekdayName(int dayOfWeek) {
+    static constexpr std::array<std::string_view, 7> kWeekdayNames = {
+        "Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
+    return dayOfWeek >= 1 && dayOfWeek <= 7 ? kWeekdayNames[static_cast<std::size_t>(dayOfWeek - 1)]
+                                            : std::string_view();
+}
+
 std::string_view germanMonthName(int month) {
     return month >= 1 && month <= 12 ? kMonthNames[static_cast<std::size_t>(month - 1)] : std::string_view();
 }

@@ -40,14 +40,16 @@ class ProgramRunner {
                 const std::map<std::string, std::string>& env = {},
                 const std::vector<std::string>& unset = {});
     // Runs the program with --home and the given further arguments until it ends, with its standard output
-    // and standard error captured; a program still running after the timeout is killed (status 128 + 9).
+    // and standard error captured, without the variables in `unset`; a program still running after the
+    // timeout is killed (status 128 + 9).
     struct Finished {
         int status = -1;
         std::string standardOutput;
         std::string standardError;
     };
     Finished run(const std::vector<std::string>& arguments,
-                 std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
+                 std::chrono::milliseconds timeout = std::chrono::milliseconds(10000),
+                 const std::vector<std::string>& unset = {});
     // The exit status of a program that has ended within the timeout, nothing when it still runs.
     std::optional<int> waitForExit(pid_t pid, std::chrono::milliseconds timeout);
     // Waits until a started program serves its single-instance socket.
