@@ -86,7 +86,7 @@ std::int64_t pricePerMinute(std::int16_t pfPerUnit, std::int16_t unitLength) {
     // Hundredths of the currency per unit, a minute of 6000 hundredths of a second, times 100.
     const std::int64_t numerator = std::int64_t{pfPerUnit} * 6000 * 100;
     const std::int64_t rounded =
-        (2 * (numerator < 0 ? -numerator : numerator) + unitLength) / (2 * unitLength);
+        (2 * (numerator < 0 ? -numerator : numerator) + unitLength) / (std::int64_t{2} * unitLength);
     return numerator < 0 ? -rounded : rounded;
 }
 

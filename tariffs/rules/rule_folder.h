@@ -14,7 +14,7 @@
 namespace quendal::rules {
 
 // A rule file is larger than this only by mistake.
-inline constexpr std::size_t kMaxRuleFileSize = 256 * 1024;
+inline constexpr std::size_t kMaxRuleFileSize = std::size_t{256} * 1024;
 
 struct RuleFileText {
     std::string fileName; // the name within the folder

@@ -26,7 +26,7 @@ const std::filesystem::path kRules1996 = std::filesystem::path(QUENDAL_SOURCE_DI
 // The library as TARIF.DLL of a program directory, with an empty folder TARIF/ beside it.
 std::filesystem::path installRulesLibrary(const std::filesystem::path& directory) {
     std::filesystem::create_directories(directory / "TARIF");
-    const std::filesystem::path library = directory / "TARIF.DLL";
+    std::filesystem::path library = directory / "TARIF.DLL";
     std::filesystem::copy_file(kRulesLibrary, library, std::filesystem::copy_options::overwrite_existing);
     ::chmod(library.c_str(), 0755);
     return library;

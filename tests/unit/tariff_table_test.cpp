@@ -47,23 +47,24 @@ TEST(TariffTable, AsksForTheDayAsTheProgramDoesAndListsEachTariffTimeWithItsHour
     const TariffTable table = tariffTable(fake.library, {1996, 12, 19}, false);
     const std::vector<testing::FakeTariff::DayQuestion> questions = {{19, 12, 1996, 5, false}};
     EXPECT_EQ(testing::fakeTariff().dayQuestions, questions);
-    EXPECT_EQ(tariffTableText(table, "/home/q/TARIF.DLL"), "Tarifbibliothek: /home/q/TARIF.DLL\n"
-                                                           "Testtarif 1.0\n"
-                                                           "\n"
-                                                           "Donnerstag, 19.12.1996\n"
-                                                           "Preis je Einheit: 0,12 DM\n"
-                                                           "\n"
-                                                           "Tarifzeit „Nacht“: 00:00–08:00, 18:00–24:00\n"
-                                                           "  Nah       Einheit 240,00 s  0,0300 DM je Minute\n"
-                                                           "  Fernzone  Einheit  60,00 s  0,1200 DM je Minute\n"
-                                                           "\n"
-                                                           "Tarifzeit „Tag“: 08:00–12:00, 13:00–18:00\n"
-                                                           "  Nah       Einheit  90,00 s  0,0800 DM je Minute\n"
-                                                           "  Fernzone  Einheit  21,50 s  0,3349 DM je Minute\n"
-                                                           "\n"
-                                                           "Tarifzeit „Mittag“: 12:00–13:00\n"
-                                                           "  Nah       Einheit  60,00 s  0,1200 DM je Minute\n"
-                                                           "  Fernzone  keine Einheit\n");
+    EXPECT_EQ(tariffTableText(table, "/home/q/TARIF.DLL"),
+              "Tarifbibliothek: /home/q/TARIF.DLL\n"
+              "Testtarif 1.0\n"
+              "\n"
+              "Donnerstag, 19.12.1996\n"
+              "Preis je Einheit: 0,12 DM\n"
+              "\n"
+              "Tarifzeit „Nacht“: 00:00–08:00, 18:00–24:00\n"
+              "  Nah       Einheit 240,00 s  0,0300 DM je Minute\n"
+              "  Fernzone  Einheit  60,00 s  0,1200 DM je Minute\n"
+              "\n"
+              "Tarifzeit „Tag“: 08:00–12:00, 13:00–18:00\n"
+              "  Nah       Einheit  90,00 s  0,0800 DM je Minute\n"
+              "  Fernzone  Einheit  21,50 s  0,3349 DM je Minute\n"
+              "\n"
+              "Tarifzeit „Mittag“: 12:00–13:00\n"
+              "  Nah       Einheit  60,00 s  0,1200 DM je Minute\n"
+              "  Fernzone  keine Einheit\n");
 }
 
 TEST(TariffTable, TheCsvHasOneRowPerSpanAndAreaInTheOrderOfTheDay) {
@@ -101,15 +102,16 @@ TEST(TariffTable, WithoutAreasTheTableSaysSo) {
     EXPECT_EQ(tariffTableText(table, "TARIF.DLL"), "Tarifbibliothek: TARIF.DLL\nTesttarif 1.0\n\n"
                                                    "Donnerstag, 24.12.2026\nPreis je Einheit: 0,12 DM\n\n"
                                                    "Keine Tarifbereiche.\n");
-    EXPECT_EQ(tariffTableCsv(table),
-              "Datum;Von;Bis;Tarifzeit;Tarifbereich;Einheit (s);Preis je Einheit;Preis je Minute;Währung\r\n");
+    EXPECT_EQ(
+        tariffTableCsv(table),
+        "Datum;Von;Bis;Tarifzeit;Tarifbereich;Einheit (s);Preis je Einheit;Preis je Minute;Währung\r\n");
 }
 
 TEST(TariffTable, ThePriceOfAMinuteIsRoundedToTheNearestTenThousandth) {
-    EXPECT_EQ(pricePerMinute(12, 9000), 800);    // 0,08
-    EXPECT_EQ(pricePerMinute(12, 2150), 3349);   // 0,334883...
-    EXPECT_EQ(pricePerMinute(1, 7), 85714);      // 8,571428...
-    EXPECT_EQ(pricePerMinute(1, 16000), 38);     // 0,00375: a half, away from 0
+    EXPECT_EQ(pricePerMinute(12, 9000), 800);  // 0,08
+    EXPECT_EQ(pricePerMinute(12, 2150), 3349); // 0,334883...
+    EXPECT_EQ(pricePerMinute(1, 7), 85714);    // 8,571428...
+    EXPECT_EQ(pricePerMinute(1, 16000), 38);   // 0,00375: a half, away from 0
     EXPECT_EQ(pricePerMinute(-12, 9000), -800);
     EXPECT_EQ(pricePerMinute(32767, 1), 19660200000);
     EXPECT_EQ(pricePerMinute(12, 0), 0);
