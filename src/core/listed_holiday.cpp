@@ -10,6 +10,7 @@
 #include "store/settings_file.h"
 
 namespace quendal::core {
+
 ListedHoliday listedHoliday(const platform::ProgramPaths& paths, const platform::RegionalSettings& regional,
                             const CalendarDate& date) {
     if (!store::SettingsFile(store::settingsPath(paths)).readFlag("Options", "FestivalsDetect", true)) {
