@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Removes the files that cmake --install listed in its manifest (QUENDAL_MANIFEST), then the program's own
-# directories of the installation (those named quendal) when they are empty. Nothing outside the manifest
+# directories of the installation (those named quendal, and the folders within them such as
+# doc/quendal/examples/TARIF) when they are empty. Nothing outside the manifest
 # is touched: the users' program directories (~/.local/share/quendal) stay as they are. A file that a
 # Debian package owns is left to the package manager (cpack writes its own manifest with the package's
 # paths into the same place).
@@ -28,13 +29,23 @@ foreach(file IN LISTS files)
     endif()
     message(STATUS "Entferne ${installed}")
     file(REMOVE "${installed}")
+    # The file's directory and those above it up to the nearest one named quendal, if there is one.
     get_filename_component(directory "${installed}" DIRECTORY)
-    get_filename_component(name "${directory}" NAME)
-    if(name STREQUAL "quendal")
-        list(APPEND directories "${directory}")
-    endif()
+    set(chain)
+    foreach(level RANGE 3)
+        list(APPEND chain "${directory}")
+        get_filename_component(name "${directory}" NAME)
+        if(name STREQUAL "quendal")
+            list(APPEND directories ${chain})
+            break()
+        endif()
+        get_filename_component(directory "${directory}" DIRECTORY)
+    endforeach()
 endforeach()
+# A folder before the one that holds it.
 list(REMOVE_DUPLICATES directories)
+list(SORT directories)
+list(REVERSE directories)
 foreach(directory IN LISTS directories)
     file(GLOB left LIST_DIRECTORIES true "${directory}/*" "${directory}/.*")
     if(IS_DIRECTORY "${directory}" AND NOT left)

@@ -67,6 +67,13 @@ int dayOfWeek(LocalDateTime moment) {
     return static_cast<int>(std::chrono::weekday(dateOf(moment)).c_encoding()) + 1;
 }
 
+std::string_view germanWeekdayName(int dayOfWeek) {
+    static constexpr std::array<std::string_view, 7> kWeekdayNames = {
+        "Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
+    return dayOfWeek >= 1 && dayOfWeek <= 7 ? kWeekdayNames[static_cast<std::size_t>(dayOfWeek - 1)]
+                                            : std::string_view();
+}
+
 std::string_view germanMonthName(int month) {
     return month >= 1 && month <= 12 ? kMonthNames[static_cast<std::size_t>(month - 1)] : std::string_view();
 }

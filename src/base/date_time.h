@@ -48,6 +48,10 @@ TimeOfDay decodeTime(LocalDateTime moment);
 // 1 for Sunday to 7 for Saturday.
 int dayOfWeek(LocalDateTime moment);
 
+// The German name of a day of the week, 1 Sunday to 7 Saturday: "Sonntag" ... "Samstag"; empty for any other
+// number.
+std::string_view germanWeekdayName(int dayOfWeek);
+
 // The German name of a month, 1 to 12: "Januar" ... "Dezember"; empty for any other number.
 std::string_view germanMonthName(int month);
 

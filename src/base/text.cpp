@@ -261,6 +261,29 @@ std::string_view trimLeadingBlanks(std::string_view text) {
     return first == std::string_view::npos ? std::string_view() : text.substr(first);
 }
 
+std::string oneLine(std::string_view text) {
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            line += ' ';
+            i += text.compare(i, 2, "\r\n") == 0 ? 1 : 0;
+        } else {
+            line += text[i];
+        }
+    }
+    return line;
+}
+
+std::string padRight(const std::string& text, std::size_t width) {
+    const std::size_t length = characterCount(text);
+    return length >= width ? text : text + std::string(width - length, ' ');
+}
+
+std::string padLeft(const std::string& text, std::size_t width) {
+    const std::size_t length = characterCount(text);
+    return length >= width ? text : std::string(width - length, ' ') + text;
+}
+
 std::string_view trimBlanks(std::string_view text) {
     text = trimLeadingBlanks(text);
     const std::size_t last = text.find_last_not_of(" \t");

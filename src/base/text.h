@@ -21,6 +21,14 @@ std::string leftCharacters(std::string_view text, std::size_t n);
 // A number of 0 to 99 with a leading zero ("05"); a larger one whole.
 std::string twoDigits(long long value);
 
+// The text with blanks after it (padRight) or before it (padLeft) up to width characters; a longer text
+// whole.
+std::string padRight(const std::string& text, std::size_t width);
+std::string padLeft(const std::string& text, std::size_t width);
+
+// A message of the boxes in one line: a blank for each of its line breaks (CR LF, CR or LF).
+std::string oneLine(std::string_view text);
+
 // Without the blanks (spaces and tabs) at either end, or only at the start.
 std::string_view trimBlanks(std::string_view text);
 std::string_view trimLeadingBlanks(std::string_view text);

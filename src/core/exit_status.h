@@ -13,10 +13,11 @@ namespace quendal::core {
 inline constexpr int kExitOk = 0;
 // Could not start: TARIF.DLL is missing or refused, there is no display, or the program directory cannot
 // be made; with --autostart, the entry could not be written or removed; with --status, the running
-// instance did not answer; with --report, the log is missing or cannot be read.
+// instance did not answer; with --report, the log is missing or cannot be read; with --tariff, TARIF.DLL
+// is missing or refused.
 inline constexpr int kExitCannotStart = 1;
 // The command line is wrong: an unknown option, options that do not go together, a --home that is not a
-// directory, or a date of --from or --to that is no date.
+// directory, or a date of --from, --to or --date that is no date.
 inline constexpr int kExitBadCommandLine = 2;
 // Something was not written when the program closed: the settings file, or the log line of the call the
 // close stopped.

@@ -6,7 +6,7 @@
 
 #include "base/date_time.h"
 #include "base/text.h"
-#include "store/date_text.h"
+#include "core/csv_field.h"
 #include "store/program_files.h"
 #include "ui/display_format.h"
 
@@ -32,16 +32,6 @@ void appendTwoDigits(std::string& text, std::int64_t value) {
 
 bool before(const CalendarDate& a, const CalendarDate& b) {
     return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
-}
-
-std::string padLeft(const std::string& text, std::size_t width) {
-    const std::size_t length = characterCount(text);
-    return length >= width ? text : std::string(width - length, ' ') + text;
-}
-
-std::string padRight(const std::string& text, std::size_t width) {
-    const std::size_t length = characterCount(text);
-    return length >= width ? text : text + std::string(width - length, ' ');
 }
 
 // One row of the table before its columns are padded.
@@ -79,22 +69,6 @@ Row rowOf(std::string name, const Tally& tally) {
             tally.currencies};
 }
 
-// A field of the CSV, quoted when it holds the separator, a quote or a line break (RFC 4180).
-void appendCsvField(std::string& csv, const std::string& text) {
-    if (text.find_first_of(";\"\r\n") == std::string::npos) {
-        csv += text;
-        return;
-    }
-    csv += '"';
-    for (const char c : text) {
-        if (c == '"') {
-            csv += '"';
-        }
-        csv += c;
-    }
-    csv += '"';
-}
-
 } // namespace
 
 std::string shortDate(const CalendarDate& date) {
@@ -130,33 +104,6 @@ std::string periodText(const ReportPeriod& period) {
         return "Zeitraum: bis " + shortDate(*period.to);
     }
     return {};
-}
-
-std::optional<CalendarDate> reportDate(std::string_view text, const platform::RegionalSettings& regional,
-                                       int currentYear) {
-    // The groups of digits; the year is the third one (the first in the year-month-day order).
-    std::vector<std::pair<std::size_t, std::size_t>> groups;
-    for (std::size_t i = 0; i < text.size();) {
-        if (text[i] >= '0' && text[i] <= '9') {
-            const std::size_t start = i;
-            while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-                ++i;
-            }
-            groups.emplace_back(start, i - start);
-        } else {
-            ++i;
-        }
-    }
-    std::string written(text);
-    if (groups.size() == 3) {
-        const auto [start, length] =
-            groups[regional.dateOrder == platform::RegionalSettings::DateOrder::YearMonthDay ? 0 : 2];
-        if (length <= 2) {
-            const int year = std::stoi(written.substr(start, length));
-            written.replace(start, length, std::to_string(store::yearOfTwoDigits(year)));
-        }
-    }
-    return store::parseShortDate(written, regional, currentYear);
 }
 
 std::vector<LoggedCall> callsWithin(std::vector<LoggedCall> calls, const ReportPeriod& period) {

@@ -23,11 +23,6 @@
 
 namespace quendal::core {
 
-// A date of --from or --to, in the short date format of the regional settings. A year of two digits is
-// read as the log's years are (store::yearOfTwoDigits); day and month alone are a date in currentYear.
-std::optional<CalendarDate> reportDate(std::string_view text, const platform::RegionalSettings& regional,
-                                       int currentYear);
-
 // The calls that began between from and to, both days included; no bound where none is given.
 struct ReportPeriod {
     std::optional<CalendarDate> from;

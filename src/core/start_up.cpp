@@ -5,6 +5,7 @@
 #include "core/phone_book.h"
 #include "core/program.h"
 #include "core/selection_handlers.h"
+#include "core/tariff_library_refusal.h"
 #include "core/tariff_lists.h"
 #include "core/tracker_handlers.h"
 #include "port/port_detection.h"
@@ -18,35 +19,6 @@ constexpr const char* kAlreadyRunningHidden =
     "wollen, "
     "öffnen Sie den\r\nCOM-Port des Modems, welches Quendal\r\nüberwacht und deaktivieren Sie die Option\r\n"
     "\"Nur anzeigen, wenn COM-Port geöffnet\".";
-
-constexpr const char* kLibraryMissing = "Die Bibliothek TARIF.DLL mit den\r\naktuellen Tarifinformationen "
-                                        "konnte\r\nnicht im Quendal-Verzeichnis\r\ngefunden werden.";
-
-// What the user can mend about a library that is there but was refused; empty for a missing file.
-std::string refusalReason(const tariff::TariffLibrary& library, const std::filesystem::path& file) {
-    const std::string name = file.string();
-    switch (library.refusal()) {
-    case platform::LoadRefusal::None:
-        return library.missingEntryPoint().empty()
-                   ? std::string()
-                   : name + " enthält die Funktion " + library.missingEntryPoint() + " nicht.";
-    case platform::LoadRefusal::Missing:
-        return {};
-    case platform::LoadRefusal::SymbolicLink:
-        return name + " ist eine symbolische Verknüpfung; geladen wird nur eine gewöhnliche Datei.";
-    case platform::LoadRefusal::NotRegularFile:
-        return name + " ist keine gewöhnliche Datei.";
-    case platform::LoadRefusal::ForeignOwner:
-        return name + " gehört weder Ihnen noch root.";
-    case platform::LoadRefusal::WritableByOthers:
-        return name + " ist für Gruppe oder andere beschreibbar.";
-    case platform::LoadRefusal::Unreadable:
-        return name + " ist nicht lesbar.";
-    case platform::LoadRefusal::NotLoadable:
-        return name + " ist keine ladbare Bibliothek für dieses System.";
-    }
-    return {};
-}
 
 } // namespace
 
@@ -77,8 +49,9 @@ Program::StartResult Program::start() {
 // The status is set before the box, so that an end at once while it is open ends with it too.
 void Program::reportMissingLibrary() {
     application_.setExitStatus(kExitCannotStart);
-    std::string text = kLibraryMissing;
-    if (const std::string reason = refusalReason(tariffLibrary_, store::tariffLibraryPath(services_.paths));
+    std::string text(kLibraryMissingText);
+    if (const std::string reason =
+            libraryRefusalText(tariffLibrary_, store::tariffLibraryPath(services_.paths));
         !reason.empty()) {
         text += "\r\n" + reason;
     }

@@ -31,22 +31,16 @@ std::optional<std::int16_t> TariffDayAndTime::tariffDayOf(LocalDateTime today, B
 
 // Every item is read, also after a match, so that a bad line is reported whatever stands before it.
 std::optional<bool> TariffDayAndTime::holidayListNames(const CalendarDate& today, BadLine badLine) const {
-    bool named = false;
-    for (const std::string& item : settings_.Feiertagsliste.items()) {
-        if (item.empty()) {
-            continue;
+    const store::HolidayLookup lookup =
+        store::lookUpHoliday(settings_.Feiertagsliste.items(), today, regional_);
+    if (lookup.invalidItem) {
+        if (badLine == BadLine::Reported) {
+            dialogs_.message(store::invalidHolidayDateText(*lookup.invalidItem), "Fehler",
+                             platform::DialogIcon::Stop, platform::DialogButtons::Ok);
         }
-        const std::optional<CalendarDate> date = store::readHolidayDate(item, regional_, today.year);
-        if (!date) {
-            if (badLine == BadLine::Reported) {
-                dialogs_.message(store::invalidHolidayDateText(item), "Fehler", platform::DialogIcon::Stop,
-                                 platform::DialogButtons::Ok);
-            }
-            return std::nullopt;
-        }
-        named = named || *date == today;
+        return std::nullopt;
     }
-    return named;
+    return lookup.named;
 }
 
 void TariffDayAndTime::updateTariffTime() {

@@ -44,10 +44,16 @@ const std::vector<OptionUsage>& optionUsages() {
           "eine Verbindung von 24 Stunden oder mehr zählt nur mit diesem Rest"}},
         {"--from", "DATUM", {"mit --report: nur Verbindungen ab diesem Tag (kurzes Datumsformat, 01.12.26)"}},
         {"--to", "DATUM", {"mit --report: nur Verbindungen bis zu diesem Tag"}},
+        {"--tariff",
+         "",
+         {"zeigt, was die TARIF.DLL des Programmverzeichnisses an einem Tag berechnet:",
+          "die Tarifzeiten mit ihren Stunden, je Tarifbereich die Länge einer Einheit",
+          "und den Preis je Minute; endet danach (auch ohne laufendes Quendal)"}},
+        {"--date", "DATUM", {"mit --tariff: dieser Tag statt heute (kurzes Datumsformat, 24.12.26)"}},
         {"--csv",
          "",
-         {"mit --report: eine Zeile je Verbindung als CSV mit \";\" und Dezimalkomma,",
-          "für eine Tabellenkalkulation"}},
+         {"mit --report: eine Zeile je Verbindung, mit --tariff eine je Tarifzeit und",
+          "Tarifbereich, als CSV mit \";\" und Dezimalkomma, für eine Tabellenkalkulation"}},
         {"--html",
          "",
          {"mit --report: eine HTML-Seite mit Diagrammen (Kosten je Monat, Ziele,",
@@ -81,20 +87,30 @@ bool isOption(const std::string& argument, std::string_view name) {
            (argument.starts_with(name) && argument.size() > name.size() && argument[name.size()] == '=');
 }
 
-// Options that only make sense together, and the three ways of running that exclude each other.
+// Options that only make sense together, and the ways of running that exclude each other.
 std::string combinationError(const CommandLine& line) {
-    if (line.status && line.report) {
-        return "Die Optionen --status und --report schließen einander aus.";
+    const std::pair<bool, const char*> ways[] = {
+        {line.status, "--status"}, {line.report, "--report"}, {line.tariff, "--tariff"}};
+    const char* way = nullptr;
+    for (const auto& [given, name] : ways) {
+        if (given && way != nullptr) {
+            return std::string("Die Optionen ") + way + " und " + name + " schließen einander aus.";
+        }
+        if (given) {
+            way = name;
+        }
     }
-    if ((line.status || line.report) && line.autostart) {
-        return std::string("Die Optionen ") + (line.status ? "--status" : "--report") +
-               " und --autostart schließen einander aus.";
+    if (way != nullptr && line.autostart) {
+        return std::string("Die Optionen ") + way + " und --autostart schließen einander aus.";
     }
     if (line.json && !line.status) {
         return "Die Option --json gilt nur mit --status.";
     }
+    if (line.csv && !line.report && !line.tariff) {
+        return "Die Option --csv gilt nur mit --report oder --tariff.";
+    }
     for (const auto& [given, name] :
-         {std::pair{line.csv, "--csv"}, std::pair{line.html, "--html"}, std::pair{line.show, "--show"},
+         {std::pair{line.html, "--html"}, std::pair{line.show, "--show"},
           std::pair{line.from.has_value(), "--from"}, std::pair{line.to.has_value(), "--to"}}) {
         if (given && !line.report) {
             return std::string("Die Option ") + name + " gilt nur mit --report.";
@@ -106,6 +122,9 @@ std::string combinationError(const CommandLine& line) {
     }
     if (line.html && line.show) {
         return "Die Optionen --html und --show schließen einander aus.";
+    }
+    if (line.date && !line.tariff) {
+        return "Die Option --date gilt nur mit --tariff.";
     }
     return {};
 }
@@ -128,19 +147,23 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             line.json = true;
         } else if (argument == "--report") {
             line.report = true;
+        } else if (argument == "--tariff") {
+            line.tariff = true;
         } else if (argument == "--csv") {
             line.csv = true;
         } else if (argument == "--html") {
             line.html = true;
         } else if (argument == "--show") {
             line.show = true;
-        } else if (isOption(argument, "--from") || isOption(argument, "--to")) {
-            const std::string_view name = isOption(argument, "--from") ? "--from" : "--to";
+        } else if (isOption(argument, "--from") || isOption(argument, "--to") ||
+                   isOption(argument, "--date")) {
+            const std::string_view name =
+                isOption(argument, "--from") ? "--from" : (isOption(argument, "--to") ? "--to" : "--date");
             const std::optional<std::string> value = optionValue(arguments, i, name, "ein Datum", line.error);
             if (!value) {
                 return line;
             }
-            (name == "--from" ? line.from : line.to) = *value;
+            (name == "--from" ? line.from : (name == "--to" ? line.to : line.date)) = *value;
         } else if (isOption(argument, "--home")) {
             const std::optional<std::string> value =
                 optionValue(arguments, i, "--home", "ein Verzeichnis", line.error);
@@ -194,7 +217,8 @@ std::string usageText() {
     return "Aufruf: quendal [--home VERZEICHNIS] [--simulate] [--autostart on|off] [--help] [--version]\n"
            "       quendal [--home VERZEICHNIS] --status [--json]\n"
            "       quendal [--home VERZEICHNIS] --report [--from DATUM] [--to DATUM] [--csv | --html | "
-           "--show]\n\n"
+           "--show]\n"
+           "       quendal [--home VERZEICHNIS] --tariff [--date DATUM] [--csv]\n\n"
            "Telefon-Gebührenzähler: beobachtet die Modemleitungen einer seriellen Schnittstelle und zählt\n"
            "die Gebühreneinheiten jeder Verbindung.\n\n" +
            options;

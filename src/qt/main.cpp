@@ -34,6 +34,7 @@
 #include "qt/render_application_view.h"
 #include "qt/report_command.h"
 #include "qt/status_command.h"
+#include "qt/tariff_command.h"
 #include "qt/termination_signals.h"
 #include "store/program_files.h"
 
@@ -172,12 +173,15 @@ int main(int argc, char** argv) {
     if (line.autostart) {
         return switchAutostart(line, paths, executable, user.configHome);
     }
-    // Both need no display and leave the program directory as it is.
+    // These need no display and leave the program directory as it is.
     if (line.status) {
         return qt::printStatus(line, paths);
     }
     if (line.report) {
         return qt::printReport(line, paths);
+    }
+    if (line.tariff) {
+        return qt::printTariffTable(line, paths);
     }
     if (paths.installation) {
         if (const std::string problem =

@@ -9,40 +9,20 @@
 #include "core/log_report_page.h"
 #include "platform/clock.h"
 #include "platform/standard_error.h"
+#include "qt/date_option.h"
 #include "qt/qt_regional_settings.h"
 #include "qt/report_command_show.h"
-#include "store/date_text.h"
 #include "store/program_files.h"
 
 #include <cstdio>
 
 namespace quendal::qt {
-namespace {
-
-// A date of --from or --to; tells on standard error when it is none.
-bool readDate(const std::optional<std::string>& text, std::string_view option,
-              const platform::RegionalSettings& regional, LocalDateTime today,
-              std::optional<CalendarDate>& date) {
-    if (!text) {
-        return true;
-    }
-    date = core::reportDate(*text, regional, decodeDate(today).year);
-    if (!date) {
-        platform::writeStandardError("Kein gültiges Datum für " + std::string(option) + ": " + *text +
-                                     " (erwartet wird ein Datum wie " +
-                                     store::formatShortDate(today, regional) + ").");
-    }
-    return date.has_value();
-}
-
-} // namespace
-
 int printReport(const platform::CommandLine& line, const platform::ProgramPaths& paths) {
     const platform::RegionalSettings regional = systemRegionalSettings();
     const LocalDateTime today = platform::SystemClock().now();
     core::ReportPeriod period;
-    if (!readDate(line.from, "--from", regional, today, period.from) ||
-        !readDate(line.to, "--to", regional, today, period.to)) {
+    if (!readDateOption(line.from, "--from", regional, today, period.from) ||
+        !readDateOption(line.to, "--to", regional, today, period.to)) {
         return core::kExitBadCommandLine;
     }
 

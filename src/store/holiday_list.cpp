@@ -61,6 +61,23 @@ std::optional<CalendarDate> readHolidayDate(std::string_view item, const platfor
     return parseShortDate(holidayDateText(item), regional, currentYear);
 }
 
+HolidayLookup lookUpHoliday(const std::vector<std::string>& items, const CalendarDate& date,
+                            const platform::RegionalSettings& regional) {
+    HolidayLookup lookup;
+    for (const std::string& item : items) {
+        if (item.empty()) {
+            continue;
+        }
+        const std::optional<CalendarDate> listed = readHolidayDate(item, regional, date.year);
+        if (!listed) {
+            lookup.invalidItem = item;
+            return lookup;
+        }
+        lookup.named = lookup.named || *listed == date;
+    }
+    return lookup;
+}
+
 std::string invalidHolidayDateText(std::string_view item) {
     return "'" + holidayDateText(item) + "' ist kein gültiges Datum";
 }

@@ -54,6 +54,15 @@ std::string holidayDateText(std::string_view item);
 std::optional<CalendarDate> readHolidayDate(std::string_view item, const platform::RegionalSettings& regional,
                                             int currentYear);
 
+// Whether an item of the list names the date; every item is read, also after one that names it, so that
+// the first item that is no date is found whatever stands before it.
+struct HolidayLookup {
+    bool named = false;
+    std::optional<std::string> invalidItem; // the first item that is no date
+};
+HolidayLookup lookUpHoliday(const std::vector<std::string>& items, const CalendarDate& date,
+                            const platform::RegionalSettings& regional);
+
 // "'<the item's date text>' ist kein gültiges Datum".
 std::string invalidHolidayDateText(std::string_view item);
 

@@ -66,6 +66,11 @@ std::string TariffLibrary::versionInfo() const {
     return loaded() ? copyLibraryText(entries_.GetVersionInfo()) : std::string();
 }
 
+std::string TariffLibrary::wholeVersionInfo() const {
+    const char* text = loaded() ? entries_.GetVersionInfo() : nullptr;
+    return text == nullptr ? std::string() : decodeExternalText(text);
+}
+
 std::string TariffLibrary::areaDesc(std::int16_t area) const {
     return loaded() ? copyLibraryText(entries_.GetAreaDesc(area)) : std::string();
 }

@@ -49,6 +49,9 @@ class TariffLibrary {
     const std::string& missingEntryPoint() const { return missingEntryPoint_; }
 
     std::string versionInfo() const;
+    // The version text not cut at 255 characters (quendal --tariff, which shows every rule file the
+    // rule-file library refused).
+    std::string wholeVersionInfo() const;
     std::string areaDesc(std::int16_t area) const;
     std::int16_t areasCount() const;
     std::string timeDesc(std::int16_t tariffTime) const;

@@ -56,11 +56,12 @@ pid_t ProgramRunner::start(const std::vector<std::string>& arguments,
 
 ProgramRunner::Finished ProgramRunner::run(const std::vector<std::string>& arguments,
                                            std::chrono::milliseconds timeout,
-                                           const std::map<std::string, std::string>& env) {
+                                           const std::map<std::string, std::string>& env,
+                                           const std::vector<std::string>& unset) {
     const std::filesystem::path out = records_ / "run.out";
     const std::filesystem::path err = records_ / "run.err";
     std::filesystem::remove(err);
-    const pid_t pid = spawn(arguments, env, {}, out, err);
+    const pid_t pid = spawn(arguments, env, unset, out, err);
     running_.push_back(pid);
     Finished finished;
     const std::optional<int> status = waitForExit(pid, timeout);

@@ -41,7 +41,7 @@ class ProgramRunner {
                 const std::vector<std::string>& unset = {});
     // Runs the program with --home and the given further arguments until it ends, with its standard output
     // and standard error captured; a program still running after the timeout is killed (status 128 + 9).
-    // `env` changes its environment as for start().
+    // `env` changes its environment and `unset` removes variables from it, as for start().
     struct Finished {
         int status = -1;
         std::string standardOutput;
@@ -49,7 +49,8 @@ class ProgramRunner {
     };
     Finished run(const std::vector<std::string>& arguments,
                  std::chrono::milliseconds timeout = std::chrono::milliseconds(10000),
-                 const std::map<std::string, std::string>& env = {});
+                 const std::map<std::string, std::string>& env = {},
+                 const std::vector<std::string>& unset = {});
     // The exit status of a program that has ended within the timeout, nothing when it still runs.
     std::optional<int> waitForExit(pid_t pid, std::chrono::milliseconds timeout);
     // Waits until a started program serves its single-instance socket.

@@ -61,6 +61,12 @@ TEST(CommandLine, StatusAndReportWithTheirOptions) {
     EXPECT_TRUE(shown.show);
     EXPECT_FALSE(shown.html);
     EXPECT_TRUE(shown.error.empty());
+    const CommandLine tariff = parseCommandLine({"--tariff", "--date=24.12.26", "--csv"});
+    EXPECT_TRUE(tariff.tariff);
+    EXPECT_EQ(tariff.date, "24.12.26");
+    EXPECT_TRUE(tariff.csv);
+    EXPECT_TRUE(tariff.error.empty());
+    EXPECT_EQ(parseCommandLine({"--tariff", "--date", "1.7.96"}).date, "1.7.96");
 }
 
 TEST(CommandLine, RejectsOptionsThatDoNotGoTogether) {
@@ -70,7 +76,14 @@ TEST(CommandLine, RejectsOptionsThatDoNotGoTogether) {
         {{"--status", "--autostart=off"}, "Die Optionen --status und --autostart schließen einander aus."},
         {{"--json"}, "Die Option --json gilt nur mit --status."},
         {{"--report", "--json"}, "Die Option --json gilt nur mit --status."},
-        {{"--status", "--csv"}, "Die Option --csv gilt nur mit --report."},
+        {{"--status", "--csv"}, "Die Option --csv gilt nur mit --report oder --tariff."},
+        {{"--report", "--tariff"}, "Die Optionen --report und --tariff schließen einander aus."},
+        {{"--tariff", "--status"}, "Die Optionen --status und --tariff schließen einander aus."},
+        {{"--tariff", "--autostart", "on"}, "Die Optionen --tariff und --autostart schließen einander aus."},
+        {{"--date", "24.12.26"}, "Die Option --date gilt nur mit --tariff."},
+        {{"--report", "--date", "24.12.26"}, "Die Option --date gilt nur mit --tariff."},
+        {{"--tariff", "--from", "24.12.26"}, "Die Option --from gilt nur mit --report."},
+        {{"--tariff", "--date"}, "Die Option --date verlangt ein Datum."},
         {{"--from", "01.12.26"}, "Die Option --from gilt nur mit --report."},
         {{"--to=01.12.26"}, "Die Option --to gilt nur mit --report."},
         {{"--report", "--from"}, "Die Option --from verlangt ein Datum."},
@@ -92,7 +105,8 @@ TEST(CommandLine, UsageNamesEveryWayOfRunning) {
                                   "[--help] [--version]\n"
                                   "       quendal [--home VERZEICHNIS] --status [--json]\n"
                                   "       quendal [--home VERZEICHNIS] --report [--from DATUM] [--to DATUM] "
-                                  "[--csv | --html | --show]\n"))
+                                  "[--csv | --html | --show]\n"
+                                  "       quendal [--home VERZEICHNIS] --tariff [--date DATUM] [--csv]\n"))
         << usage;
     // The report's own help says what the log cannot tell.
     EXPECT_NE(usage.find("nur den Teil unter 24 Stunden"), std::string::npos) << usage;

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// quendal --report's logic: the dates of --from and --to, the period, the sums per month and destination,
+// quendal --report's logic: the period, the sums per month and destination,
 // the CSV's fields and the lines told for the skipped ones. The whole command on a log fixture is the
 // golden test in tests/e2e/report_e2e_test.cpp.
 
@@ -26,33 +26,6 @@ LoggedCall call(CalendarDate date, int seconds, std::string destination, std::in
     c.amount = amount;
     c.currency = std::move(currency);
     return c;
-}
-
-TEST(LogReport, DatesOfTheCommandLine) {
-    const platform::RegionalSettings german = platform::RegionalSettings::german();
-    platform::RegionalSettings iso = german;
-    iso.dateOrder = platform::RegionalSettings::DateOrder::YearMonthDay;
-    iso.dateSeparator = '-';
-    struct Case {
-        std::string text;
-        const platform::RegionalSettings& regional;
-        std::optional<CalendarDate> date;
-    };
-    const Case cases[] = {
-        {"01.12.26", german, CalendarDate{2026, 12, 1}},
-        {"1.12.96", german, CalendarDate{1996, 12, 1}},
-        {"29.02.00", german, CalendarDate{2000, 2, 29}},
-        {"01.12.1926", german, CalendarDate{1926, 12, 1}},
-        {"24.12", german, CalendarDate{2026, 12, 24}},
-        {"26-12-01", iso, CalendarDate{2026, 12, 1}},
-        {"32.12.26", german, std::nullopt},
-        {"gestern", german, std::nullopt},
-        {"", german, std::nullopt},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(reportDate(c.text, c.regional, 2026), c.date);
-    }
 }
 
 TEST(LogReport, PeriodIncludesBothDays) {

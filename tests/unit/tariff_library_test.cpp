@@ -49,6 +49,19 @@ TEST(TariffLibrary, CopiesTextsAtOnceCutTo255CharactersWithNullAsEmpty) {
     EXPECT_EQ(copyLibraryText(umlauts.c_str()), umlauts.substr(0, std::size_t{255} * 2));
 }
 
+TEST(TariffLibrary, TheWholeVersionTextForTheTariffTable) {
+    testing::FakeTariff tariff;
+    tariff.version = std::string(200, 'x') + "; abgelehnt: " + std::string(100, 'y');
+    testing::FakeModuleLoader loader(tariff);
+    TariffLibrary library;
+    EXPECT_EQ(library.wholeVersionInfo(), "");
+    ASSERT_TRUE(library.load(loader, "TARIF.DLL"));
+    EXPECT_EQ(library.versionInfo(), tariff.version.substr(0, 255));
+    EXPECT_EQ(library.wholeVersionInfo(), tariff.version);
+    testing::fakeTariff().nullTexts = true;
+    EXPECT_EQ(library.wholeVersionInfo(), "");
+}
+
 TEST(TariffLibrary, TakesOverTheSampleTariff) {
     Filled f(std::filesystem::path(QUENDAL_PROGRAM_DIR) / "TARIF.DLL");
     ASSERT_TRUE(f.loaded);

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "qt/date_option.h"
+
+#include "core/command_line_date.h"
+#include "platform/standard_error.h"
+#include "store/date_text.h"
+
+namespace quendal::qt {
+
+bool readDateOption(const std::optional<std::string>& text, std::string_view option,
+                    const platform::RegionalSettings& regional, DateTime today,
+                    std::optional<CalendarDate>& date) {
+    if (!text) {
+        return true;
+    }
+    date = core::commandLineDate(*text, regional, decodeDate(today).year);
+    if (!date) {
+        platform::writeStandardError("Kein gültiges Datum für " + std::string(option) + ": " + *text +
+                                     " (erwartet wird ein Datum wie " +
+                                     store::formatShortDate(today, regional) + ").");
+    }
+    return date.has_value();
+}
+
+} // namespace quendal::qt
