@@ -11,7 +11,7 @@
 namespace quendal::qt {
 
 bool readDateOption(const std::optional<std::string>& text, std::string_view option,
-                    const platform::RegionalSettings& regional, DateTime today,
+                    const platform::RegionalSettings& regional, LocalDateTime today,
                     std::optional<CalendarDate>& date) {
     if (!text) {
         return true;

@@ -18,7 +18,7 @@ namespace quendal::qt {
 // Reads the option's text into date (core::commandLineDate); true also when the option is not given.
 // Tells on standard error when the text is no date, with an example of today's date, and returns false.
 bool readDateOption(const std::optional<std::string>& text, std::string_view option,
-                    const platform::RegionalSettings& regional, DateTime today,
+                    const platform::RegionalSettings& regional, LocalDateTime today,
                     std::optional<CalendarDate>& date);
 
 } // namespace quendal::qt

@@ -21,7 +21,7 @@ namespace quendal::qt {
 
 int printTariffTable(const platform::CommandLine& line, const platform::ProgramPaths& paths) {
     const platform::RegionalSettings regional = systemRegionalSettings();
-    const DateTime today = platform::SystemClock().now();
+    const LocalDateTime today = platform::SystemClock().now();
     std::optional<CalendarDate> date;
     if (!readDateOption(line.date, "--date", regional, today, date)) {
         return core::kExitBadCommandLine;

@@ -171,7 +171,7 @@ TEST_F(RulesLibraryCharging, AHandWrittenPerMinuteTariffChargesItsCalls) {
                                                "on (saturday, sunday) between () use (0.03, 60)\n");
     struct Case {
         const char* name;
-        DateTime start;
+        LocalDateTime start;
         int amount; // after 61 s
         const char* tariffTime;
     };
