@@ -7,6 +7,7 @@
 // QUENDAL_SCREENSHOT_DIR set the pictures are saved there (scripts/screenshots.sh keeps them in docs/).
 
 #include "program_runner.h"
+#include "support/wait_until.h"
 #include "x11_program_windows.h"
 #include "x11_session.h"
 
@@ -151,6 +152,49 @@ TEST_F(CostWindowOnX11, TogglingAlwaysOnTopNeitherRecreatesNorActivatesTheWindow
     x11.stopClient(watcher);
     const std::string seen = readFile(events);
     for (const char* change : {"UnmapNotify", "DestroyNotify", "ReparentNotify", "MapNotify"}) {
+        EXPECT_EQ(seen.find(change), std::string::npos) << change << " in:\n" << seen;
+    }
+}
+
+// With one panel shown, unchecking it leaves the caption bar and one pixel of the window, and checking it
+// again brings the panel back. A window of no height would be unmapped and mapped anew, and the window
+// manager forgets a window's state while it is unmapped: the window would lose its place on top.
+TEST_F(CostWindowOnX11, StaysAboveWhenTheLastPanelIsUncheckedAndCheckedAgain) {
+    const unsigned long cost =
+        startWith("[Window]\r\nAlwaysOnTop=1\r\nActivePage=Ansicht\r\n[Sensors]\r\nTotalAmount=0\r\n"
+                  "TimeRemaining=0\r\nCD-Status=0\r\nChargeTime=0\r\nStatusLEDs=0\r\n");
+    ASSERT_NE(cost, 0u);
+    const unsigned long other = otherWindow();
+    ASSERT_NE(other, 0u);
+    const unsigned long dialog = openSettingsDialog(cost);
+    ASSERT_NE(dialog, 0u);
+    const std::filesystem::path events = runner.home() / "events.txt";
+    const pid_t watcher = x11.startClient(
+        {"sh", "-c", "exec xev -id \"$0\" -event structure > \"$1\"", hexWindow(cost), events.string()});
+    const auto clientHeight = [&] {
+        const std::optional<WindowGeometry> g = x11.geometry(cost);
+        return g ? g->height : -1;
+    };
+
+    // A window manager may take a window mapped anew at once without its state, or only now and then.
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        // Alt+E: "  &Einzelkosten der Verbindung", the one panel shown.
+        ASSERT_TRUE(x11.activate(dialog));
+        x11.tool({"xdotool", "key", "alt+e"});
+        EXPECT_TRUE(waitUntil([&] { return clientHeight() == 1; }, kTimeout)) << clientHeight();
+        ASSERT_TRUE(x11.activate(dialog));
+        x11.tool({"xdotool", "key", "alt+e"});
+        EXPECT_TRUE(waitUntil([&] { return clientHeight() == 19; }, kTimeout)) << clientHeight();
+
+        EXPECT_EQ(x11.activeWindow(), dialog);
+        EXPECT_TRUE(x11.staysAbove(cost));
+        ASSERT_TRUE(x11.activate(other));
+        EXPECT_TRUE(x11.isAbove(cost, other));
+    }
+    x11.stopClient(watcher);
+    const std::string seen = readFile(events);
+    for (const char* change : {"UnmapNotify", "MapNotify"}) {
         EXPECT_EQ(seen.find(change), std::string::npos) << change << " in:\n" << seen;
     }
 }

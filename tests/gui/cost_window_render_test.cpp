@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -78,6 +79,7 @@ TEST_F(CostWindowRenderTest, WidgetsFollowEveryArrangementOfThePanels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         checkOnly(c.shown);
+        QCoreApplication::processEvents(); // the window takes its size once per turn of the event loop
         // The platform decides the frame: the client area is the arranged column plus one pixel.
         EXPECT_EQ(window->minimumSize(), QSize(113, c.y + 1));
         EXPECT_EQ(window->maximumSize(), QSize(113, c.y + 1));
