@@ -258,6 +258,8 @@ void FormView::applyVisible() {
     }
     if (form_.minimized()) {
         window_->showMinimized();
+    } else if (window_->isMinimized()) {
+        window_->showNormal(); // minimised by the window manager while the form stayed normal
     } else {
         window_->show();
     }

@@ -36,6 +36,8 @@ CostWindow::CostWindow(Application& application)
     : Form(application, "QNMainform", kClientWidth, kInitialClientHeight) {
     setCaption("Quendal");
     setBorder(Border::Dialog);
+    // Minimised through its menu or by the stored setting; the window manager's minimise is taken too.
+    setMinimizable(true);
     layOutPanels();
     layOutLamps();
 

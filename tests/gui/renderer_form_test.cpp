@@ -219,6 +219,7 @@ TEST_F(RendererFormTest, ActivateBringsTheWindowToTheFront) {
 }
 
 TEST_F(RendererFormTest, WindowStateFollowsTheModelAndTheUser) {
+    form.setMinimizable(true);
     QWidget* window = render();
     int resizes = 0;
     form.onResize = [&] {
@@ -237,12 +238,31 @@ TEST_F(RendererFormTest, WindowStateFollowsTheModelAndTheUser) {
 }
 
 TEST_F(RendererFormTest, MinimisedWhileHiddenShowsMinimised) {
+    form.setMinimizable(true);
     QWidget* window = render();
     form.setWindowState(ui::Form::WindowState::Minimized);
     EXPECT_FALSE(window->isVisible());
     form.show();
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->isMinimized());
+}
+
+// The window manager draws a minimise button on a window that asks for none (openbox does). A form
+// without a minimise does not take it into its state, and its next show shows it normal.
+TEST_F(RendererFormTest, AFormWithoutMinimiseShowsNormalAfterTheWindowManagerMinimisedIt) {
+    QWidget* window = render();
+    int resizes = 0;
+    form.onResize = [&resizes] {
+        ++resizes;
+    };
+    form.show();
+    window->setWindowState(Qt::WindowMinimized); // the window manager's minimise
+    EXPECT_FALSE(form.minimized());
+    EXPECT_EQ(resizes, 0);
+    form.hide();
+    form.show();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMinimized());
 }
 
 TEST_F(RendererFormTest, UserMoveReachesTheForm) {

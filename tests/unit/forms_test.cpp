@@ -262,11 +262,13 @@ TEST_F(Forms, WindowsHaveTheirNamesCaptionsSizesAndBorders) {
         int clientHeight;
         Form::Border border;
         bool centred;
+        bool minimizable; // only the cost window is minimised, by its menu or the stored setting
     };
     const Case cases[] = {
-        {"QNMainform", "Quendal", Window::Cost, 113, 237, Form::Border::Dialog, false},
-        {"SelectForm", "", Window::Selection, 351, 228, Form::Border::DialogWithoutSystemMenu, true},
-        {"Settingsform", "Eigenschaften von Quendal", Window::Settings, 355, 407, Form::Border::Dialog, true},
+        {"QNMainform", "Quendal", Window::Cost, 113, 237, Form::Border::Dialog, false, true},
+        {"SelectForm", "", Window::Selection, 351, 228, Form::Border::DialogWithoutSystemMenu, true, false},
+        {"Settingsform", "Eigenschaften von Quendal", Window::Settings, 355, 407, Form::Border::Dialog, true,
+         false},
     };
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.name);
@@ -277,6 +279,7 @@ TEST_F(Forms, WindowsHaveTheirNamesCaptionsSizesAndBorders) {
         EXPECT_EQ(actual.clientHeight(), expected.clientHeight);
         EXPECT_EQ(actual.border(), expected.border);
         EXPECT_EQ(actual.centred(), expected.centred);
+        EXPECT_EQ(actual.minimizable(), expected.minimizable);
         EXPECT_FALSE(actual.visible());
     }
     EXPECT_EQ(kCostWindowClassName, "TQNMainform");
