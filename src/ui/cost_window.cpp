@@ -69,7 +69,7 @@ void CostWindow::layOutPanels() {
 
     StartStopButton.setBounds(1, 1, kClientWidth - 2, kStartPanelHeight - 2);
     StartStopButton.setCaption("S&tarten");
-    StartStopButton.setFont(Font{.pixelSize = 13, .bold = true});
+    StartStopButton.setFont(Font{.lineHeight = 13, .bold = true});
     StartStopButton.setTabStop(false);
     StartStopButton.setEnabled(false);
 

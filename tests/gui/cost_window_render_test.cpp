@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -92,7 +93,7 @@ TEST_F(CostWindowRenderTest, FixedBorderBevelsFontsAndAlignments) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_EQ(window->font().pixelSize(), 13);
+    EXPECT_EQ(QFontMetrics(window->font()).height(), 13);
 
     for (const ui::Panel* panel : cost.panelColumn) {
         const auto* frame = qobject_cast<const QFrame*>(renderer.widgetFor(*panel));
@@ -103,7 +104,7 @@ TEST_F(CostWindowRenderTest, FixedBorderBevelsFontsAndAlignments) {
     const auto* start = qobject_cast<const QPushButton*>(renderer.widgetFor(cost.StartStopButton));
     ASSERT_NE(start, nullptr);
     EXPECT_TRUE(start->font().bold());
-    EXPECT_EQ(start->font().pixelSize(), 13);
+    EXPECT_EQ(QFontMetrics(start->font()).height(), 13);
     EXPECT_EQ(start->text(), "S&tarten");
     EXPECT_FALSE(start->isEnabled());
 

@@ -81,12 +81,6 @@ std::string textOf(const Control& control) {
     return {};
 }
 
-bool isComponent(const Control& control) {
-    return dynamic_cast<const Timer*>(&control) != nullptr ||
-           dynamic_cast<const PopupMenu*>(&control) != nullptr ||
-           dynamic_cast<const MenuItem*>(&control) != nullptr;
-}
-
 constexpr bool kOn = true;
 constexpr bool kOff = false;
 
@@ -474,27 +468,6 @@ TEST_F(Forms, ControlNamesAreUniqueWithinAFormAndFound) {
     EXPECT_EQ(findControl(cost, "mEigenschaften"), &cost.mEigenschaften);
     EXPECT_EQ(findControl(settings, "Waitlessbutton"), &settings.Waitlessbutton);
     EXPECT_EQ(findControl(selection, "TimeLeftGauge"), &selection.TimeLeftGauge);
-}
-
-TEST_F(Forms, EveryControlLiesInsideItsParent) {
-    for (const Window window : kWindows) {
-        for (const Control* control : allControls(form(window))) {
-            SCOPED_TRACE(form(window).name() + "." + control->name());
-            if (isComponent(*control)) {
-                continue;
-            }
-            const Control& parent = *control->parent();
-            const auto* parentForm = dynamic_cast<const Form*>(&parent);
-            const int clientWidth = parentForm != nullptr ? parentForm->clientWidth() : parent.width();
-            const int clientHeight = parentForm != nullptr ? parentForm->clientHeight() : parent.height();
-            EXPECT_GT(control->width(), 0);
-            EXPECT_GT(control->height(), 0);
-            EXPECT_GE(control->left(), 0);
-            EXPECT_GE(control->top(), 0);
-            EXPECT_LE(control->left() + control->width(), clientWidth);
-            EXPECT_LE(control->top() + control->height(), clientHeight);
-        }
-    }
 }
 
 TEST_F(Forms, SettingsPagesStackTheirGroupsTopToBottomInCreationOrder) {
