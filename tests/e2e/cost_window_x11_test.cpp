@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <thread>
 
 namespace quendal::testing {
@@ -70,7 +71,26 @@ class CostWindowOnX11 : public ProgramOnX11 {
             kTimeout);
     }
 
+    // Records every change of the window's structure from now on (map, unmap, re-creation, reparenting).
+    void watchStructure(unsigned long window) {
+        structureWatcher_ = x11.startClient({"sh", "-c", "exec xev -id \"$0\" -event structure > \"$1\"",
+                                             hexWindow(window), structureEvents().string()});
+    }
+    // Ends the record and expects none of the changes in it.
+    void expectNoStructureChange(std::initializer_list<const char*> changes) {
+        x11.stopClient(structureWatcher_);
+        const std::string seen = readFile(structureEvents());
+        for (const char* change : changes) {
+            EXPECT_EQ(seen.find(change), std::string::npos) << change << " in:\n" << seen;
+        }
+    }
+
     pid_t pid_ = -1;
+
+  private:
+    std::filesystem::path structureEvents() const { return runner.home() / "events.txt"; }
+
+    pid_t structureWatcher_ = -1;
 };
 
 TEST_F(CostWindowOnX11, ScreenshotWithAllRowsShowsTheArrangedHeight) {
@@ -129,9 +149,7 @@ TEST_F(CostWindowOnX11, TogglingAlwaysOnTopNeitherRecreatesNorActivatesTheWindow
 
     // Every change of the cost window's structure from here on: an unmap, a re-creation or a reparenting
     // would show as a flicker.
-    const std::filesystem::path events = runner.home() / "events.txt";
-    const pid_t watcher = x11.startClient(
-        {"sh", "-c", "exec xev -id \"$0\" -event structure > \"$1\"", hexWindow(cost), events.string()});
+    watchStructure(cost);
 
     toggleAlwaysOnTop(dialog);
     waitForAbove(cost, false);
@@ -149,11 +167,7 @@ TEST_F(CostWindowOnX11, TogglingAlwaysOnTopNeitherRecreatesNorActivatesTheWindow
 
     EXPECT_EQ(x11.waitForWindows("^Quendal$", kTimeout), std::vector<unsigned long>{cost});
     EXPECT_TRUE(x11.isViewable(cost));
-    x11.stopClient(watcher);
-    const std::string seen = readFile(events);
-    for (const char* change : {"UnmapNotify", "DestroyNotify", "ReparentNotify", "MapNotify"}) {
-        EXPECT_EQ(seen.find(change), std::string::npos) << change << " in:\n" << seen;
-    }
+    expectNoStructureChange({"UnmapNotify", "DestroyNotify", "ReparentNotify", "MapNotify"});
 }
 
 // With one panel shown, unchecking it leaves the caption bar and one pixel of the window, and checking it
@@ -168,9 +182,7 @@ TEST_F(CostWindowOnX11, StaysAboveWhenTheLastPanelIsUncheckedAndCheckedAgain) {
     ASSERT_NE(other, 0u);
     const unsigned long dialog = openSettingsDialog(cost);
     ASSERT_NE(dialog, 0u);
-    const std::filesystem::path events = runner.home() / "events.txt";
-    const pid_t watcher = x11.startClient(
-        {"sh", "-c", "exec xev -id \"$0\" -event structure > \"$1\"", hexWindow(cost), events.string()});
+    watchStructure(cost);
     const auto clientHeight = [&] {
         const std::optional<WindowGeometry> g = x11.geometry(cost);
         return g ? g->height : -1;
@@ -192,11 +204,7 @@ TEST_F(CostWindowOnX11, StaysAboveWhenTheLastPanelIsUncheckedAndCheckedAgain) {
         ASSERT_TRUE(x11.activate(other));
         EXPECT_TRUE(x11.isAbove(cost, other));
     }
-    x11.stopClient(watcher);
-    const std::string seen = readFile(events);
-    for (const char* change : {"UnmapNotify", "MapNotify"}) {
-        EXPECT_EQ(seen.find(change), std::string::npos) << change << " in:\n" << seen;
-    }
+    expectNoStructureChange({"UnmapNotify", "MapNotify"});
 }
 
 TEST_F(CostWindowOnX11, F1OpensTheHelpWindowAtTheOverview) {

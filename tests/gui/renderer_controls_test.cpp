@@ -388,6 +388,7 @@ TEST_F(RendererControlsTest, ListBoxItemsFollowTheModel) {
 TEST_F(RendererControlsTest, ListBoxTakesAWholeListInOneStep) {
     auto* box = widget<QListWidget>(list);
     std::vector<std::string> items;
+    items.reserve(5000);
     for (int i = 0; i < 5000; ++i) {
         items.push_back("Teilnehmer " + std::to_string(10000 + i));
     }
