@@ -108,7 +108,7 @@ class RendererLayoutTest : public ::testing::Test {
     }
 
     std::string nameOf(const QWidget& widget) const {
-        const auto found = names_.find(const_cast<QWidget*>(&widget));
+        const auto found = names_.find(&widget);
         return found == names_.end() ? widget.objectName().toStdString() : found->second;
     }
 
@@ -196,8 +196,8 @@ class RendererLayoutTest : public ::testing::Test {
     FormRenderer renderer{application};
 
   private:
-    std::map<QWidget*, std::string> names_;
-    std::vector<QWidget*> transparent_;
+    std::map<const QWidget*, std::string> names_;
+    std::vector<const QWidget*> transparent_;
 };
 
 TEST_F(RendererLayoutTest, CostWindowHoldsItsWidestValues) {
