@@ -13,7 +13,9 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
     libcanberra-dev libcanberra-pulse
     libgtest-dev libgmock-dev libbenchmark-dev valgrind
-    xvfb xauth openbox x11-utils xdotool fonts-dejavu-core
+    xvfb xauth openbox x11-utils xdotool
+    # The font the windows are drawn in, and measured with by the gui tests.
+    fonts-dejavu-core
     # dbus-run-session: a private session bus for the test of the desktop notifications.
     dbus
     clang-format clang-tidy

@@ -32,6 +32,7 @@
 #include "qt/qt_system_metrics.h"
 #include "qt/qt_translations.h"
 #include "qt/render_application_view.h"
+#include "qt/render_style.h"
 #include "qt/report_command.h"
 #include "qt/status_command.h"
 #include "qt/tariff_command.h"
@@ -92,6 +93,7 @@ int run(int& argc, char** argv, const quendal::platform::ProgramPaths& paths,
     }
     QApplication::setQuitOnLastWindowClosed(false); // the cost window's close ends the program
     QApplication::setWindowIcon(qt::applicationIcon());
+    qt::useWindowStyle();
     qt::installGermanQtTexts(*app);
 
     platform::SystemClock clock;

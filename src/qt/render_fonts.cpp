@@ -4,27 +4,34 @@
 
 #include "qt/render_fonts.h"
 
-#include <QFontDatabase>
+#include <QFontMetrics>
 
 namespace quendal::qt {
 namespace {
 
-QFont sansSerif(int pixelSize, bool bold) {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
+// Below this a text is no longer readable, whatever line height is asked for.
+constexpr int kSmallestPixelSize = 6;
 
 } // namespace
 
+QFont fontWithLineHeight(const QString& family, int lineHeight, bool bold) {
+    QFont font(family);
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(bold);
+    int pixelSize = lineHeight;
+    font.setPixelSize(pixelSize);
+    while (pixelSize > kSmallestPixelSize && QFontMetrics(font).height() > lineHeight) {
+        font.setPixelSize(--pixelSize);
+    }
+    return font;
+}
+
 QFont controlFont(const ui::Font& font) {
-    return sansSerif(font.pixelSize, font.bold);
+    return fontWithLineHeight(QString::fromLatin1(kFontFamily), font.lineHeight, font.bold);
 }
 
 QFont tabFont() {
-    return sansSerif(kTabFontPixelSize, false);
+    return fontWithLineHeight(QString::fromLatin1(kFontFamily), kTabLineHeight, false);
 }
 
 } // namespace quendal::qt

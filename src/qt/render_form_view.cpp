@@ -51,6 +51,13 @@ void switchWindowFlags(QWidget& window, Qt::WindowFlags which, bool on) {
     }
 }
 
+// Switches stay-on-top off and on again, so that the window system hears the choice anew.
+void reassertStayOnTop(QWindow& handle) {
+    const Qt::WindowFlags flags = handle.flags();
+    handle.setFlags(flags & ~Qt::WindowStaysOnTopHint);
+    handle.setFlags(flags | Qt::WindowStaysOnTopHint);
+}
+
 } // namespace
 
 FormView::FormView(ui::Form& form) : FormView(form, std::make_unique<FormWindow>(windowFlagsFor(form))) {}
@@ -149,6 +156,14 @@ void FormView::windowStateChanged() {
                                                 : ui::Form::WindowState::Normal);
 }
 
+void FormView::windowMapped() {
+    // X11 window managers drop a window's state when it is unmapped (EWMH), and a window mapped again at
+    // once may be taken up without the state it asked for: the choice is told once more.
+    if (QWindow* handle = window_->windowHandle(); handle != nullptr && form_.stayOnTop()) {
+        reassertStayOnTop(*handle);
+    }
+}
+
 void FormView::windowMoved() {
     const QPoint position = window_->pos();
     forwardingMove_ = true;
@@ -166,7 +181,7 @@ void FormView::apply(ui::Change change) {
         window_->setEnabled(form_.enabled());
         break;
     case ui::Change::Geometry:
-        applyGeometry();
+        scheduleGeometry();
         break;
     case ui::Change::Visible:
         applyVisible();
@@ -195,14 +210,30 @@ void FormView::apply(ui::Change change) {
     }
 }
 
+void FormView::scheduleGeometry() {
+    // While the window's own move is being told to the form, the window is where the form says already.
+    if (forwardingMove_ || geometryPending_) {
+        return;
+    }
+    if (!placed_) {
+        applyGeometry(); // the window's first size and place, before anything is shown
+        return;
+    }
+    geometryPending_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { applyGeometry(); }, Qt::QueuedConnection);
+}
+
 void FormView::applyGeometry() {
-    const QSize size(form_.clientWidth(), std::max(0, form_.clientHeight()));
+    geometryPending_ = false;
+    // A window of no height cannot be mapped: X11 would unmap it and map it anew, and the window manager
+    // would forget its state (stay-on-top among it). The client area keeps one pixel at least.
+    const QSize size(std::max(1, form_.clientWidth()), std::max(1, form_.clientHeight()));
     if (window_->minimumSize() != size || window_->maximumSize() != size) {
         window_->setFixedSize(size);
     }
-    // While the window's own move is being told to the form, the form's halfway position is no target.
     const QPoint position(form_.left(), form_.top());
-    if (!forwardingMove_ && (!placed_ || window_->pos() != position)) {
+    if (!placed_ || window_->pos() != position) {
         window_->move(position);
         placed_ = true;
     }
@@ -218,12 +249,17 @@ void FormView::applyVisible() {
         window_->hide();
         return;
     }
+    if (geometryPending_) {
+        applyGeometry();
+    }
     if (centrePending_) {
         centrePending_ = false;
         centreOnScreen();
     }
     if (form_.minimized()) {
         window_->showMinimized();
+    } else if (window_->isMinimized()) {
+        window_->showNormal(); // minimised by the window manager while the form stayed normal
     } else {
         window_->show();
     }

@@ -40,6 +40,7 @@ class FormView final : public ControlView, public FormWindowListener {
     bool windowCloseRequested() override;
     void windowStateChanged() override;
     void windowMoved() override;
+    void windowMapped() override;
 
   protected:
     void apply(ui::Change change) override;
@@ -47,6 +48,10 @@ class FormView final : public ControlView, public FormWindowListener {
   private:
     FormView(ui::Form& form, std::unique_ptr<FormWindow> window);
     bool inWindow(QObject* object) const;
+    // The window's size and place follow the form once per turn of the event loop, so that a form set to
+    // several sizes in a row (the cost window's arrangement sets its height twice) reaches the window
+    // system as one change; a window about to be shown takes them at once.
+    void scheduleGeometry();
     void applyGeometry();
     void applyVisible();
     void applyWindowState();
@@ -60,6 +65,7 @@ class FormView final : public ControlView, public FormWindowListener {
     PopupMenuView* popup_ = nullptr;
     bool centrePending_ = false; // centred at the next show
     bool placed_ = false;        // moved once: the window manager takes the position as chosen
+    bool geometryPending_ = false;
     bool forwardingMove_ = false;
     bool closing_ = false; // the window is being deleted: the filter does nothing
     // A key release that a control ignores travels on to its parents, as the same event object: it

@@ -5,6 +5,7 @@
 #include "qt/widget_form_window.h"
 
 #include <QCloseEvent>
+#include <QWindow>
 
 namespace quendal::qt {
 
@@ -30,6 +31,30 @@ void FormWindow::moveEvent(QMoveEvent* event) {
     if (listener_ != nullptr) {
         listener_->windowMoved();
     }
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The native window exists from the first show on; a re-created one is watched in its turn.
+    if (QWindow* handle = windowHandle(); handle != nullptr && handle != handle_) {
+        handle_ = handle;
+        exposed_ = handle->isExposed();
+        handle->installEventFilter(this);
+    }
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A window becomes exposed once the window system has mapped it, and stops being exposed when it is
+    // unmapped (hidden, minimised, or cut to a size the window system cannot map).
+    if (watched == handle_ && event->type() == QEvent::Expose) {
+        const bool exposed = handle_->isExposed();
+        const bool mapped = exposed && !exposed_;
+        exposed_ = exposed;
+        if (mapped && listener_ != nullptr) {
+            listener_->windowMapped();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace quendal::qt

@@ -36,6 +36,8 @@ CostWindow::CostWindow(Application& application)
     : Form(application, "QNMainform", kClientWidth, kInitialClientHeight) {
     setCaption("Quendal");
     setBorder(Border::Dialog);
+    // Minimised through its menu or by the stored setting; the window manager's minimise is taken too.
+    setMinimizable(true);
     layOutPanels();
     layOutLamps();
 
@@ -67,7 +69,7 @@ void CostWindow::layOutPanels() {
 
     StartStopButton.setBounds(1, 1, kClientWidth - 2, kStartPanelHeight - 2);
     StartStopButton.setCaption("S&tarten");
-    StartStopButton.setFont(Font{.pixelSize = 13, .bold = true});
+    StartStopButton.setFont(Font{.lineHeight = 13, .bold = true});
     StartStopButton.setTabStop(false);
     StartStopButton.setEnabled(false);
 

@@ -10,7 +10,7 @@ namespace {
 constexpr int kMargin = 8;
 constexpr int kGroupTop = 8;
 constexpr int kListLeft = 8;
-constexpr int kListTop = 18; // below the group's caption
+constexpr int kListTop = 20; // below the group's caption and its frame
 constexpr int kRightColumnLeft = 176;
 constexpr int kRightColumnWidth = SelectionWindow::kClientWidth - kMargin - kRightColumnLeft; // 167
 constexpr int kButtonHeight = 25;

@@ -18,52 +18,55 @@ void SettingsDialog::layOutOptionsPage() {
     constexpr int kCheckBoxGroupHeight = 42;
     constexpr int kLabelHeight = 16;
     constexpr int kFieldHeight = 21;
+    constexpr int kTop = 19; // below the group's caption and its frame
 
+    // Two rows of two buttons, each row as high as a radio button.
     ComSelectBox.setCaption("&COM-Port");
     ComSelectBox.setItems({" 1", " 2", " 3", " 4"});
     ComSelectBox.setColumns(2);
-    ComSelectBox.setBounds(kGroupLeft, 4, kGroupWidth, 52);
+    ComSelectBox.setBounds(kGroupLeft, 4, kGroupWidth, 60);
     int top = ComSelectBox.top() + ComSelectBox.height() + kGap;
 
     AutoDetectBox.setCaption("Verbindungsbeginn/-ende");
     AutoDetectBox.setBounds(kGroupLeft, top, kGroupWidth, kCheckBoxGroupHeight);
     CarrierDetectAuto.setCaption("  Auto&matisch erkennen");
-    CarrierDetectAuto.setBounds(kInnerLeft, 16, kInnerWidth, 20);
+    CarrierDetectAuto.setBounds(kInnerLeft, kTop, kInnerWidth, 20);
     CarrierDetectAuto.setEnabled(false);
     top += kCheckBoxGroupHeight + kGap;
 
     PlayWAVBox.setCaption("Gebührenimpuls");
     PlayWAVBox.setBounds(kGroupLeft, top, kGroupWidth, kCheckBoxGroupHeight);
     WAVonImpuls.setCaption(" &WAV-Signalton");
-    WAVonImpuls.setBounds(kInnerLeft, 16, kInnerWidth, 20);
+    WAVonImpuls.setBounds(kInnerLeft, kTop, kInnerWidth, 20);
     top += kCheckBoxGroupHeight + kGap;
 
     // "etwa 11 Sekunden"
     CDDelayBox.setCaption("&Trägerton-Verzögerung");
     CDDelayBox.setBounds(kGroupLeft, top, kGroupWidth, 44);
     Label13.setText("etwa");
-    Label13.setBounds(kInnerLeft, 20, 32, kLabelHeight);
-    CDDelay.setBounds(48, 17, 28, kFieldHeight);
+    Label13.setBounds(kInnerLeft, kTop + 3, 32, kLabelHeight);
+    CDDelay.setBounds(48, kTop, 28, kFieldHeight);
     CDDelay.setEditMask("00;1; ");
     CDDelay.setMaxLength(2);
     Label14.setText("Sekunden");
-    Label14.setBounds(82, 20, 80, kLabelHeight);
+    Label14.setBounds(82, kTop + 3, 80, kLabelHeight);
     top += CDDelayBox.height() + kGap;
 
     EditorpathBox.setCaption("&Pfad eines Editors");
     EditorpathBox.setBounds(kGroupLeft, top, kGroupWidth, 46);
     // The path stays as typed: paths are case-sensitive.
-    Editorpathedit.setBounds(kInnerLeft, 18, kInnerWidth, kFieldHeight);
+    Editorpathedit.setBounds(kInnerLeft, kTop + 1, kInnerWidth, kFieldHeight);
     Editorpathedit.setMaxLength(254);
     top += EditorpathBox.height() + kGap;
 
     // The check box without caption switches the holidays named in the group's caption on and off.
     FeiertagBox.setCaption("&Feiertage mit Ermäßigung berücksichtigen");
     FeiertagBox.setBounds(kGroupLeft, top, kGroupWidth, kPageHeight - 4 - top);
-    FeierTagCheck.setBounds(kInnerLeft, 20, 17, 17);
+    FeierTagCheck.setBounds(kInnerLeft, kTop + 2, 17, 17);
     FeierTagCheck.setEnabled(false);
     constexpr int kListLeft = kInnerLeft + 17 + 8;
-    Feiertagsliste.setBounds(kListLeft, 18, kGroupWidth - kInnerLeft - kListLeft, FeiertagBox.height() - 26);
+    Feiertagsliste.setBounds(kListLeft, kTop + 1, kGroupWidth - kInnerLeft - kListLeft,
+                             FeiertagBox.height() - kTop - 1 - 8);
     Feiertagsliste.setSorted(false);
 }
 

@@ -17,8 +17,8 @@ void SettingsDialog::layOutViewPage() {
     constexpr int kBoxLeft = 12;
     constexpr int kBoxWidth = kGroupWidth - 2 * kBoxLeft;
     constexpr int kBoxHeight = 20;
-    constexpr int kFirstBoxTop = 18;
-    constexpr int kBoxPitch = 23;
+    constexpr int kFirstBoxTop = 20; // below the group's caption and its frame
+    constexpr int kBoxPitch = 22;
 
     AlwaysOnTopBox.setCaption("Ansicht des Kosten&fensters");
     AlwaysOnTopBox.setBounds(kGroupLeft, 8, kGroupWidth, 68);

@@ -7,6 +7,7 @@
 // QUENDAL_SCREENSHOT_DIR set the pictures are saved there (scripts/screenshots.sh keeps them in docs/).
 
 #include "program_runner.h"
+#include "support/wait_until.h"
 #include "x11_program_windows.h"
 #include "x11_session.h"
 
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <thread>
 
 namespace quendal::testing {
@@ -69,7 +71,26 @@ class CostWindowOnX11 : public ProgramOnX11 {
             kTimeout);
     }
 
+    // Records every change of the window's structure from now on (map, unmap, re-creation, reparenting).
+    void watchStructure(unsigned long window) {
+        structureWatcher_ = x11.startClient({"sh", "-c", "exec xev -id \"$0\" -event structure > \"$1\"",
+                                             hexWindow(window), structureEvents().string()});
+    }
+    // Ends the record and expects none of the changes in it.
+    void expectNoStructureChange(std::initializer_list<const char*> changes) {
+        x11.stopClient(structureWatcher_);
+        const std::string seen = readFile(structureEvents());
+        for (const char* change : changes) {
+            EXPECT_EQ(seen.find(change), std::string::npos) << change << " in:\n" << seen;
+        }
+    }
+
     pid_t pid_ = -1;
+
+  private:
+    std::filesystem::path structureEvents() const { return runner.home() / "events.txt"; }
+
+    pid_t structureWatcher_ = -1;
 };
 
 TEST_F(CostWindowOnX11, ScreenshotWithAllRowsShowsTheArrangedHeight) {
@@ -128,9 +149,7 @@ TEST_F(CostWindowOnX11, TogglingAlwaysOnTopNeitherRecreatesNorActivatesTheWindow
 
     // Every change of the cost window's structure from here on: an unmap, a re-creation or a reparenting
     // would show as a flicker.
-    const std::filesystem::path events = runner.home() / "events.txt";
-    const pid_t watcher = x11.startClient(
-        {"sh", "-c", "exec xev -id \"$0\" -event structure > \"$1\"", hexWindow(cost), events.string()});
+    watchStructure(cost);
 
     toggleAlwaysOnTop(dialog);
     waitForAbove(cost, false);
@@ -148,11 +167,44 @@ TEST_F(CostWindowOnX11, TogglingAlwaysOnTopNeitherRecreatesNorActivatesTheWindow
 
     EXPECT_EQ(x11.waitForWindows("^Quendal$", kTimeout), std::vector<unsigned long>{cost});
     EXPECT_TRUE(x11.isViewable(cost));
-    x11.stopClient(watcher);
-    const std::string seen = readFile(events);
-    for (const char* change : {"UnmapNotify", "DestroyNotify", "ReparentNotify", "MapNotify"}) {
-        EXPECT_EQ(seen.find(change), std::string::npos) << change << " in:\n" << seen;
+    expectNoStructureChange({"UnmapNotify", "DestroyNotify", "ReparentNotify", "MapNotify"});
+}
+
+// With one panel shown, unchecking it leaves the caption bar and one pixel of the window, and checking it
+// again brings the panel back. A window of no height would be unmapped and mapped anew, and the window
+// manager forgets a window's state while it is unmapped: the window would lose its place on top.
+TEST_F(CostWindowOnX11, StaysAboveWhenTheLastPanelIsUncheckedAndCheckedAgain) {
+    const unsigned long cost =
+        startWith("[Window]\r\nAlwaysOnTop=1\r\nActivePage=Ansicht\r\n[Sensors]\r\nTotalAmount=0\r\n"
+                  "TimeRemaining=0\r\nCD-Status=0\r\nChargeTime=0\r\nStatusLEDs=0\r\n");
+    ASSERT_NE(cost, 0u);
+    const unsigned long other = otherWindow();
+    ASSERT_NE(other, 0u);
+    const unsigned long dialog = openSettingsDialog(cost);
+    ASSERT_NE(dialog, 0u);
+    watchStructure(cost);
+    const auto clientHeight = [&] {
+        const std::optional<WindowGeometry> g = x11.geometry(cost);
+        return g ? g->height : -1;
+    };
+
+    // A window manager may take a window mapped anew at once without its state, or only now and then.
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        // Alt+E: "  &Einzelkosten der Verbindung", the one panel shown.
+        ASSERT_TRUE(x11.activate(dialog));
+        x11.tool({"xdotool", "key", "alt+e"});
+        EXPECT_TRUE(waitUntil([&] { return clientHeight() == 1; }, kTimeout)) << clientHeight();
+        ASSERT_TRUE(x11.activate(dialog));
+        x11.tool({"xdotool", "key", "alt+e"});
+        EXPECT_TRUE(waitUntil([&] { return clientHeight() == 19; }, kTimeout)) << clientHeight();
+
+        EXPECT_EQ(x11.activeWindow(), dialog);
+        EXPECT_TRUE(x11.staysAbove(cost));
+        ASSERT_TRUE(x11.activate(other));
+        EXPECT_TRUE(x11.isAbove(cost, other));
     }
+    expectNoStructureChange({"UnmapNotify", "MapNotify"});
 }
 
 TEST_F(CostWindowOnX11, F1OpensTheHelpWindowAtTheOverview) {

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -78,6 +80,7 @@ TEST_F(CostWindowRenderTest, WidgetsFollowEveryArrangementOfThePanels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         checkOnly(c.shown);
+        QCoreApplication::processEvents(); // the window takes its size once per turn of the event loop
         // The platform decides the frame: the client area is the arranged column plus one pixel.
         EXPECT_EQ(window->minimumSize(), QSize(113, c.y + 1));
         EXPECT_EQ(window->maximumSize(), QSize(113, c.y + 1));
@@ -90,7 +93,7 @@ TEST_F(CostWindowRenderTest, FixedBorderBevelsFontsAndAlignments) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_EQ(window->font().pixelSize(), 13);
+    EXPECT_EQ(QFontMetrics(window->font()).height(), 13);
 
     for (const ui::Panel* panel : cost.panelColumn) {
         const auto* frame = qobject_cast<const QFrame*>(renderer.widgetFor(*panel));
@@ -101,7 +104,7 @@ TEST_F(CostWindowRenderTest, FixedBorderBevelsFontsAndAlignments) {
     const auto* start = qobject_cast<const QPushButton*>(renderer.widgetFor(cost.StartStopButton));
     ASSERT_NE(start, nullptr);
     EXPECT_TRUE(start->font().bold());
-    EXPECT_EQ(start->font().pixelSize(), 13);
+    EXPECT_EQ(QFontMetrics(start->font()).height(), 13);
     EXPECT_EQ(start->text(), "S&tarten");
     EXPECT_FALSE(start->isEnabled());
 

@@ -29,6 +29,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -160,7 +161,7 @@ TEST_F(RendererControlsTest, LabelShowsPlainTextWithItsAlignmentAndFont) {
     EXPECT_FALSE(text->wordWrap());
     EXPECT_EQ(text->alignment(), Qt::AlignRight | Qt::AlignVCenter);
     EXPECT_TRUE(text->font().bold());
-    EXPECT_EQ(text->font().pixelSize(), 13);
+    EXPECT_EQ(QFontMetrics(text->font()).height(), 13);
 }
 
 // The normal state is no colour of the label's own, exactly as before any warning.
@@ -387,6 +388,7 @@ TEST_F(RendererControlsTest, ListBoxItemsFollowTheModel) {
 TEST_F(RendererControlsTest, ListBoxTakesAWholeListInOneStep) {
     auto* box = widget<QListWidget>(list);
     std::vector<std::string> items;
+    items.reserve(5000);
     for (int i = 0; i < 5000; ++i) {
         items.push_back("Teilnehmer " + std::to_string(10000 + i));
     }
@@ -592,9 +594,9 @@ TEST(RendererNotebook, PagesAreTabsAndTheUsersTabChangeOpensThePage) {
     ASSERT_EQ(tabs->count(), 3);
     EXPECT_EQ(tabs->tabText(1), "Gebühren");
     EXPECT_EQ(tabs->currentIndex(), 1);
-    EXPECT_EQ(tabs->tabBar()->font().pixelSize(), 11);
+    EXPECT_EQ(QFontMetrics(tabs->tabBar()->font()).height(), 11);
     EXPECT_EQ(renderer.widgetFor(onInfo)->parentWidget(), renderer.widgetFor(notebook.page(2)));
-    EXPECT_EQ(renderer.widgetFor(onInfo)->font().pixelSize(), 13);
+    EXPECT_EQ(QFontMetrics(renderer.widgetFor(onInfo)->font()).height(), 13);
 
     tabs->setCurrentIndex(2); // as a click on the tab does
     EXPECT_EQ(notebook.pageIndex(), 2);

@@ -20,16 +20,36 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
 
 namespace quendal::qt {
 namespace {
+
+// Every height a window is given, and how often the window system unmaps it while it is shown.
+class ResizeRecorder : public QObject {
+  public:
+    explicit ResizeRecorder(QWidget& window) {
+        window.installEventFilter(this);
+        connect(window.windowHandle(), &QWindow::visibleChanged, this,
+                [this](bool visible) { unmaps += visible ? 0 : 1; });
+    }
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            heights.push_back(static_cast<QResizeEvent*>(event)->size().height());
+        }
+        return false;
+    }
+    std::vector<int> heights;
+    int unmaps = 0;
+};
 
 class RendererFormTest : public ::testing::Test {
   public:
@@ -91,10 +111,44 @@ TEST_F(RendererFormTest, WindowTakesCaptionClientSizeAndPositionAndStaysHidden) 
 
     form.setCaption("COM 2: OFFLINE");
     form.setClientHeight(43);
-    EXPECT_EQ(window->windowTitle(), "COM 2: OFFLINE");
-    EXPECT_EQ(window->maximumSize(), QSize(120, 43));
     form.setLeft(300);
+    EXPECT_EQ(window->windowTitle(), "COM 2: OFFLINE");
+    QCoreApplication::processEvents(); // size and place follow once per turn of the event loop
+    EXPECT_EQ(window->maximumSize(), QSize(120, 43));
     EXPECT_EQ(window->pos(), QPoint(300, 30));
+}
+
+// The window system gets one size per turn of the event loop, and never a height of 0: X11 cannot map
+// such a window; it would be unmapped and mapped anew, and the window manager forgets what it kept for
+// it while it is unmapped (stay-on-top among it).
+TEST_F(RendererFormTest, SizesSetInOneTurnReachTheWindowOnceAndNeverBelowOnePixel) {
+    QWidget* window = render();
+    form.show();
+    QCoreApplication::processEvents();
+    ResizeRecorder recorded(*window);
+
+    // As the cost window's arrangement with no panel shown: the sum of the panels, then one pixel more.
+    form.setClientHeight(0);
+    form.setClientHeight(1);
+    QCoreApplication::processEvents();
+    form.setClientHeight(0);
+    QCoreApplication::processEvents();
+    form.setClientHeight(43);
+    form.setClientHeight(44);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(recorded.heights, (std::vector<int>{1, 44}));
+    EXPECT_EQ(recorded.unmaps, 0);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->testAttribute(Qt::WA_OutsideWSRange));
+}
+
+// A form shown in the turn that sized it shows at its size at once.
+TEST_F(RendererFormTest, AFormShownRightAfterASizeShowsAtThatSize) {
+    QWidget* window = render();
+    form.setClientHeight(44);
+    form.show();
+    EXPECT_EQ(window->size(), QSize(120, 44));
 }
 
 TEST_F(RendererFormTest, DialogWithoutSystemMenuHasNoCloseButtonAndIgnoresClose) {
@@ -165,6 +219,7 @@ TEST_F(RendererFormTest, ActivateBringsTheWindowToTheFront) {
 }
 
 TEST_F(RendererFormTest, WindowStateFollowsTheModelAndTheUser) {
+    form.setMinimizable(true);
     QWidget* window = render();
     int resizes = 0;
     form.onResize = [&] {
@@ -183,12 +238,31 @@ TEST_F(RendererFormTest, WindowStateFollowsTheModelAndTheUser) {
 }
 
 TEST_F(RendererFormTest, MinimisedWhileHiddenShowsMinimised) {
+    form.setMinimizable(true);
     QWidget* window = render();
     form.setWindowState(ui::Form::WindowState::Minimized);
     EXPECT_FALSE(window->isVisible());
     form.show();
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->isMinimized());
+}
+
+// The window manager draws a minimise button on a window that asks for none (openbox does). A form
+// without a minimise does not take it into its state, and its next show shows it normal.
+TEST_F(RendererFormTest, AFormWithoutMinimiseShowsNormalAfterTheWindowManagerMinimisedIt) {
+    QWidget* window = render();
+    int resizes = 0;
+    form.onResize = [&resizes] {
+        ++resizes;
+    };
+    form.show();
+    window->setWindowState(Qt::WindowMinimized); // the window manager's minimise
+    EXPECT_FALSE(form.minimized());
+    EXPECT_EQ(resizes, 0);
+    form.hide();
+    form.show();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMinimized());
 }
 
 TEST_F(RendererFormTest, UserMoveReachesTheForm) {

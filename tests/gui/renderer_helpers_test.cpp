@@ -2,13 +2,16 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The renderer's small translations: key codes and edit masks.
+// The renderer's small translations: key codes, edit masks and the fonts.
 
 #include "qt/render_edit_mask.h"
+#include "qt/render_fonts.h"
 #include "qt/render_key_codes.h"
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
 
@@ -78,6 +81,25 @@ TEST(RendererEditMask, TwoDigitFieldTakesOneOrTwoDigits) {
     edit.setText("5");
     EXPECT_EQ(edit.text(), "5");
     EXPECT_EQ(edit.displayText(), "5 ");
+}
+
+// The system font of the windows' geometry has lines of 13 pixels (its letters about 11), the tab
+// captions lines of 11 pixels: the renderer draws in DejaVu Sans at the sizes whose lines are that high,
+// not at an em of 13 and 11 pixels, which draws every text a fifth larger.
+TEST(RendererFonts, TheWindowsDrawInDejaVuSansWithLinesOf13AndTabsOf11Pixels) {
+    EXPECT_EQ(QFontInfo(controlFont(ui::Font{})).family(), "DejaVu Sans");
+    EXPECT_EQ(QFontMetrics(controlFont(ui::Font{})).height(), 13);
+    EXPECT_LE(QFontMetrics(controlFont(ui::Font{.lineHeight = 13, .bold = true})).height(), 13);
+    EXPECT_TRUE(controlFont(ui::Font{.lineHeight = 13, .bold = true}).bold());
+    EXPECT_EQ(QFontMetrics(tabFont()).height(), 11);
+}
+
+// Where the family is missing, fontconfig's sans serif stands in, sized to the same line height.
+TEST(RendererFonts, AMissingFamilyGivesItsStandInAtTheLineHeight) {
+    const QFont font = fontWithLineHeight("Keine solche Schrift", 13, false);
+    EXPECT_FALSE(QFontInfo(font).family().isEmpty());
+    EXPECT_LE(QFontMetrics(font).height(), 13);
+    EXPECT_GE(QFontMetrics(font).height(), 11);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -124,12 +125,12 @@ TEST_F(RendererRealFormsTest, SettingsDialogFieldsTabsAndFonts) {
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowSystemMenuHint));
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_EQ(window->windowTitle(), "Eigenschaften von Quendal");
-    EXPECT_EQ(window->font().pixelSize(), 13);
+    EXPECT_EQ(QFontMetrics(window->font()).height(), 13);
 
     auto* tabs = qobject_cast<QTabWidget*>(renderer.widgetFor(settings.Register));
     ASSERT_NE(tabs, nullptr);
     QTabBar* bar = tabs->tabBar();
-    EXPECT_EQ(bar->font().pixelSize(), 11);
+    EXPECT_EQ(QFontMetrics(bar->font()).height(), 11);
     ASSERT_EQ(bar->count(), 5);
     for (int i = 0; i < bar->count(); ++i) {
         SCOPED_TRACE(bar->tabText(i).toStdString());

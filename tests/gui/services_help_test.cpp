@@ -13,6 +13,7 @@
 
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 
 namespace quendal::qt {
@@ -41,6 +42,8 @@ TEST_F(HelpViewerTest, ShippedHelpFileHoldsEveryTopicAndOpensAtIt) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Quendal - Hilfe");
     EXPECT_TRUE(shownText().contains("Das Kostenfenster"));
+    // Every line, also of the examples, fits the window's width: no scroll bar across.
+    EXPECT_LE(window->document()->size().width(), window->viewport()->width());
     // The last topic lies at the end of the page: the window has scrolled down to it.
     EXPECT_GT(window->verticalScrollBar()->value(), 0);
     viewer.showTopic(kShippedHelp, "Hlp_xbersicht");

@@ -245,6 +245,7 @@ TEST_F(ControlModel, FormRunsItsHandlersAsThePlatformWould) {
     form.onClose = [&] {
         events.push_back("close");
     };
+    form.setMinimizable(true);
     form.setFrameMetrics({20, 3});
     EXPECT_EQ(form.clientHeight(), 100);
     EXPECT_EQ(form.height(), 126);
@@ -262,6 +263,19 @@ TEST_F(ControlModel, FormRunsItsHandlersAsThePlatformWould) {
               (std::vector<std::string>{"show", "resize", "resize", "query", "query", "close", "hide"}));
     EXPECT_FALSE(form.visible());
     EXPECT_TRUE(application.terminated()); // the first form is the main form
+}
+
+// The window manager may minimise a window that has no minimise (the selection window, the settings
+// dialog): such a form stays normal and runs no resize handler.
+TEST_F(ControlModel, AFormWithoutMinimiseStaysNormal) {
+    Form dialog(application, "Dialog", 100, 100);
+    int resizes = 0;
+    dialog.onResize = [&resizes] {
+        ++resizes;
+    };
+    dialog.setWindowState(Form::WindowState::Minimized);
+    EXPECT_FALSE(dialog.minimized());
+    EXPECT_EQ(resizes, 0);
 }
 
 TEST_F(ControlModel, ClosingAFormThatIsNotTheMainFormOnlyHidesIt) {

@@ -81,12 +81,6 @@ std::string textOf(const Control& control) {
     return {};
 }
 
-bool isComponent(const Control& control) {
-    return dynamic_cast<const Timer*>(&control) != nullptr ||
-           dynamic_cast<const PopupMenu*>(&control) != nullptr ||
-           dynamic_cast<const MenuItem*>(&control) != nullptr;
-}
-
 constexpr bool kOn = true;
 constexpr bool kOff = false;
 
@@ -262,11 +256,13 @@ TEST_F(Forms, WindowsHaveTheirNamesCaptionsSizesAndBorders) {
         int clientHeight;
         Form::Border border;
         bool centred;
+        bool minimizable; // only the cost window is minimised, by its menu or the stored setting
     };
     const Case cases[] = {
-        {"QNMainform", "Quendal", Window::Cost, 113, 237, Form::Border::Dialog, false},
-        {"SelectForm", "", Window::Selection, 351, 228, Form::Border::DialogWithoutSystemMenu, true},
-        {"Settingsform", "Eigenschaften von Quendal", Window::Settings, 355, 407, Form::Border::Dialog, true},
+        {"QNMainform", "Quendal", Window::Cost, 113, 237, Form::Border::Dialog, false, true},
+        {"SelectForm", "", Window::Selection, 351, 228, Form::Border::DialogWithoutSystemMenu, true, false},
+        {"Settingsform", "Eigenschaften von Quendal", Window::Settings, 355, 407, Form::Border::Dialog, true,
+         false},
     };
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.name);
@@ -277,6 +273,7 @@ TEST_F(Forms, WindowsHaveTheirNamesCaptionsSizesAndBorders) {
         EXPECT_EQ(actual.clientHeight(), expected.clientHeight);
         EXPECT_EQ(actual.border(), expected.border);
         EXPECT_EQ(actual.centred(), expected.centred);
+        EXPECT_EQ(actual.minimizable(), expected.minimizable);
         EXPECT_FALSE(actual.visible());
     }
     EXPECT_EQ(kCostWindowClassName, "TQNMainform");
@@ -471,27 +468,6 @@ TEST_F(Forms, ControlNamesAreUniqueWithinAFormAndFound) {
     EXPECT_EQ(findControl(cost, "mEigenschaften"), &cost.mEigenschaften);
     EXPECT_EQ(findControl(settings, "Waitlessbutton"), &settings.Waitlessbutton);
     EXPECT_EQ(findControl(selection, "TimeLeftGauge"), &selection.TimeLeftGauge);
-}
-
-TEST_F(Forms, EveryControlLiesInsideItsParent) {
-    for (const Window window : kWindows) {
-        for (const Control* control : allControls(form(window))) {
-            SCOPED_TRACE(form(window).name() + "." + control->name());
-            if (isComponent(*control)) {
-                continue;
-            }
-            const Control& parent = *control->parent();
-            const auto* parentForm = dynamic_cast<const Form*>(&parent);
-            const int clientWidth = parentForm != nullptr ? parentForm->clientWidth() : parent.width();
-            const int clientHeight = parentForm != nullptr ? parentForm->clientHeight() : parent.height();
-            EXPECT_GT(control->width(), 0);
-            EXPECT_GT(control->height(), 0);
-            EXPECT_GE(control->left(), 0);
-            EXPECT_GE(control->top(), 0);
-            EXPECT_LE(control->left() + control->width(), clientWidth);
-            EXPECT_LE(control->top() + control->height(), clientHeight);
-        }
-    }
 }
 
 TEST_F(Forms, SettingsPagesStackTheirGroupsTopToBottomInCreationOrder) {

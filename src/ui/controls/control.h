@@ -55,7 +55,7 @@ enum class Change {
 enum class Alignment { Left, Right, Center };
 
 struct Font {
-    int pixelSize = 13;
+    int lineHeight = 13; // the height of a line of its text in pixels: ascent plus descent
     bool bold = false;
     friend bool operator==(const Font&, const Font&) = default;
 };

@@ -54,6 +54,9 @@ void Form::hide() {
 }
 
 void Form::setWindowState(WindowState state) {
+    if (state == WindowState::Minimized && !minimizable_) {
+        return;
+    }
     if (assign(windowState_, state, Change::WindowState)) {
         resized();
     }

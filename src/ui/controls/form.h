@@ -67,8 +67,13 @@ class Form : public Container {
 
     WindowState windowState() const { return windowState_; }
     // A change runs the resize handler, whether the program or the user minimised or restored the window.
+    // A form that cannot be minimised stays normal, also when the window manager minimises its window
+    // all the same: its next show shows it normal.
     void setWindowState(WindowState state);
     bool minimized() const { return windowState_ == WindowState::Minimized; }
+    // Whether the form has a minimised state at all (the cost window); a fixed property of the form.
+    bool minimizable() const { return minimizable_; }
+    void setMinimizable(bool minimizable) { minimizable_ = minimizable; }
 
     // A form shown without activation leaves the keyboard with the window that has it (where the window
     // manager allows); the control that holds its focus has it once the user turns to the form.
@@ -117,6 +122,7 @@ class Form : public Container {
     bool centred_ = false;
     bool stayOnTop_ = false;
     bool activatesWhenShown_ = true;
+    bool minimizable_ = false;
 };
 
 } // namespace quendal::ui
