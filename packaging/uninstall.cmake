@@ -5,8 +5,8 @@
 # Removes the files that cmake --install listed in its manifest (QUENDAL_MANIFEST), then the program's own
 # directories of the installation (those named quendal) when they are empty. Nothing outside the manifest
 # is touched: the users' program directories (~/.local/share/quendal) stay as they are. A file that a
-# Debian package owns is left to the package manager (cpack writes its own manifest with the package's
-# paths into the same place).
+# Debian package owns (an installation into /usr over the package's files) is left to the package
+# manager.
 if(NOT EXISTS "${QUENDAL_MANIFEST}")
     message(FATAL_ERROR "Keine Installation gefunden: ${QUENDAL_MANIFEST} fehlt.")
 endif()
