@@ -35,9 +35,12 @@ appstream)
 man)
     needs man
     page="$2" program="$3"
-    # As lintian checks a manual page: every message of groff on the way is a fault.
+    # As lintian checks a manual page: every message of groff on the way is a fault. And as man shows it
+    # in the C locale, in plain ASCII, where a character without an ASCII form is a fault too.
     LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" \
         > /dev/null 2> "$tmp/warnings.txt" || fail "man -l $page"
+    LC_ALL=C MANWIDTH=80 man --warnings -l "$page" > /dev/null 2>> "$tmp/warnings.txt" ||
+        fail "man -l $page im C-Locale"
     [ ! -s "$tmp/warnings.txt" ] || { cat "$tmp/warnings.txt"; fail "Warnungen beim Setzen von $page"; }
     # Each option of the usage has its paragraph (".TP", then the option in bold, its dashes written
     # "\-"), in the order of the usage, so that the pages in both languages stay alike.
