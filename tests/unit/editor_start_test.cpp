@@ -30,7 +30,7 @@ void makeExecutable(const fs::path& file) {
 }
 
 // The signals of a /proc status mask ("SigIgn:\t0000000180000000") other than those that glibc keeps
-// for itself between 31 and SIGRTMIN (its thread cancellation and set-id signals): no program can
+// for itself, from 32 to below SIGRTMIN (its thread cancellation and set-id signals): no program can
 // change their disposition, so an editor inherits them as the test was started (make ignores them).
 std::uint64_t signalsOfMask(const std::string& line) {
     std::uint64_t mask = std::stoull(line.substr(line.find('\t') + 1), nullptr, 16);
