@@ -6,8 +6,8 @@
 # directories of the installation (those named quendal, and the folders within them such as
 # doc/quendal/examples/TARIF) when they are empty. Nothing outside the manifest
 # is touched: the users' program directories (~/.local/share/quendal) stay as they are. A file that a
-# Debian package owns is left to the package manager (cpack writes its own manifest with the package's
-# paths into the same place).
+# Debian package owns (an installation into /usr over the package's files) is left to the package
+# manager.
 if(NOT EXISTS "${QUENDAL_MANIFEST}")
     message(FATAL_ERROR "Keine Installation gefunden: ${QUENDAL_MANIFEST} fehlt.")
 endif()

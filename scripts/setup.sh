@@ -20,9 +20,13 @@ packages=(
     dbus
     clang-format clang-tidy
     # The icon's pictures (rsvg-convert), and the tools that check the installation: the desktop entry,
-    # the AppStream metadata, the manual page and the Debian package (dpkg-shlibdeps and file for cpack).
+    # the AppStream metadata and the manual pages.
     librsvg2-bin
-    desktop-file-utils appstream man-db dpkg-dev file lintian
+    desktop-file-utils appstream man-db
+    # The Debian package (debian/): dpkg-buildpackage with the compilers it expects (dpkg-dev,
+    # build-essential), debhelper, and the checks of the package test, lintian and hardening-check
+    # (devscripts).
+    dpkg-dev build-essential debhelper lintian devscripts
     # The licence of every file (reuse lint) and of the package's files (licensecheck).
     reuse licensecheck
     # libfaketime: the end-to-end test that sets the wall clock during a call.

@@ -10,6 +10,7 @@ cd "$(dirname "$0")/.."
 
 preset="${1:-default}"
 ./scripts/setup.sh
-cmake --preset "$preset"
+# The tests are built even where an install build (-DBUILD_TESTING=OFF) used the directory before.
+cmake --preset "$preset" -DBUILD_TESTING=ON
 cmake --build --preset "$preset" -j "$(nproc)"
 ctest --preset "$preset" -j "$(nproc)"

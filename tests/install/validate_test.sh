@@ -8,7 +8,8 @@
 #   validate_test.sh desktop ENTRY                 desktop-file-validate
 #   validate_test.sh appstream METAINFO            appstreamcli validate --no-net
 #   validate_test.sh man PAGE PROGRAM              man renders the page without a warning, and it
-#                                                  describes every option of "PROGRAM --help"
+#                                                  describes every option of "PROGRAM --help", in
+#                                                  its order
 #   validate_test.sh autostart PROGRAM             the entry of "PROGRAM --autostart on" passes
 #                                                  desktop-file-validate
 #   validate_test.sh reuse SOURCE                  reuse lint: every file of the tree has its copyright
@@ -34,15 +35,22 @@ appstream)
 man)
     needs man
     page="$2" program="$3"
-    # As lintian checks a manual page: every message of groff on the way is a fault.
+    # As lintian checks a manual page: every message of groff on the way is a fault. And as man shows it
+    # in the C locale, in plain ASCII, where a character without an ASCII form is a fault too.
     LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" \
         > /dev/null 2> "$tmp/warnings.txt" || fail "man -l $page"
+    LC_ALL=C MANWIDTH=80 man --warnings -l "$page" > /dev/null 2>> "$tmp/warnings.txt" ||
+        fail "man -l $page im C-Locale"
     [ ! -s "$tmp/warnings.txt" ] || { cat "$tmp/warnings.txt"; fail "Warnungen beim Setzen von $page"; }
-    # Each option of the usage has its paragraph (".TP" then the option, its dashes written "\-").
-    "$program" --help | grep -oE '^  --[a-z-]+' | while read -r option; do
-        grep -qF -- "$(printf '%s' "$option" | sed 's/-/\\-/g')" "$page" ||
-            fail "$page beschreibt $option nicht"
-    done
+    # Each option of the usage has its paragraph (".TP", then the option in bold, its dashes written
+    # "\-"), in the order of the usage, so that the pages in both languages stay alike.
+    "$program" --help | grep -oE '^  --[a-z-]+' | sed 's/^ *//' > "$tmp/usage.txt"
+    awk 'previous == ".TP" && /^\.B[IR]? +\\-\\-/ {
+             option = $2; gsub(/\\-/, "-", option); sub(/"$/, "", option); print option
+         }
+         { previous = $0 }' "$page" > "$tmp/paragraphs.txt"
+    diff -u --label "$program --help" --label "$page" "$tmp/usage.txt" "$tmp/paragraphs.txt" ||
+        fail "$page beschreibt die Optionen nicht je in einem Absatz in der Reihenfolge von --help"
     ;;
 autostart)
     needs desktop-file-validate

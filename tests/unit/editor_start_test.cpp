@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -26,6 +27,17 @@ namespace fs = std::filesystem;
 
 void makeExecutable(const fs::path& file) {
     fs::permissions(file, fs::perms::owner_all);
+}
+
+// The signals of a /proc status mask ("SigIgn:\t0000000180000000") other than those that glibc keeps
+// for itself, from 32 to below SIGRTMIN (its thread cancellation and set-id signals): no program can
+// change their disposition, so an editor inherits them as the test was started (make ignores them).
+std::uint64_t signalsOfMask(const std::string& line) {
+    std::uint64_t mask = std::stoull(line.substr(line.find('\t') + 1), nullptr, 16);
+    for (int reserved = 32; reserved < SIGRTMIN; ++reserved) {
+        mask &= ~(std::uint64_t{1} << (reserved - 1));
+    }
+    return mask;
 }
 
 // What the script wrote once it has written it (it renames its record into place when done); empty when
@@ -83,7 +95,8 @@ TEST(EditorStart, TheLogsPathReachesTheEditorAsItsOneArgument) {
     EXPECT_NE(lines[2], "ppid=" + std::to_string(::getpid()));
     EXPECT_EQ(lines[3], "fd57=closed");
     EXPECT_EQ(lines[4], "SigBlk:\t0000000000000000");
-    EXPECT_EQ(lines[5], "SigIgn:\t0000000000000000");
+    ASSERT_TRUE(lines[5].starts_with("SigIgn:\t")) << lines[5];
+    EXPECT_EQ(signalsOfMask(lines[5]), 0u) << lines[5];
     EXPECT_FALSE(fs::exists(dir / "x")) << "a shell ran the log's name";
 }
 
