@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/controls/control.h"
+#include "ui/controls/control_visitor.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -17,6 +18,7 @@ class Form;
 // running, ended) and the status it ends with.
 class Application : public Control {
   public:
+    void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
     Application() : Control(nullptr, "Application") {}
 
     const std::string& title() const { return title_; }

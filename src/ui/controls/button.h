@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/controls/control.h"
+#include "ui/controls/control_visitor.h"
 
 #include <functional>
 
@@ -13,6 +14,7 @@ namespace quendal::ui {
 // A push button; a picture button shows a glyph instead of a caption.
 class Button : public Control {
   public:
+    void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
     enum class Glyph { None, ArrowUp, ArrowDown };
 
     using Control::Control;

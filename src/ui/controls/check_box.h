@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/controls/control.h"
+#include "ui/controls/control_visitor.h"
 
 #include <functional>
 
@@ -14,6 +15,7 @@ namespace quendal::ui {
 // setting the state it already has runs nothing.
 class CheckBox : public Control {
   public:
+    void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
     using Control::Control;
 
     const std::string& caption() const { return caption_; }

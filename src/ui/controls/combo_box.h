@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/controls/control.h"
+#include "ui/controls/control_visitor.h"
 
 #include <functional>
 #include <vector>
@@ -15,6 +16,7 @@ namespace quendal::ui {
 // the change handler.
 class ComboBox : public Control {
   public:
+    void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
     using Control::Control;
 
     const std::vector<std::string>& items() const { return items_; }

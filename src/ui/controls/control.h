@@ -16,6 +16,7 @@ namespace quendal::ui {
 
 class Container;
 class Control;
+class ControlVisitor;
 class Form;
 
 // What changed in a control, so that the renderer updates just that.
@@ -99,6 +100,9 @@ class Control {
 
     void setObserver(ControlObserver* observer) { observer_ = observer; }
     ControlObserver* observer() const { return observer_; }
+
+    // Calls the visitor's operation for this kind of control; every kind has its own.
+    virtual void accept(ControlVisitor& visitor) = 0;
 
   protected:
     void notify(Change change);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/controls/control.h"
+#include "ui/controls/control_visitor.h"
 
 #include <functional>
 
@@ -16,6 +17,7 @@ namespace quendal::ui {
 // input of the user.
 class Edit : public Control {
   public:
+    void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
     using Control::Control;
 
     const std::string& text() const { return text_; }

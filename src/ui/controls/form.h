@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/controls/control.h"
+#include "ui/controls/control_visitor.h"
 #include "ui/controls/label.h"
 
 #include <functional>
@@ -27,6 +28,7 @@ inline constexpr int kKeyF1 = 112;
 // the platform reports them.
 class Form : public Container {
   public:
+    void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
     enum class WindowState { Normal, Minimized };
     enum class Border {
         Dialog, // fixed dialog border with a system menu

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/controls/control.h"
+#include "ui/controls/control_visitor.h"
 
 namespace quendal::ui {
 
@@ -12,6 +13,7 @@ namespace quendal::ui {
 // maximum pulls a larger progress down to it.
 class Gauge : public Control {
   public:
+    void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
     using Control::Control;
 
     int minimum() const { return minimum_; }

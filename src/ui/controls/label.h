@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/controls/control.h"
+#include "ui/controls/control_visitor.h"
 
 namespace quendal::ui {
 
@@ -28,6 +29,7 @@ class FixedTextMetrics final : public TextMetrics {
 // A one-line text. With automatic sizing on, its width follows the width of its text.
 class Label : public Control {
   public:
+    void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
     using Control::Control;
 
     const std::string& text() const { return text_; }

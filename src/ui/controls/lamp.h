@@ -5,12 +5,14 @@
 #pragma once
 
 #include "ui/controls/control.h"
+#include "ui/controls/control_visitor.h"
 
 namespace quendal::ui {
 
 // A small image showing one of the two lamp pictures, lit or dark (or none before its first picture).
 class Lamp : public Control {
   public:
+    void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
     enum class Picture { None, Lit, Dark };
 
     Lamp(Container* parent, std::string name, Picture picture = Picture::None)

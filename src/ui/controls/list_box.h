@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/controls/control.h"
+#include "ui/controls/control_visitor.h"
 
 #include <functional>
 #include <vector>
@@ -16,6 +17,7 @@ namespace quendal::ui {
 // or double click of the user runs the handlers.
 class ListBox : public Control {
   public:
+    void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
     // What the last change of the items was, so that a renderer need not compare the whole list.
     struct ItemsEdit {
         enum class Kind { Reset, Inserted, Removed };

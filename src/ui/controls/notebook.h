@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/controls/control.h"
+#include "ui/controls/control_visitor.h"
 
 #include <memory>
 #include <vector>
@@ -13,6 +14,7 @@ namespace quendal::ui {
 
 class NotebookPage : public Container {
   public:
+    void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
     NotebookPage(Container* notebook, std::string caption);
     const std::string& caption() const { return caption_; }
 
@@ -23,6 +25,7 @@ class NotebookPage : public Container {
 // A tabbed notebook with one row of tabs; the open page is chosen by index (-1: none).
 class Notebook : public Container {
   public:
+    void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
     Notebook(Container* parent, std::string name, const std::vector<std::string>& captions);
 
     int pageCount() const { return static_cast<int>(pages_.size()); }

@@ -5,12 +5,14 @@
 #pragma once
 
 #include "ui/controls/control.h"
+#include "ui/controls/control_visitor.h"
 
 namespace quendal::ui {
 
 // A panel with a lowered bevel; it may carry a caption (a small status panel) and a hint.
 class Panel : public Container {
   public:
+    void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
     using Container::Container;
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption) { assign(caption_, std::move(caption), Change::Text); }
@@ -25,6 +27,7 @@ class Panel : public Container {
 // A framed group of controls with a caption.
 class GroupBox : public Container {
   public:
+    void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
     using Container::Container;
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption) { assign(caption_, std::move(caption), Change::Text); }
@@ -36,6 +39,7 @@ class GroupBox : public Container {
 // A sunken frame that holds other controls (the frame around the selection countdown).
 class Bevel : public Container {
   public:
+    void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
     using Container::Container;
 };
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/controls/control.h"
+#include "ui/controls/control_visitor.h"
 
 #include <functional>
 
@@ -13,6 +14,7 @@ namespace quendal::ui {
 // One entry of a popup menu, or a separator.
 class MenuItem : public Control {
   public:
+    void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
     MenuItem(Container* menu, std::string name, std::string caption, bool separator = false)
         : Control(menu, std::move(name)), caption_(std::move(caption)), separator_(separator) {}
 
@@ -36,6 +38,7 @@ class MenuItem : public Control {
 // A popup menu; while its automatic popup is off a right click does not open it.
 class PopupMenu : public Container {
   public:
+    void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
     using Container::Container;
     bool autoPopup() const { return autoPopup_; }
     void setAutoPopup(bool on) { assign(autoPopup_, on, Change::AutoPopup); }

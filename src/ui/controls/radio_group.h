@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/controls/control.h"
+#include "ui/controls/control_visitor.h"
 
 #include <functional>
 #include <vector>
@@ -15,6 +16,7 @@ namespace quendal::ui {
 // the program makes it; clearing the selection (index -1) runs nothing.
 class RadioGroup : public Control {
   public:
+    void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
     using Control::Control;
 
     const std::string& caption() const { return caption_; }

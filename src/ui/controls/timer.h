@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/controls/control.h"
+#include "ui/controls/control_visitor.h"
 
 #include <functional>
 
@@ -14,6 +15,7 @@ namespace quendal::ui {
 // The renderer drives it from the toolkit's timer; tests fire it by hand.
 class Timer : public Control {
   public:
+    void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
     Timer(Container* parent, std::string name, int interval, bool enabled)
         : Control(parent, std::move(name)), interval_(interval), running_(enabled) {}
 
