@@ -79,7 +79,8 @@ struct LogSetup {
     ui::SettingsDialog settings{application};
     NoDialogs dialogs;
     platform::PosixProgramStarter programs;
-    core::ConnectionLog log{meter, clock, regional, cost, settings, dialogs, programs};
+    profile::Store files;
+    core::ConnectionLog log{meter, files, clock, regional, cost, settings, dialogs, programs};
     int calls = 0;
 };
 

@@ -53,6 +53,8 @@ void BM_StartUp(benchmark::State& state) {
     bench::NoHelp help;
     platform::PosixProgramStarter programs;
     port::SimulatedModems ports(paths.directory);
+    // One store for every start, as the profile functions' cache of the process was before it was owned.
+    profile::Store files;
 
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
@@ -60,11 +62,13 @@ void BM_StartUp(benchmark::State& state) {
         auto program = std::make_unique<core::Program>(
             core::PlatformServices{clock, dialogs, modules, instance, ports, process, sound, notifier, paths,
                                    platform::SystemMetrics{}, platform::RegionalSettings::german(), help,
-                                   programs, [&renderer](ui::Form& form) {
+                                   programs,
+                                   [&renderer](ui::Form& form) {
                                        if (renderer != nullptr) {
                                            renderer->render(form);
                                        }
-                                   }});
+                                   }},
+            files);
         if (rendered) {
             renderer = std::make_unique<qt::FormRenderer>(program->application());
         }

@@ -6,14 +6,15 @@
 
 // The connection log (the file logFileName, in the layout of store/log_layout.h): one entry for every
 // charged connection when it stops, a summary at every reset of the totals, and the log opened in the
-// user's editor. Every entry is written through the profile functions, so a new log gets its section line
-// and CR LF line ends, and an existing one keeps its line end.
+// user's editor. Every entry is written through the program's profile store, so a new log gets its section
+// line and CR LF line ends, and an existing one keeps its line end.
 
 #include "base/meter_state.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/program_starter.h"
 #include "platform/regional_settings.h"
+#include "store/profile.h"
 #include "ui/cost_window.h"
 #include "ui/settings_dialog.h"
 
@@ -23,10 +24,11 @@ namespace quendal::core {
 
 class ConnectionLog {
   public:
-    ConnectionLog(MeterState& meter, const platform::Clock& clock, const platform::RegionalSettings& regional,
-                  ui::CostWindow& cost, ui::SettingsDialog& settings, platform::DialogService& dialogs,
+    ConnectionLog(MeterState& meter, profile::Store& files, const platform::Clock& clock,
+                  const platform::RegionalSettings& regional, ui::CostWindow& cost,
+                  ui::SettingsDialog& settings, platform::DialogService& dialogs,
                   platform::ProgramStarter& programs)
-        : meter_(meter), clock_(clock), regional_(regional), cost_(cost), settings_(settings),
+        : meter_(meter), files_(files), clock_(clock), regional_(regional), cost_(cost), settings_(settings),
           dialogs_(dialogs), programs_(programs) {}
 
     // The entry of the connection that stops now: its start on the wall clock in local time, its duration
@@ -51,6 +53,7 @@ class ConnectionLog {
                                    platform::DialogButtons buttons = platform::DialogButtons::Ok);
 
     MeterState& meter_;
+    profile::Store& files_;
     const platform::Clock& clock_;
     const platform::RegionalSettings& regional_;
     ui::CostWindow& cost_;

@@ -10,8 +10,8 @@
 namespace quendal::core {
 
 void Program::wireConnectionLog() {
-    log_ = std::make_unique<ConnectionLog>(meter_, services_.clock, services_.regional, *cost_, *settings_,
-                                           countedDialogs_, services_.programs);
+    log_ = std::make_unique<ConnectionLog>(meter_, files_, services_.clock, services_.regional, *cost_,
+                                           *settings_, countedDialogs_, services_.programs);
     log_->recordTotals = [this] {
         saveValues();
     };

@@ -25,8 +25,9 @@ class OpenBox {
 
 } // namespace
 
-Program::Program(PlatformServices services)
-    : services_(std::move(services)), settingsFile_(store::settingsPath(services_.paths)) {}
+Program::Program(PlatformServices services, profile::Store& files)
+    : services_(std::move(services)), files_(files),
+      settingsFile_(files_, store::settingsPath(services_.paths)) {}
 
 // The raise and status handlers go first, since the single-instance guard outlives the program; the
 // windows go before the library, so that nothing can call into a released library.

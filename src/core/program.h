@@ -78,7 +78,9 @@ class Program {
     };
     enum class Termination { Signal, SessionEnd };
 
-    explicit Program(PlatformServices services);
+    // Every read and write of the settings file and the log goes through `files`, which must outlive the
+    // program; the program uses it on the user-interface thread only.
+    Program(PlatformServices services, profile::Store& files);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -173,6 +175,7 @@ class Program {
     };
 
     PlatformServices services_;
+    profile::Store& files_;
     CountedDialogs countedDialogs_{*this};
     store::SettingsFile settingsFile_;
     PhoneBookEntries phoneBookEntries_;

@@ -35,6 +35,7 @@
 #include "qt/report_command.h"
 #include "qt/status_command.h"
 #include "qt/termination_signals.h"
+#include "store/profile.h"
 #include "store/program_files.h"
 
 #include <cstdio>
@@ -48,12 +49,12 @@
 
 namespace {
 
-std::unique_ptr<quendal::port::PortHardware> makePorts(bool simulate,
-                                                       const quendal::platform::ProgramPaths& paths) {
+std::unique_ptr<quendal::port::PortHardware>
+makePorts(bool simulate, const quendal::platform::ProgramPaths& paths, quendal::profile::Store& files) {
     if (simulate) {
         return std::make_unique<quendal::port::SimulatedModems>(paths.directory);
     }
-    return std::make_unique<quendal::port::LinuxSerialPorts>(quendal::store::settingsPath(paths));
+    return std::make_unique<quendal::port::LinuxSerialPorts>(files, quendal::store::settingsPath(paths));
 }
 
 // Where the installation rules put the program's files, relative to the installation's prefix.
@@ -99,7 +100,9 @@ int run(int& argc, char** argv, const quendal::platform::ProgramPaths& paths,
     qt::QtSingleInstance instance(paths.directory);
     qt::QtProcess process;
     process.setCleanUp([&instance] { instance.release(); });
-    const std::unique_ptr<port::PortHardware> ports = makePorts(line.simulate, paths);
+    // The one store of the profile files, read and written on this (the user-interface) thread only.
+    profile::Store files;
+    const std::unique_ptr<port::PortHardware> ports = makePorts(line.simulate, paths, files);
     qt::AsyncSound sound(std::make_unique<qt::CanberraBackend>());
     qt::DBusNotifier notifier;
     qt::QtHelpViewer help;
@@ -110,7 +113,8 @@ int run(int& argc, char** argv, const quendal::platform::ProgramPaths& paths,
                            qt::systemMetrics(), qt::systemRegionalSettings(), help, programs,
                            [&renderer](ui::Form& form) {
                                renderer->render(form);
-                           }});
+                           }},
+                          files);
     qt::FormRenderer formRenderer(program.application());
     renderer = &formRenderer;
 

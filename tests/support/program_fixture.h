@@ -38,6 +38,7 @@ class ProgramTest : public ::testing::Test {
     std::filesystem::path iniPath() const { return home / "quendal.INI"; }
 
     TempDir home;
+    profile::Store files; // the program's, of this test alone
     platform::ManualClock clock{encodeDate(1996, 12, 19) + encodeTime(14, 3, 0)};
     ScriptedDialogs dialogs;
     FakeModuleLoader modules;

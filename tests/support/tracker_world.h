@@ -54,7 +54,8 @@ struct TrackerWorld {
     void passDeadline();
 
     TempDir home;
-    store::SettingsFile file{home / "quendal.INI"};
+    profile::Store files;
+    store::SettingsFile file{files, home / "quendal.INI"};
     ui::Application application;
     ui::CostWindow cost{application};
     ui::SettingsDialog settings{application};

@@ -298,7 +298,8 @@ class ConnectionLogTest : public ::testing::Test {
     ScriptedDialogs dialogs;
     FakeProgramStarter programs;
     MeterState meter;
-    core::ConnectionLog log{meter, clock, regional, cost, settings, dialogs, programs};
+    profile::Store files;
+    core::ConnectionLog log{meter, files, clock, regional, cost, settings, dialogs, programs};
 };
 
 // Two calls of the same minute, length and destination have one key: the later one's value replaces the
