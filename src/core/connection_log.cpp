@@ -73,9 +73,7 @@ void ConnectionLog::resetTotals() {
     cost_.showAmounts(meter_, settings_);
     cost_.showSince(meter_, settings_);
     settings_.ResetAllButton.setEnabled(false);
-    if (recordTotals) {
-        recordTotals();
-    }
+    totals_.recordTotals();
 }
 
 // The editor gets the log's path as its one argument, never through a shell. The path is made absolute,

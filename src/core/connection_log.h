@@ -18,18 +18,25 @@
 #include "ui/cost_window.h"
 #include "ui/settings_dialog.h"
 
-#include <functional>
-
 namespace quendal::core {
+
+// Where the totals go once a reset has changed them: the settings file, at once, as after a charged call.
+class TotalsRecord {
+  public:
+    virtual void recordTotals() = 0;
+
+  protected:
+    ~TotalsRecord() = default;
+};
 
 class ConnectionLog {
   public:
     ConnectionLog(MeterState& meter, profile::Store& files, const platform::Clock& clock,
                   const platform::RegionalSettings& regional, ui::CostWindow& cost,
                   ui::SettingsDialog& settings, platform::DialogService& dialogs,
-                  platform::ProgramStarter& programs)
+                  platform::ProgramStarter& programs, TotalsRecord& totals)
         : meter_(meter), files_(files), clock_(clock), regional_(regional), cost_(cost), settings_(settings),
-          dialogs_(dialogs), programs_(programs) {}
+          dialogs_(dialogs), programs_(programs), totals_(totals) {}
 
     // The entry of the connection that stops now: its start on the wall clock in local time, its duration
     // so far on the monotonic clock, the destination
@@ -45,9 +52,6 @@ class ConnectionLog {
     // the user when the editor or the log cannot be found, or the start fails.
     void openLogInEditor();
 
-    // After a reset: the new totals reach the settings file at once, as those of a charged call do.
-    std::function<void()> recordTotals;
-
   private:
     platform::DialogAnswer message(std::string_view text, std::string_view caption, platform::DialogIcon icon,
                                    platform::DialogButtons buttons = platform::DialogButtons::Ok);
@@ -60,6 +64,7 @@ class ConnectionLog {
     ui::SettingsDialog& settings_;
     platform::DialogService& dialogs_;
     platform::ProgramStarter& programs_;
+    TotalsRecord& totals_;
 };
 
 } // namespace quendal::core

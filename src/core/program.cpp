@@ -44,6 +44,8 @@ Program::~Program() {
     tracker_.reset();
     lines_.reset();
     charge_.reset();
+    chargeDisplays_.reset();
+    unitSignal_.reset();
     selection_.reset();
     settings_.reset();
     cost_.reset();
@@ -58,9 +60,7 @@ SettingsContext Program::settingsContext() {
 
 void Program::announceForm(ui::Form& form) {
     form.setFrameMetrics({services_.metrics.captionHeight, services_.metrics.dialogFrame});
-    if (services_.formCreated) {
-        services_.formCreated(form);
-    }
+    services_.forms.formCreated(form);
 }
 
 // A termination held while the box was open is acted on from the event loop once the code that showed

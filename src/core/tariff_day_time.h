@@ -10,6 +10,7 @@
 
 #include "base/date_time.h"
 #include "base/meter_state.h"
+#include "core/tariff_area_display.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/regional_settings.h"
@@ -22,7 +23,7 @@
 
 namespace quendal::core {
 
-class TariffDayAndTime {
+class TariffDayAndTime final : public TariffAreaDisplay {
   public:
     TariffDayAndTime(MeterState& meter, const platform::Clock& clock, const tariff::TariffLibrary& library,
                      ui::CostWindow& cost, ui::SettingsDialog& settings, platform::DialogService& dialogs,
@@ -39,7 +40,7 @@ class TariffDayAndTime {
     // Tariflabel: the name of timeIndex.
     void showTariffTime();
     // ZonenLabel: the name of zoneIndex. Every change of zoneIndex runs it.
-    void showTariffArea();
+    void showTariffArea() override;
     // The holiday switch: the tariff day and time anew, and the list usable exactly while it is on.
     void FeierTagCheckClick();
 

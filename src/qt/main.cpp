@@ -57,6 +57,13 @@ makePorts(bool simulate, const quendal::platform::ProgramPaths& paths, quendal::
     return std::make_unique<quendal::port::LinuxSerialPorts>(files, quendal::store::settingsPath(paths));
 }
 
+// Each window is rendered as soon as it is created, so that its timer runs from then on. The renderer needs
+// the program's application, so it comes right after the program, before start-up creates a window.
+struct RenderOnCreation final : quendal::core::FormCreation {
+    void formCreated(quendal::ui::Form& form) override { renderer->render(form); }
+    quendal::qt::FormRenderer* renderer = nullptr;
+};
+
 // Where the installation rules put the program's files, relative to the installation's prefix.
 const quendal::platform::InstallationDirs kInstallationDirs{QUENDAL_INSTALL_BINDIR, QUENDAL_INSTALL_LIBDIR,
                                                             QUENDAL_INSTALL_DATADIR};
@@ -108,15 +115,12 @@ int run(int& argc, char** argv, const quendal::platform::ProgramPaths& paths,
     qt::QtHelpViewer help;
     platform::PosixProgramStarter programs;
 
-    qt::FormRenderer* renderer = nullptr;
+    RenderOnCreation forms;
     core::Program program({clock, dialogs, modules, instance, *ports, process, sound, notifier, paths,
-                           qt::systemMetrics(), qt::systemRegionalSettings(), help, programs,
-                           [&renderer](ui::Form& form) {
-                               renderer->render(form);
-                           }},
+                           qt::systemMetrics(), qt::systemRegionalSettings(), help, programs, forms},
                           files);
     qt::FormRenderer formRenderer(program.application());
-    renderer = &formRenderer;
+    forms.renderer = &formRenderer;
 
     // Installed before start-up, so that a signal while a start-up box is open is held, not lost.
     qt::TerminationSignals terminations;
