@@ -165,11 +165,14 @@ void Program::createConnectionParts() {
     chargeDisplays_ = std::make_unique<ChargeDisplays>(meter_, *cost_, *settings_);
     charge_ = std::make_unique<ChargeMeter>(meter_, services_.clock, tariffLibrary_, *chargeDisplays_,
                                             *unitSignal_, countedDialogs_, partsCalls_);
-    unitWarning_ =
-        std::make_unique<UnitWarning>(meter_, *charge_, tariffLibrary_, *cost_, services_.notifier);
-    budget_ = std::make_unique<MonthlyBudget>(meter_, services_.clock, *cost_, services_.notifier);
-    tariffDayAndTime_ = std::make_unique<TariffDayAndTime>(meter_, services_.clock, tariffLibrary_, *cost_,
-                                                           *settings_, countedDialogs_, services_.regional);
+    unitWarning_ = std::make_unique<UnitWarning>(meter_, *charge_, tariffLibrary_, cost_->RestZeitLabel,
+                                                 services_.notifier);
+    budget_ =
+        std::make_unique<MonthlyBudget>(meter_, services_.clock, cost_->Einkostenlabel, services_.notifier);
+    tariffDayAndTime_ = std::make_unique<TariffDayAndTime>(
+        meter_, services_.clock, tariffLibrary_, *cost_,
+        HolidayControls{settings_->FeierTagCheck, settings_->Feiertagsliste}, countedDialogs_,
+        services_.regional);
     log_ = std::make_unique<ConnectionLog>(meter_, files_, services_.clock, services_.regional, *cost_,
                                            *settings_, countedDialogs_, services_.programs, partsCalls_);
     lines_ = std::make_unique<LineSensing>(meter_, services_.ports, countedDialogs_, *cost_, *settings_);

@@ -15,20 +15,28 @@
 #include "platform/dialogs.h"
 #include "platform/regional_settings.h"
 #include "tariff/tariff_library.h"
+#include "ui/controls/check_box.h"
+#include "ui/controls/list_box.h"
 #include "ui/cost_window.h"
-#include "ui/settings_dialog.h"
 
 #include <cstdint>
 #include <optional>
 
 namespace quendal::core {
 
+// The holiday switch and the holiday list of the settings dialog.
+struct HolidayControls {
+    const ui::CheckBox& FeierTagCheck;
+    ui::ListBox& Feiertagsliste;
+};
+
 class TariffDayAndTime final : public TariffAreaDisplay {
   public:
+    // The names go to the cost window's Tariflabel and ZonenLabel.
     TariffDayAndTime(MeterState& meter, const platform::Clock& clock, const tariff::TariffLibrary& library,
-                     ui::CostWindow& cost, ui::SettingsDialog& settings, platform::DialogService& dialogs,
+                     ui::CostWindow& cost, HolidayControls holidays, platform::DialogService& dialogs,
                      const platform::RegionalSettings& regional)
-        : meter_(meter), clock_(clock), library_(library), cost_(cost), settings_(settings),
+        : meter_(meter), clock_(clock), library_(library), cost_(cost), holidays_(holidays),
           dialogs_(dialogs), regional_(regional) {}
 
     // dayIndex for the local date `today`, a holiday when holidays are considered and an item of the
@@ -61,7 +69,7 @@ class TariffDayAndTime final : public TariffAreaDisplay {
     const platform::Clock& clock_;
     const tariff::TariffLibrary& library_;
     ui::CostWindow& cost_;
-    ui::SettingsDialog& settings_;
+    HolidayControls holidays_;
     platform::DialogService& dialogs_;
     const platform::RegionalSettings& regional_;
 };

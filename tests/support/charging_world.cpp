@@ -25,8 +25,9 @@ ChargingWorld::ChargingWorld(ChargingPlatform& platform)
                                                                    platform.home / "quendal"},
       signal(meter, settings.WAVonImpuls, platform.sound),
       charge(meter, platform.clock, library, displays, signal, platform.dialogs, *this),
-      warning(meter, charge, library, cost, platform.notifier),
-      tariff(meter, platform.clock, library, cost, settings, platform.dialogs, regional_),
+      warning(meter, charge, library, cost.RestZeitLabel, platform.notifier),
+      tariff(meter, platform.clock, library, cost, {settings.FeierTagCheck, settings.Feiertagsliste},
+             platform.dialogs, regional_),
       lines(meter, platform.ports, platform.dialogs, cost, settings),
       tracker(meter, platform.clock, cost, settings, selection, lines, *this),
       tick(meter, platform.clock, tariff, charge, warning, tracker, selection) {
