@@ -27,10 +27,8 @@ namespace quendal::core {
 // unit, the first of a call included, once its displays are written.
 class UnitListener {
   public:
+    virtual ~UnitListener() = default;
     virtual void unitCharged() = 0;
-
-  protected:
-    ~UnitListener() = default;
 };
 
 class ChargeMeter {

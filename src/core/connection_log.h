@@ -23,10 +23,8 @@ namespace quendal::core {
 // Where the totals go once a reset has changed them: the settings file, at once, as after a charged call.
 class TotalsRecord {
   public:
+    virtual ~TotalsRecord() = default;
     virtual void recordTotals() = 0;
-
-  protected:
-    ~TotalsRecord() = default;
 };
 
 class ConnectionLog {

@@ -25,14 +25,12 @@ enum class SelectionEnd { Charge, Cancel };
 // lost, without chargeFirstUnit every call would be free).
 class ConnectionCalls {
   public:
+    virtual ~ConnectionCalls() = default;
     virtual void chargeFirstUnit() = 0; // the end of the selection
     virtual void playUnitSignal() = 0;  // the start: the signal of the first unit
     virtual void writeLogLine() = 0;    // the stop of a charged connection
     virtual void recordCharges() = 0;   // right after its log line: the totals reach the settings file
     virtual void chargingEnded() = 0;   // the stop of a charged connection, after its amounts
-
-  protected:
-    ~ConnectionCalls() = default;
 };
 
 // The whole seconds of the carrier delay in CDDelay's text; a text that is no whole number (the user is

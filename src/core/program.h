@@ -54,10 +54,8 @@ namespace quendal::core {
 // window's timer runs from then on).
 class FormCreation {
   public:
+    virtual ~FormCreation() = default;
     virtual void formCreated(ui::Form& form) = 0;
-
-  protected:
-    ~FormCreation() = default;
 };
 
 // The services of the platform the program runs on; the real ones in the program, fakes in the tests.

@@ -10,10 +10,8 @@ namespace quendal::core {
 // zoneIndex runs it.
 class TariffAreaDisplay {
   public:
+    virtual ~TariffAreaDisplay() = default;
     virtual void showTariffArea() = 0;
-
-  protected:
-    ~TariffAreaDisplay() = default;
 };
 
 } // namespace quendal::core
