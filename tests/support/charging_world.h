@@ -28,6 +28,7 @@
 #include "platform/system_metrics.h"
 #include "store/profile.h"
 #include "store/settings_file.h"
+#include "support/charging_times.h"
 #include "support/fake_notifier.h"
 #include "support/fake_platform.h"
 #include "support/fake_sound.h"
@@ -103,17 +104,8 @@ class ChargingWorld final : core::ConnectionCalls, core::UnitListener {
 };
 
 // The tests of the charging on a world of their own, built by running() and dropped by resetWorld().
-class ChargingWorldTest : public ::testing::Test, public ChargingPlatform {
+class ChargingWorldTest : public ::testing::Test, public ChargingPlatform, public ChargingTimes {
   protected:
-    // 19 December 1996, a Thursday, at the given local time.
-    static LocalDateTime at(int hour, int minute, int second, int millisecond = 0) {
-        return encodeDate(1996, 12, 19) + encodeTime(hour, minute, second, millisecond);
-    }
-    static Duration seconds(double count) {
-        return std::chrono::round<Duration>(std::chrono::duration<double>(count));
-    }
-    static double inSeconds(Duration duration) { return std::chrono::duration<double>(duration).count(); }
-
     // Builds the world: the settings load has run and COM1 is chosen.
     ChargingWorld& running() {
         world_ = std::make_unique<ChargingWorld>(*this);
