@@ -5,7 +5,9 @@
 #pragma once
 
 // A running program on a chosen port, driven by the fake clock and the tick fired by hand, for the tests
-// of the charging: calls are begun and their selections ended through the connection tracker.
+// of the charging that go through the whole program (its tick with the held boxes, its settings dialog,
+// its wiring): calls are begun and their selections ended through the connection tracker. The charge
+// meter's own tests construct it without a program (support/charging_world.h).
 
 #include "support/charging_times.h"
 #include "support/program_fixture.h"
