@@ -37,6 +37,12 @@ class NoDialogs final : public platform::DialogService {
     }
 };
 
+// The stop's log line resets no totals.
+class NoTotals final : public core::TotalsRecord {
+  public:
+    void recordTotals() override {}
+};
+
 // A few years of calls, one every 30 minutes from 1 January 1996: 100,000 lines, 6.2 MB. `marker` changes
 // the last line, so that two logs of the same size differ.
 std::string logText(char marker = '0') {
@@ -79,7 +85,9 @@ struct LogSetup {
     ui::SettingsDialog settings{application};
     NoDialogs dialogs;
     platform::PosixProgramStarter programs;
-    core::ConnectionLog log{meter, clock, regional, cost, settings, dialogs, programs};
+    profile::Store files;
+    NoTotals totals;
+    core::ConnectionLog log{meter, files, clock, regional, cost, settings, dialogs, programs, totals};
     int calls = 0;
 };
 

@@ -2,7 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The profile functions on a phone book of 10,000 entries (docs/performance.md, "Profile file").
+// The profile functions, through a store as the program reads and writes its files, on a phone book of
+// 10,000 entries (docs/performance.md, "Profile file").
 
 #include "bench_files.h"
 #include "store/profile.h"
@@ -29,12 +30,13 @@ std::string settingsText(char marker = '0') {
 void BM_ProfileListAndReadTenThousandKeys(benchmark::State& state) {
     TempDir dir;
     const fs::path file = dir / "quendal.INI";
+    profile::Store files;
     writeFile(file, settingsText());
     for ([[maybe_unused]] auto _ : state) {
-        const std::vector<std::string> names = profile::keyNames(file, "Fonebook");
+        const std::vector<std::string> names = files.keyNames(file, "Fonebook");
         std::size_t entries = 0;
         for (const std::string& name : names) {
-            entries += profile::readString(file, "Fonebook", name, "").empty() ? 0 : 1;
+            entries += files.readString(file, "Fonebook", name, "").empty() ? 0 : 1;
         }
         if (entries != static_cast<std::size_t>(kEntries) + 1) {
             state.SkipWithError("wrong entry count");
@@ -49,10 +51,11 @@ BENCHMARK(BM_ProfileListAndReadTenThousandKeys)->Unit(benchmark::kMillisecond);
 void BM_ProfileReadSectionOfTenThousandKeys(benchmark::State& state) {
     TempDir dir;
     const fs::path file = dir / "quendal.INI";
+    profile::Store files;
     writeFile(file, settingsText());
     for ([[maybe_unused]] auto _ : state) {
         std::size_t entries = 0;
-        for (const profile::KeyValue& entry : profile::readSection(file, "Fonebook")) {
+        for (const profile::KeyValue& entry : files.readSection(file, "Fonebook")) {
             entries += entry.value.empty() ? 0 : 1;
         }
         if (entries != static_cast<std::size_t>(kEntries) + 1) {
@@ -82,13 +85,14 @@ BENCHMARK(BM_ProfileStatTenThousandTimes)->Unit(benchmark::kMillisecond);
 void BM_ProfileFirstReadOfTenThousandKeys(benchmark::State& state) {
     TempDir dir;
     const fs::path file = dir / "quendal.INI";
+    profile::Store files;
     const std::string texts[2] = {settingsText('0'), settingsText('1')};
     int round = 0;
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         writeFile(file, texts[++round % 2]);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(profile::readString(file, "Fonebook", "Teilnehmer 105000", ""));
+        benchmark::DoNotOptimize(files.readString(file, "Fonebook", "Teilnehmer 105000", ""));
     }
 }
 BENCHMARK(BM_ProfileFirstReadOfTenThousandKeys)->Unit(benchmark::kMillisecond);
@@ -98,10 +102,11 @@ BENCHMARK(BM_ProfileFirstReadOfTenThousandKeys)->Unit(benchmark::kMillisecond);
 void BM_ProfileWriteIntoTenThousandKeys(benchmark::State& state) {
     TempDir dir;
     const fs::path file = dir / "quendal.INI";
+    profile::Store files;
     writeFile(file, settingsText());
     int round = 0;
     for ([[maybe_unused]] auto _ : state) {
-        profile::writeString(file, "Fonebook", "Teilnehmer 105000", (++round % 2) != 0 ? "7" : "8");
+        files.writeString(file, "Fonebook", "Teilnehmer 105000", (++round % 2) != 0 ? "7" : "8");
     }
 }
 BENCHMARK(BM_ProfileWriteIntoTenThousandKeys)->Unit(benchmark::kMillisecond);
@@ -110,9 +115,10 @@ BENCHMARK(BM_ProfileWriteIntoTenThousandKeys)->Unit(benchmark::kMillisecond);
 void BM_ProfileWriteThatChangesNothing(benchmark::State& state) {
     TempDir dir;
     const fs::path file = dir / "quendal.INI";
+    profile::Store files;
     writeFile(file, settingsText());
     for ([[maybe_unused]] auto _ : state) {
-        profile::writeString(file, "Values", "Total", "1380");
+        files.writeString(file, "Values", "Total", "1380");
     }
 }
 BENCHMARK(BM_ProfileWriteThatChangesNothing)->Unit(benchmark::kMicrosecond);

@@ -6,8 +6,9 @@
 
 // Quiet stand-ins for the desktop services of the real composition root, shared by the benchmarks that
 // drive the whole program: boxes answered at once (OK, or Yes), one instance, nothing played, notified,
-// shown as help or written to standard error.
+// shown as help or written to standard error, and windows rendered only when asked.
 
+#include "core/program.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/notifier.h"
@@ -61,6 +62,17 @@ class NoNotifications final : public platform::Notifier {
 class NoHelp final : public platform::HelpService {
   public:
     void showTopic(const std::filesystem::path& /*helpFile*/, std::string_view /*topic*/) override {}
+};
+
+// Renders each window as it is created when a renderer is set, else nothing.
+class MaybeRendered final : public core::FormCreation {
+  public:
+    void formCreated(ui::Form& form) override {
+        if (renderer) {
+            renderer(form);
+        }
+    }
+    std::function<void(ui::Form&)> renderer;
 };
 
 } // namespace quendal::bench

@@ -30,7 +30,8 @@ struct SaveSetup {
     ui::CostWindow cost{application};
     ui::SettingsDialog settings{application};
     MeterState meter;
-    store::SettingsFile file{path};
+    profile::Store files;
+    store::SettingsFile file{files, path};
     platform::ProgramPaths paths{dir / "", dir / "quendal"};
     platform::RegionalSettings regional = platform::RegionalSettings::german();
     platform::SystemMetrics metrics;

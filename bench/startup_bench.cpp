@@ -53,18 +53,23 @@ void BM_StartUp(benchmark::State& state) {
     bench::NoHelp help;
     platform::PosixProgramStarter programs;
     port::SimulatedModems ports(paths.directory);
+    // One store for every start, as the profile functions' cache of the process was before it was owned.
+    profile::Store files;
 
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<qt::FormRenderer> renderer;
+        bench::MaybeRendered forms;
+        forms.renderer = [&renderer](ui::Form& form) {
+            if (renderer != nullptr) {
+                renderer->render(form);
+            }
+        };
         auto program = std::make_unique<core::Program>(
             core::PlatformServices{clock, dialogs, modules, instance, ports, process, sound, notifier, paths,
                                    platform::SystemMetrics{}, platform::RegionalSettings::german(), help,
-                                   programs, [&renderer](ui::Form& form) {
-                                       if (renderer != nullptr) {
-                                           renderer->render(form);
-                                       }
-                                   }});
+                                   programs, forms},
+            files);
         if (rendered) {
             renderer = std::make_unique<qt::FormRenderer>(program->application());
         }

@@ -59,7 +59,8 @@ class TickSetup {
         : program_({clock_, dialogs_, modules_, instance_, ports_, process_, sound_, notifier_,
                     platform::ProgramPaths{directory_.path(), directory_.path() / "quendal"},
                     platform::SystemMetrics{}, platform::RegionalSettings::german(), help_, programs_,
-                    nullptr}) {
+                    forms_},
+                   files_) {
         if (program_.start() != core::Program::StartResult::Running) {
             throw std::runtime_error("the program did not start");
         }
@@ -90,6 +91,8 @@ class TickSetup {
     NoNotifications notifier_;
     NoHelp help_;
     platform::PosixProgramStarter programs_;
+    MaybeRendered forms_;
+    profile::Store files_;
     core::Program program_;
 };
 

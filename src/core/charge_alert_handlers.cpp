@@ -10,20 +10,6 @@
 
 namespace quendal::core {
 
-void Program::wireChargeAlerts() {
-    unitWarning_ =
-        std::make_unique<UnitWarning>(meter_, *charge_, tariffLibrary_, *cost_, services_.notifier);
-    budget_ = std::make_unique<MonthlyBudget>(meter_, services_.clock, *cost_, services_.notifier);
-    charge_->unitCharged = [this] {
-        unitWarning_->unitBegun();
-        budget_->unitCharged();
-    };
-    tracker_->calls.chargingEnded = [this] {
-        unitWarning_->callEnded();
-        budget_->callEnded();
-    };
-}
-
 void Program::startChargeAlerts() {
     unitWarning_->setLeadSeconds(readWarnBeforeUnit(settingsFile_));
     const std::int32_t budget = readMonthlyBudget(settingsFile_, countedDialogs_);

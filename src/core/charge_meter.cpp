@@ -5,9 +5,7 @@
 #include "core/charge_meter.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <limits>
-#include <system_error>
 
 namespace quendal::core {
 namespace {
@@ -40,10 +38,10 @@ void ChargeMeter::chargeFirstUnit() {
     advanceUnitClock(library_.duration(meter_.zoneIndex, meter_.timeIndex));
     meter_.currentAmount = 0; // the last call's amount is replaced
     addUnitPrice();
-    cost_.showAmounts(meter_, settings_);
+    displays_.showAmounts();
     showRemainingTime(clock_.monotonicNow());
-    cost_.showCaption(meter_, settings_);
-    tellUnitCharged();
+    displays_.showCaption();
+    listener_.unitCharged();
     warnOfMissingUnitLength();
 }
 
@@ -63,20 +61,15 @@ void ChargeMeter::chargeNextUnit(Moment now) {
     if (duration > meter_.longestDuration) {
         meter_.longestDuration = duration;
     }
-    showAmountsAndCaption();
-    playUnitSignal();
-    tellUnitCharged();
+    displays_.showAmounts();
+    displays_.showCaption();
+    signal_.play();
+    listener_.unitCharged();
     warnOfMissingUnitLength();
 }
 
 bool ChargeMeter::unitDue(Moment now) const {
     return meter_.unitClockHeld || now >= meter_.nextUnitTime;
-}
-
-void ChargeMeter::tellUnitCharged() {
-    if (unitCharged) {
-        unitCharged();
-    }
 }
 
 void ChargeMeter::advanceUnitClock(std::int16_t length) {
@@ -96,11 +89,6 @@ void ChargeMeter::addUnitPrice() {
     }
 }
 
-void ChargeMeter::showAmountsAndCaption() {
-    cost_.showAmounts(meter_, settings_);
-    cost_.showCaption(meter_, settings_);
-}
-
 // Told once per call. The box comes last, when the meter is consistent again: ticks go on while it is
 // open, and they find the clock held.
 void ChargeMeter::warnOfMissingUnitLength() {
@@ -115,27 +103,14 @@ void ChargeMeter::warnOfMissingUnitLength() {
 
 void ChargeMeter::showRemainingTime(Moment now) {
     if (meter_.unitClockHeld) {
-        cost_.RestZeitLabel.setText("");
+        displays_.clearRemainingTime();
         return;
     }
-    cost_.showRemainingTime(meter_, now);
+    displays_.showRemainingTime(now);
 }
 
 void ChargeMeter::showOnlineTime(Moment now) {
-    cost_.showOnlineTime(meter_, now);
-}
-
-// Only a regular file is handed to the sound service: a FIFO or a device of that name would hold up the
-// sound thread.
-void ChargeMeter::playUnitSignal() {
-    if (!settings_.WAVonImpuls.checked() || meter_.wavFileName.empty()) {
-        return;
-    }
-    const std::filesystem::path file(meter_.wavFileName);
-    std::error_code error;
-    if (std::filesystem::is_regular_file(file, error)) {
-        sound_.play(file);
-    }
+    displays_.showOnlineTime(now);
 }
 
 } // namespace quendal::core

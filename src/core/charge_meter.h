@@ -12,26 +12,32 @@
 
 #include "base/meter_state.h"
 #include "base/moment.h"
+#include "core/charge_displays.h"
+#include "core/unit_signal.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "platform/sound.h"
 #include "tariff/tariff_library.h"
-#include "ui/cost_window.h"
-#include "ui/settings_dialog.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace quendal::core {
 
+// Those that follow the charged units (the warning before the next unit, the monthly budget): told of each
+// unit, the first of a call included, once its displays are written.
+class UnitListener {
+  public:
+    virtual ~UnitListener() = default;
+    virtual void unitCharged() = 0;
+};
+
 class ChargeMeter {
   public:
     ChargeMeter(MeterState& meter, const platform::Clock& clock, const tariff::TariffLibrary& library,
-                ui::CostWindow& cost, ui::SettingsDialog& settings, platform::DialogService& dialogs,
-                platform::SoundService& sound)
-        : meter_(meter), clock_(clock), library_(library), cost_(cost), settings_(settings),
-          dialogs_(dialogs), sound_(sound) {}
+                ChargeDisplays& displays, UnitSignal& signal, platform::DialogService& dialogs,
+                UnitListener& listener)
+        : meter_(meter), clock_(clock), library_(library), displays_(displays), signal_(signal),
+          dialogs_(dialogs), listener_(listener) {}
 
     // Starts the unit clock at startTime and charges the first unit: currentAmount becomes one unit
     // price (the last call's amount is replaced). No sound: the start of the call played it.
@@ -43,8 +49,6 @@ class ChargeMeter {
     void showRemainingTime(Moment now);
     // The duration of the call so far.
     void showOnlineTime(Moment now);
-    // Plays wavFileName when WAVonImpuls is checked and the file is a regular file.
-    void playUnitSignal();
 
     // Whether the next unit has fallen due: now is at or after nextUnitTime, exactly, or the unit clock
     // is held (the library is asked again). Meaningful while charging.
@@ -57,25 +61,20 @@ class ChargeMeter {
     // The length of the running unit in hundredths of a second; 0 while the unit clock is held.
     std::int16_t unitLength() const { return meter_.unitClockHeld ? std::int16_t{0} : unitLength_; }
 
-    // Called after each charged unit, the first of a call included, once its displays are written.
-    std::function<void()> unitCharged;
-
   private:
     // The next unit, `length` hundredths after the moment of the last: the clock holds when the length is
     // no length.
     void advanceUnitClock(std::int16_t length);
     void addUnitPrice();
-    void showAmountsAndCaption();
-    void tellUnitCharged();
     void warnOfMissingUnitLength();
 
     MeterState& meter_;
     const platform::Clock& clock_;
     const tariff::TariffLibrary& library_;
-    ui::CostWindow& cost_;
-    ui::SettingsDialog& settings_;
+    ChargeDisplays& displays_;
+    UnitSignal& signal_;
     platform::DialogService& dialogs_;
-    platform::SoundService& sound_;
+    UnitListener& listener_;
 
     std::int16_t unitLength_ = 0;
     bool warnedThisCall_ = false;

@@ -11,9 +11,6 @@
 namespace quendal::core {
 
 void Program::wireChargingHandlers() {
-    tariffDayAndTime_ = std::make_unique<TariffDayAndTime>(meter_, services_.clock, tariffLibrary_, *cost_,
-                                                           *settings_, countedDialogs_, services_.regional);
-    wireChargeAlerts();
     tick_ = std::make_unique<Tick>(meter_, services_.clock, *tariffDayAndTime_, *charge_, *unitWarning_,
                                    *tracker_, *selection_);
 
@@ -25,7 +22,7 @@ void Program::wireChargingHandlers() {
     };
     // Checking the box plays the sound once; unchecking it plays nothing.
     settings_->WAVonImpuls.onClick = [this] {
-        charge_->playUnitSignal();
+        unitSignal_->play();
     };
     cost_->mTarifinfo.onClick = [this] {
         showTariffInfo(tariffLibrary_, meter_.timeIndex, countedDialogs_);

@@ -35,8 +35,8 @@ platform::DialogAnswer ConnectionLog::message(std::string_view text, std::string
 void ConnectionLog::writeLogLine() {
     const std::string key = store::logEntryKey(
         meter_.startLocalTime, clock_.monotonicNow() - meter_.startTime, meter_.targetText, regional_);
-    profile::writeString(meter_.logFileName, store::kLogSection, key,
-                         store::logEntryValue(meter_.currencyDesc, cost_.Einkostenlabel.text()));
+    files_.writeString(meter_.logFileName, store::kLogSection, key,
+                       store::logEntryValue(meter_.currencyDesc, cost_.Einkostenlabel.text()));
 }
 
 // The three entries go into the log in one replace, so that a log that cannot be written holds none of
@@ -55,7 +55,7 @@ void ConnectionLog::resetTotals() {
         return;
     }
     const LocalDateTime today = clock_.now();
-    profile::Batch entries(meter_.logFileName);
+    profile::Batch entries(files_, meter_.logFileName);
     entries.writeString(store::kLogSection, store::logFirstSeparatorKey(), "");
     entries.writeString(store::kLogSection,
                         store::logSummaryKey(sinceOf(cost_), today, settings_.GesEinheitDisplay.text()),
@@ -73,9 +73,7 @@ void ConnectionLog::resetTotals() {
     cost_.showAmounts(meter_, settings_);
     cost_.showSince(meter_, settings_);
     settings_.ResetAllButton.setEnabled(false);
-    if (recordTotals) {
-        recordTotals();
-    }
+    totals_.recordTotals();
 }
 
 // The editor gets the log's path as its one argument, never through a shell. The path is made absolute,

@@ -6,28 +6,35 @@
 
 // The connection log (the file logFileName, in the layout of store/log_layout.h): one entry for every
 // charged connection when it stops, a summary at every reset of the totals, and the log opened in the
-// user's editor. Every entry is written through the profile functions, so a new log gets its section line
-// and CR LF line ends, and an existing one keeps its line end.
+// user's editor. Every entry is written through the program's profile store, so a new log gets its section
+// line and CR LF line ends, and an existing one keeps its line end.
 
 #include "base/meter_state.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/program_starter.h"
 #include "platform/regional_settings.h"
+#include "store/profile.h"
 #include "ui/cost_window.h"
 #include "ui/settings_dialog.h"
 
-#include <functional>
-
 namespace quendal::core {
+
+// Where the totals go once a reset has changed them: the settings file, at once, as after a charged call.
+class TotalsRecord {
+  public:
+    virtual ~TotalsRecord() = default;
+    virtual void recordTotals() = 0;
+};
 
 class ConnectionLog {
   public:
-    ConnectionLog(MeterState& meter, const platform::Clock& clock, const platform::RegionalSettings& regional,
-                  ui::CostWindow& cost, ui::SettingsDialog& settings, platform::DialogService& dialogs,
-                  platform::ProgramStarter& programs)
-        : meter_(meter), clock_(clock), regional_(regional), cost_(cost), settings_(settings),
-          dialogs_(dialogs), programs_(programs) {}
+    ConnectionLog(MeterState& meter, profile::Store& files, const platform::Clock& clock,
+                  const platform::RegionalSettings& regional, ui::CostWindow& cost,
+                  ui::SettingsDialog& settings, platform::DialogService& dialogs,
+                  platform::ProgramStarter& programs, TotalsRecord& totals)
+        : meter_(meter), files_(files), clock_(clock), regional_(regional), cost_(cost), settings_(settings),
+          dialogs_(dialogs), programs_(programs), totals_(totals) {}
 
     // The entry of the connection that stops now: its start on the wall clock in local time, its duration
     // so far on the monotonic clock, the destination
@@ -43,20 +50,19 @@ class ConnectionLog {
     // the user when the editor or the log cannot be found, or the start fails.
     void openLogInEditor();
 
-    // After a reset: the new totals reach the settings file at once, as those of a charged call do.
-    std::function<void()> recordTotals;
-
   private:
     platform::DialogAnswer message(std::string_view text, std::string_view caption, platform::DialogIcon icon,
                                    platform::DialogButtons buttons = platform::DialogButtons::Ok);
 
     MeterState& meter_;
+    profile::Store& files_;
     const platform::Clock& clock_;
     const platform::RegionalSettings& regional_;
     ui::CostWindow& cost_;
     ui::SettingsDialog& settings_;
     platform::DialogService& dialogs_;
     platform::ProgramStarter& programs_;
+    TotalsRecord& totals_;
 };
 
 } // namespace quendal::core

@@ -77,7 +77,7 @@ void ConnectionTracker::start() {
     selection_.show();
     selection_.setStayOnTop(true);
     meter_.selectionPending = true;
-    call(calls.playUnitSignal);
+    calls_.playUnitSignal();
     enableOfflineControls();
 }
 
@@ -94,7 +94,7 @@ void ConnectionTracker::endSelectionWith(SelectionEnd end) {
     if (meter_.selectionCancelled) {
         stop();
     } else {
-        call(calls.chargeFirstUnit);
+        calls_.chargeFirstUnit();
     }
 }
 
@@ -141,13 +141,13 @@ void ConnectionTracker::stop(ValuesWrite values) {
         if (duration > meter_.longestDuration) {
             meter_.longestDuration = duration;
         }
-        call(calls.writeLogLine);
+        calls_.writeLogLine();
         if (values == ValuesWrite::AtTheStop) {
-            call(calls.recordCharges);
+            calls_.recordCharges();
         }
         cost_.showAmounts(meter_, settings_);
         cost_.showCaption(meter_, settings_);
-        call(calls.chargingEnded);
+        calls_.chargingEnded();
     }
     cost_.showTarget(meter_);
     enableOfflineControls();
@@ -220,12 +220,6 @@ void ConnectionTracker::enableOfflineControls() {
 void ConnectionTracker::setStartStopCaption(const std::string& caption) {
     cost_.mStartStop.setCaption(caption);
     cost_.StartStopButton.setCaption(caption);
-}
-
-void ConnectionTracker::call(const std::function<void()>& operation) {
-    if (operation) {
-        operation();
-    }
 }
 
 } // namespace quendal::core

@@ -12,7 +12,6 @@
 #include "ui/selection_window.h"
 #include "ui/settings_dialog.h"
 
-#include <functional>
 #include <string_view>
 
 namespace quendal::core {
@@ -21,13 +20,17 @@ namespace quendal::core {
 // without charge, extremes or log line.
 enum class SelectionEnd { Charge, Cancel };
 
-// The operations of the charge meter and the log that a connection's phases call.
-struct ConnectionCalls {
-    std::function<void()> chargeFirstUnit; // the end of the selection
-    std::function<void()> playUnitSignal;  // the start: the signal of the first unit
-    std::function<void()> writeLogLine;    // the stop of a charged connection
-    std::function<void()> recordCharges;   // right after its log line: the totals reach the settings file
-    std::function<void()> chargingEnded;   // the stop of a charged connection, after its amounts
+// The operations of the charge meter, the log and the settings file that a connection's phases call. The
+// tracker takes them at its construction: each one is needed (without writeLogLine every log line would be
+// lost, without chargeFirstUnit every call would be free).
+class ConnectionCalls {
+  public:
+    virtual ~ConnectionCalls() = default;
+    virtual void chargeFirstUnit() = 0; // the end of the selection
+    virtual void playUnitSignal() = 0;  // the start: the signal of the first unit
+    virtual void writeLogLine() = 0;    // the stop of a charged connection
+    virtual void recordCharges() = 0;   // right after its log line: the totals reach the settings file
+    virtual void chargingEnded() = 0;   // the stop of a charged connection, after its amounts
 };
 
 // The whole seconds of the carrier delay in CDDelay's text; a text that is no whole number (the user is
@@ -43,9 +46,10 @@ int carrierDelaySeconds(std::string_view text);
 class ConnectionTracker {
   public:
     ConnectionTracker(MeterState& meter, const platform::Clock& clock, ui::CostWindow& cost,
-                      ui::SettingsDialog& settings, ui::SelectionWindow& selection, LineSensing& lines)
+                      ui::SettingsDialog& settings, ui::SelectionWindow& selection, LineSensing& lines,
+                      ConnectionCalls& calls)
         : meter_(meter), clock_(clock), cost_(cost), settings_(settings), selection_(selection),
-          lines_(lines) {}
+          lines_(lines), calls_(calls) {}
 
     // mStartStopClick, for StartStopButton and mStartStop: nothing while StartStopButton is disabled;
     // otherwise a start by hand when offline and a stop by hand when online.
@@ -79,8 +83,6 @@ class ConnectionTracker {
     // The tick's last step: detection stops holding once the carrier is gone.
     void releaseDetectionHold();
 
-    ConnectionCalls calls;
-
   private:
     enum class ValuesWrite { AtTheStop, LeftToTheClose };
 
@@ -90,7 +92,6 @@ class ConnectionTracker {
     void stop(ValuesWrite values = ValuesWrite::AtTheStop);
     void enableOfflineControls();
     void setStartStopCaption(const std::string& caption);
-    static void call(const std::function<void()>& operation);
 
     MeterState& meter_;
     const platform::Clock& clock_;
@@ -98,6 +99,7 @@ class ConnectionTracker {
     ui::SettingsDialog& settings_;
     ui::SelectionWindow& selection_;
     LineSensing& lines_;
+    ConnectionCalls& calls_;
 };
 
 } // namespace quendal::core

@@ -10,14 +10,6 @@
 namespace quendal::core {
 
 void Program::wireConnectionLog() {
-    log_ = std::make_unique<ConnectionLog>(meter_, services_.clock, services_.regional, *cost_, *settings_,
-                                           countedDialogs_, services_.programs);
-    log_->recordTotals = [this] {
-        saveValues();
-    };
-    tracker_->calls.writeLogLine = [this] {
-        writeLogLine();
-    };
     settings_->ResetAllButton.onClick = [this] {
         log_->resetTotals();
     };

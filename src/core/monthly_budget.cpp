@@ -97,7 +97,7 @@ void MonthlyBudget::unitCharged() {
         tellReached(80);
     }
     if (reaches(charges, budget_, 100)) {
-        cost_.Einkostenlabel.setWarning(true);
+        amount_.setWarning(true);
     }
 }
 
@@ -113,7 +113,7 @@ void MonthlyBudget::callEnded() {
     }
     callMonth_.reset();
     callAmount_ = 0;
-    cost_.Einkostenlabel.setWarning(false);
+    amount_.setWarning(false);
 }
 
 } // namespace quendal::core

@@ -18,7 +18,7 @@
 #include "platform/notifier.h"
 #include "platform/regional_settings.h"
 #include "store/settings_file.h"
-#include "ui/cost_window.h"
+#include "ui/controls/label.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -49,9 +49,10 @@ std::int64_t monthChargesInLog(const std::filesystem::path& log, const platform:
 
 class MonthlyBudget {
   public:
-    MonthlyBudget(const MeterState& meter, const platform::Clock& clock, ui::CostWindow& cost,
+    // Einkostenlabel is the running call's amount, which takes the warning colour.
+    MonthlyBudget(const MeterState& meter, const platform::Clock& clock, ui::Label& Einkostenlabel,
                   platform::Notifier& notifier)
-        : meter_(meter), clock_(clock), cost_(cost), notifier_(notifier) {}
+        : meter_(meter), clock_(clock), amount_(Einkostenlabel), notifier_(notifier) {}
 
     // Switches the budget on for `month`, whose calls in the log come to `loggedCharges`. Thresholds that
     // the logged calls alone reach count as told: a unit of an earlier run reached them.
@@ -72,7 +73,7 @@ class MonthlyBudget {
 
     const MeterState& meter_;
     const platform::Clock& clock_;
-    ui::CostWindow& cost_;
+    ui::Label& amount_;
     platform::Notifier& notifier_;
     std::int32_t budget_ = 0;
     CalendarMonth month_;

@@ -122,7 +122,7 @@ std::int32_t entryArea(const store::SettingsFile& file, std::string_view text, s
 
 void restoreLostPhoneBook(const store::SettingsFile& file, const ui::ListBox& list,
                           const PhoneBookEntries& entries, store::SettingsBatch& batch) {
-    if (list.count() == 0 || profile::hasSection(file.path(), kPhoneBookSection)) {
+    if (list.count() == 0 || file.hasSection(kPhoneBookSection)) {
         return;
     }
     for (const std::string& text : list.items()) {
@@ -131,7 +131,7 @@ void restoreLostPhoneBook(const store::SettingsFile& file, const ui::ListBox& li
 }
 
 void loadPhoneBook(const PhoneBookContext& c) {
-    std::vector<profile::KeyValue> section = profile::readSection(c.file.path(), kPhoneBookSection);
+    std::vector<profile::KeyValue> section = c.file.readSection(kPhoneBookSection);
     c.entries.assign(section);
     std::vector<std::string> names;
     for (profile::KeyValue& entry : section) {

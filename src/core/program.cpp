@@ -25,8 +25,9 @@ class OpenBox {
 
 } // namespace
 
-Program::Program(PlatformServices services)
-    : services_(std::move(services)), settingsFile_(store::settingsPath(services_.paths)) {}
+Program::Program(PlatformServices services, profile::Store& files)
+    : services_(std::move(services)), files_(files),
+      settingsFile_(files_, store::settingsPath(services_.paths)) {}
 
 // The raise and status handlers go first, since the single-instance guard outlives the program; the
 // windows go before the library, so that nothing can call into a released library.
@@ -43,6 +44,8 @@ Program::~Program() {
     tracker_.reset();
     lines_.reset();
     charge_.reset();
+    chargeDisplays_.reset();
+    unitSignal_.reset();
     selection_.reset();
     settings_.reset();
     cost_.reset();
@@ -57,9 +60,7 @@ SettingsContext Program::settingsContext() {
 
 void Program::announceForm(ui::Form& form) {
     form.setFrameMetrics({services_.metrics.captionHeight, services_.metrics.dialogFrame});
-    if (services_.formCreated) {
-        services_.formCreated(form);
-    }
+    services_.forms.formCreated(form);
 }
 
 // A termination held while the box was open is acted on from the event loop once the code that showed

@@ -8,6 +8,7 @@
 // wires the handlers of the windows to the logic, and runs start-up and shutdown.
 
 #include "base/meter_state.h"
+#include "core/charge_displays.h"
 #include "core/charge_meter.h"
 #include "core/connection_log.h"
 #include "core/connection_tracker.h"
@@ -19,6 +20,7 @@
 #include "core/settings_persistence.h"
 #include "core/tariff_day_time.h"
 #include "core/tick.h"
+#include "core/unit_signal.h"
 #include "core/unit_warning.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -41,13 +43,20 @@
 #include "ui/selection_window.h"
 #include "ui/settings_dialog.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace quendal::core {
+
+// Told of each window right after it has been created, so that the renderer can make its widgets (and the
+// window's timer runs from then on).
+class FormCreation {
+  public:
+    virtual ~FormCreation() = default;
+    virtual void formCreated(ui::Form& form) = 0;
+};
 
 // The services of the platform the program runs on; the real ones in the program, fakes in the tests.
 struct PlatformServices {
@@ -64,8 +73,7 @@ struct PlatformServices {
     platform::RegionalSettings regional;
     platform::HelpService& help;
     platform::ProgramStarter& programs; // the user's editor
-    // Called right after each window has been created, so that the renderer can make its widgets.
-    std::function<void(ui::Form&)> formCreated;
+    FormCreation& forms;
 };
 
 class Program {
@@ -78,7 +86,9 @@ class Program {
     };
     enum class Termination { Signal, SessionEnd };
 
-    explicit Program(PlatformServices services);
+    // Every read and write of the settings file and the log goes through `files`, which must outlive the
+    // program; the program uses it on the user-interface thread only.
+    Program(PlatformServices services, profile::Store& files);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -119,6 +129,8 @@ class Program {
     void createCostWindow();
     void createSettingsDialog();
     void createSelectionWindow();
+    // The objects of the charging, the connection and the log, each given what it calls at its creation.
+    void createConnectionParts();
     bool loadTariffLibrary();
     void reportMissingLibrary();
     void fillTariffLists();
@@ -127,9 +139,8 @@ class Program {
     // returned (core/charging_handlers.cpp).
     void runTick();
     void showHeldBoxes();
-    // The warning before the next unit and the monthly budget (core/charge_alert_handlers.cpp): wired with
+    // The warning before the next unit and the monthly budget (core/charge_alert_handlers.cpp): made with
     // the charging, switched on by their keys once the settings are loaded.
-    void wireChargeAlerts();
     void startChargeAlerts();
     void loadSettings();
     void costWindowShow();
@@ -159,6 +170,23 @@ class Program {
     void showPageHelp();
     void showHelpTopic(std::string_view topic);
 
+    // What the tracker, the charge meter and the log call in the program's other objects
+    // (core/program_calls.cpp).
+    class PartsCalls final : public ConnectionCalls, public UnitListener, public TotalsRecord {
+      public:
+        explicit PartsCalls(Program& program) : program_(program) {}
+        void chargeFirstUnit() override;
+        void playUnitSignal() override;
+        void writeLogLine() override;
+        void recordCharges() override;
+        void chargingEnded() override;
+        void unitCharged() override;
+        void recordTotals() override;
+
+      private:
+        Program& program_;
+    };
+
     // The boxes of the subsystems, counted like the program's own.
     class CountedDialogs final : public platform::DialogService {
       public:
@@ -173,7 +201,9 @@ class Program {
     };
 
     PlatformServices services_;
+    profile::Store& files_;
     CountedDialogs countedDialogs_{*this};
+    PartsCalls partsCalls_{*this};
     store::SettingsFile settingsFile_;
     PhoneBookEntries phoneBookEntries_;
     MeterState meter_;
@@ -181,6 +211,8 @@ class Program {
     std::unique_ptr<ui::CostWindow> cost_;
     std::unique_ptr<ui::SettingsDialog> settings_;
     std::unique_ptr<ui::SelectionWindow> selection_;
+    std::unique_ptr<UnitSignal> unitSignal_;
+    std::unique_ptr<ChargeDisplays> chargeDisplays_;
     std::unique_ptr<ChargeMeter> charge_;
     std::unique_ptr<UnitWarning> unitWarning_;
     std::unique_ptr<MonthlyBudget> budget_;

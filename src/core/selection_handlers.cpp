@@ -12,9 +12,7 @@ namespace quendal::core {
 namespace {
 
 void showChoice(const SelectionContext& c) {
-    if (c.showTariffArea) {
-        c.showTariffArea();
-    }
+    c.area.showTariffArea();
 }
 
 } // namespace

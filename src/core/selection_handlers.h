@@ -9,12 +9,11 @@
 
 #include "base/meter_state.h"
 #include "core/connection_tracker.h"
+#include "core/tariff_area_display.h"
 #include "store/settings_file.h"
 #include "ui/cost_window.h"
 #include "ui/selection_window.h"
 #include "ui/settings_dialog.h"
-
-#include <functional>
 
 namespace quendal::core {
 
@@ -26,7 +25,7 @@ struct SelectionContext {
     // The phone book's stored tariff areas.
     const store::SettingsFile& file;
     // The name of zoneIndex in the cost window, after every choice.
-    std::function<void()> showTariffArea;
+    TariffAreaDisplay& area;
 };
 
 // The destination becomes the selected phone book entry, with its stored tariff area (bounded to 0..15,

@@ -123,32 +123,34 @@ void Program::createSettingsDialog() {
 
 void Program::createSelectionWindow() {
     selection_ = std::make_unique<ui::SelectionWindow>(application_);
-    charge_ = std::make_unique<ChargeMeter>(meter_, services_.clock, tariffLibrary_, *cost_, *settings_,
-                                            countedDialogs_, services_.sound);
-    lines_ = std::make_unique<LineSensing>(meter_, services_.ports, countedDialogs_, *cost_, *settings_);
-    tracker_ = std::make_unique<ConnectionTracker>(meter_, services_.clock, *cost_, *settings_, *selection_,
-                                                   *lines_);
-    tracker_->calls.chargeFirstUnit = [this] {
-        charge_->chargeFirstUnit();
-    };
-    tracker_->calls.playUnitSignal = [this] {
-        charge_->playUnitSignal();
-    };
-    tracker_->calls.recordCharges = [this] {
-        saveValues();
-    };
+    createConnectionParts();
     connectTrackerHandlers(*tracker_, *lines_, *cost_, *settings_);
-    // The tariff area's name is the library's: the object that asks it comes with the charging handlers,
-    // before any connection can start.
-    connectSelectionHandlers({meter_, *cost_, *settings_, *selection_, settingsFile_,
-                              [this] {
-                                  if (tariffDayAndTime_ != nullptr) {
-                                      tariffDayAndTime_->showTariffArea();
-                                  }
-                              }},
+    connectSelectionHandlers({meter_, *cost_, *settings_, *selection_, settingsFile_, *tariffDayAndTime_},
                              *tracker_);
     wireConnectionLog();
     announceForm(*selection_);
+}
+
+// Each object is made after those it calls. The tariff library is loaded later; until then no call can
+// start, and nothing asks it.
+void Program::createConnectionParts() {
+    unitSignal_ = std::make_unique<UnitSignal>(meter_, settings_->WAVonImpuls, services_.sound);
+    chargeDisplays_ = std::make_unique<ChargeDisplays>(meter_, *cost_, *settings_);
+    charge_ = std::make_unique<ChargeMeter>(meter_, services_.clock, tariffLibrary_, *chargeDisplays_,
+                                            *unitSignal_, countedDialogs_, partsCalls_);
+    unitWarning_ = std::make_unique<UnitWarning>(meter_, *charge_, tariffLibrary_, cost_->RestZeitLabel,
+                                                 services_.notifier);
+    budget_ =
+        std::make_unique<MonthlyBudget>(meter_, services_.clock, cost_->Einkostenlabel, services_.notifier);
+    tariffDayAndTime_ = std::make_unique<TariffDayAndTime>(
+        meter_, services_.clock, tariffLibrary_, *cost_,
+        HolidayControls{settings_->FeierTagCheck, settings_->Feiertagsliste}, countedDialogs_,
+        services_.regional);
+    log_ = std::make_unique<ConnectionLog>(meter_, files_, services_.clock, services_.regional, *cost_,
+                                           *settings_, countedDialogs_, services_.programs, partsCalls_);
+    lines_ = std::make_unique<LineSensing>(meter_, services_.ports, countedDialogs_, *cost_, *settings_);
+    tracker_ = std::make_unique<ConnectionTracker>(meter_, services_.clock, *cost_, *settings_, *selection_,
+                                                   *lines_, partsCalls_);
 }
 
 bool Program::loadTariffLibrary() {

@@ -6,6 +6,7 @@
 // library's names of the tariff area and time and the unit length for them.
 
 #include "core/meter_status.h"
+#include "core/meter_status_now.h"
 #include "core/program.h"
 
 namespace quendal::core {
@@ -14,13 +15,7 @@ std::optional<std::string> Program::statusOf(platform::SingleInstance::StatusFor
     if (!application_.running() || tariffDayAndTime_ == nullptr) {
         return std::nullopt;
     }
-    // Before the first tick the meter holds the tariff time the settings load found, for midnight.
-    const std::int16_t timeIndex =
-        meter_.lastDate ? meter_.timeIndex : tariffDayAndTime_->tariffTimeAt(services_.clock.now());
-    const std::string area = tariffLibrary_.areaDesc(meter_.zoneIndex);
-    const std::string time = tariffLibrary_.timeDesc(timeIndex);
-    const TariffFacts tariff{area, time, tariffLibrary_.duration(meter_.zoneIndex, timeIndex)};
-    const MeterStatus status = meterStatus(meter_, services_.clock.monotonicNow(), tariff);
+    const MeterStatus status = meterStatusNow(meter_, services_.clock, tariffLibrary_, *tariffDayAndTime_);
     return format == platform::SingleInstance::StatusFormat::Json ? statusJson(status) : statusLine(status);
 }
 

@@ -17,7 +17,7 @@ void TariffDayAndTime::updateTariffDay(LocalDateTime today) {
 std::optional<std::int16_t> TariffDayAndTime::tariffDayOf(LocalDateTime today, BadLine badLine) const {
     const CalendarDate date = decodeDate(today);
     bool holiday = false;
-    if (settings_.FeierTagCheck.checked()) {
+    if (holidays_.FeierTagCheck.checked()) {
         const std::optional<bool> listed = holidayListNames(date, badLine);
         if (!listed) {
             return std::nullopt;
@@ -32,7 +32,7 @@ std::optional<std::int16_t> TariffDayAndTime::tariffDayOf(LocalDateTime today, B
 // Every item is read, also after a match, so that a bad line is reported whatever stands before it.
 std::optional<bool> TariffDayAndTime::holidayListNames(const CalendarDate& today, BadLine badLine) const {
     const store::HolidayLookup lookup =
-        store::lookUpHoliday(settings_.Feiertagsliste.items(), today, regional_);
+        store::lookUpHoliday(holidays_.Feiertagsliste.items(), today, regional_);
     if (lookup.invalidItem) {
         if (badLine == BadLine::Reported) {
             dialogs_.message(store::invalidHolidayDateText(*lookup.invalidItem), "Fehler",
@@ -70,7 +70,7 @@ void TariffDayAndTime::showTariffArea() {
 void TariffDayAndTime::FeierTagCheckClick() {
     updateTariffDay(clock_.now());
     updateTariffTime();
-    settings_.Feiertagsliste.setEnabled(settings_.FeierTagCheck.checked());
+    holidays_.Feiertagsliste.setEnabled(holidays_.FeierTagCheck.checked());
 }
 
 } // namespace quendal::core

@@ -10,24 +10,33 @@
 
 #include "base/date_time.h"
 #include "base/meter_state.h"
+#include "core/tariff_area_display.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/regional_settings.h"
 #include "tariff/tariff_library.h"
+#include "ui/controls/check_box.h"
+#include "ui/controls/list_box.h"
 #include "ui/cost_window.h"
-#include "ui/settings_dialog.h"
 
 #include <cstdint>
 #include <optional>
 
 namespace quendal::core {
 
-class TariffDayAndTime {
+// The holiday switch and the holiday list of the settings dialog.
+struct HolidayControls {
+    const ui::CheckBox& FeierTagCheck;
+    ui::ListBox& Feiertagsliste;
+};
+
+class TariffDayAndTime final : public TariffAreaDisplay {
   public:
+    // The names go to the cost window's Tariflabel and ZonenLabel.
     TariffDayAndTime(MeterState& meter, const platform::Clock& clock, const tariff::TariffLibrary& library,
-                     ui::CostWindow& cost, ui::SettingsDialog& settings, platform::DialogService& dialogs,
+                     ui::CostWindow& cost, HolidayControls holidays, platform::DialogService& dialogs,
                      const platform::RegionalSettings& regional)
-        : meter_(meter), clock_(clock), library_(library), cost_(cost), settings_(settings),
+        : meter_(meter), clock_(clock), library_(library), cost_(cost), holidays_(holidays),
           dialogs_(dialogs), regional_(regional) {}
 
     // dayIndex for the local date `today`, a holiday when holidays are considered and an item of the
@@ -39,7 +48,7 @@ class TariffDayAndTime {
     // Tariflabel: the name of timeIndex.
     void showTariffTime();
     // ZonenLabel: the name of zoneIndex. Every change of zoneIndex runs it.
-    void showTariffArea();
+    void showTariffArea() override;
     // The holiday switch: the tariff day and time anew, and the list usable exactly while it is on.
     void FeierTagCheckClick();
 
@@ -60,7 +69,7 @@ class TariffDayAndTime {
     const platform::Clock& clock_;
     const tariff::TariffLibrary& library_;
     ui::CostWindow& cost_;
-    ui::SettingsDialog& settings_;
+    HolidayControls holidays_;
     platform::DialogService& dialogs_;
     const platform::RegionalSettings& regional_;
 };

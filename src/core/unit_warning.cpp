@@ -38,7 +38,7 @@ bool UnitWarning::warnable(Duration left) const {
 // The notification goes when the unit begins.
 void UnitWarning::warn(Duration left) {
     warnedThisUnit_ = true;
-    cost_.RestZeitLabel.setWarning(true);
+    remainingTime_.setWarning(true);
     const std::int64_t seconds = secondsLeftShown(left);
     const std::string area = library_.loaded() ? library_.areaDesc(meter_.zoneIndex) : std::string();
     notifier_.notify(kUnitWarningTag,
@@ -49,12 +49,12 @@ void UnitWarning::warn(Duration left) {
 
 void UnitWarning::unitBegun() {
     warnedThisUnit_ = false;
-    cost_.RestZeitLabel.setWarning(false);
+    remainingTime_.setWarning(false);
 }
 
 void UnitWarning::callEnded() {
     warnedThisUnit_ = false;
-    cost_.RestZeitLabel.setWarning(false);
+    remainingTime_.setWarning(false);
 }
 
 } // namespace quendal::core

@@ -16,7 +16,7 @@
 #include "platform/notifier.h"
 #include "store/settings_file.h"
 #include "tariff/tariff_library.h"
-#include "ui/cost_window.h"
+#include "ui/controls/label.h"
 
 #include <cstdint>
 
@@ -30,9 +30,11 @@ int readWarnBeforeUnit(const store::SettingsFile& file);
 
 class UnitWarning {
   public:
+    // RestZeitLabel is the remaining time, which takes the warning colour.
     UnitWarning(const MeterState& meter, const ChargeMeter& charge, const tariff::TariffLibrary& library,
-                ui::CostWindow& cost, platform::Notifier& notifier)
-        : meter_(meter), charge_(charge), library_(library), cost_(cost), notifier_(notifier) {}
+                ui::Label& RestZeitLabel, platform::Notifier& notifier)
+        : meter_(meter), charge_(charge), library_(library), remainingTime_(RestZeitLabel),
+          notifier_(notifier) {}
 
     // The lead in whole seconds; 0 switches the warning off.
     void setLeadSeconds(int seconds) { leadSeconds_ = seconds; }
@@ -52,7 +54,7 @@ class UnitWarning {
     const MeterState& meter_;
     const ChargeMeter& charge_;
     const tariff::TariffLibrary& library_;
-    ui::CostWindow& cost_;
+    ui::Label& remainingTime_;
     platform::Notifier& notifier_;
     int leadSeconds_ = 0;
     bool warnedThisUnit_ = false;

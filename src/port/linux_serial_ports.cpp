@@ -60,14 +60,15 @@ std::uint16_t standInAddress(int port) {
     return static_cast<std::uint16_t>(0xFF00 + 8 * (port - 1));
 }
 
-LinuxSerialPorts::LinuxSerialPorts(std::filesystem::path settingsFile, const LinuxPortOptions& options)
-    : settingsFile_(std::move(settingsFile)), paths_(options.paths), now_(options.now),
+LinuxSerialPorts::LinuxSerialPorts(profile::Store& files, std::filesystem::path settingsFile,
+                                   const LinuxPortOptions& options)
+    : files_(files), settingsFile_(std::move(settingsFile)), paths_(options.paths), now_(options.now),
       worker_(options.paths, options.mode, options.now, options.openDevice) {}
 
 std::filesystem::path LinuxSerialPorts::devicePath(int port) const {
     const std::string key = "COM" + std::to_string(port);
     const std::filesystem::path fallback = paths_.dev / ("ttyS" + std::to_string(port - 1));
-    const std::string device = profile::readString(settingsFile_, "Devices", key, fallback.string());
+    const std::string device = files_.readString(settingsFile_, "Devices", key, fallback.string());
     return device.empty() ? fallback : std::filesystem::path(device);
 }
 

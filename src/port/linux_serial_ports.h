@@ -23,6 +23,7 @@
 #include "port/linux_system_paths.h"
 #include "port/port_hardware.h"
 #include "port/watch_worker.h"
+#include "store/profile.h"
 
 #include <array>
 #include <filesystem>
@@ -42,7 +43,9 @@ struct LinuxPortOptions {
 
 class LinuxSerialPorts final : public PortHardware {
   public:
-    explicit LinuxSerialPorts(std::filesystem::path settingsFile, const LinuxPortOptions& options = {});
+    // The settings file is read through `files`, the program's profile store, which must outlive the ports.
+    LinuxSerialPorts(profile::Store& files, std::filesystem::path settingsFile,
+                     const LinuxPortOptions& options = {});
 
     std::uint16_t biosWord(int port) const override;
     std::uint8_t readPort(std::uint16_t address) override;
@@ -67,6 +70,7 @@ class LinuxSerialPorts final : public PortHardware {
     std::uint16_t presentAddress(int port, const std::filesystem::path& configured) const;
     const PortView& sample(int port);
 
+    profile::Store& files_;
     std::filesystem::path settingsFile_;
     LinuxSystemPaths paths_;
     SteadyClock now_;

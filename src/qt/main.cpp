@@ -37,6 +37,7 @@
 #include "qt/status_command.h"
 #include "qt/tariff_command.h"
 #include "qt/termination_signals.h"
+#include "store/profile.h"
 #include "store/program_files.h"
 
 #include <cstdio>
@@ -50,13 +51,20 @@
 
 namespace {
 
-std::unique_ptr<quendal::port::PortHardware> makePorts(bool simulate,
-                                                       const quendal::platform::ProgramPaths& paths) {
+std::unique_ptr<quendal::port::PortHardware>
+makePorts(bool simulate, const quendal::platform::ProgramPaths& paths, quendal::profile::Store& files) {
     if (simulate) {
         return std::make_unique<quendal::port::SimulatedModems>(paths.directory);
     }
-    return std::make_unique<quendal::port::LinuxSerialPorts>(quendal::store::settingsPath(paths));
+    return std::make_unique<quendal::port::LinuxSerialPorts>(files, quendal::store::settingsPath(paths));
 }
+
+// Each window is rendered as soon as it is created, so that its timer runs from then on. The renderer needs
+// the program's application, so it comes right after the program, before start-up creates a window.
+struct RenderOnCreation final : quendal::core::FormCreation {
+    void formCreated(quendal::ui::Form& form) override { renderer->render(form); }
+    quendal::qt::FormRenderer* renderer = nullptr;
+};
 
 // Where the installation rules put the program's files, relative to the installation's prefix.
 const quendal::platform::InstallationDirs kInstallationDirs{QUENDAL_INSTALL_BINDIR, QUENDAL_INSTALL_LIBDIR,
@@ -102,20 +110,20 @@ int run(int& argc, char** argv, const quendal::platform::ProgramPaths& paths,
     qt::QtSingleInstance instance(paths.directory);
     qt::QtProcess process;
     process.setCleanUp([&instance] { instance.release(); });
-    const std::unique_ptr<port::PortHardware> ports = makePorts(line.simulate, paths);
+    // The one store of the profile files, read and written on this (the user-interface) thread only.
+    profile::Store files;
+    const std::unique_ptr<port::PortHardware> ports = makePorts(line.simulate, paths, files);
     qt::AsyncSound sound(std::make_unique<qt::CanberraBackend>());
     qt::DBusNotifier notifier;
     qt::QtHelpViewer help;
     platform::PosixProgramStarter programs;
 
-    qt::FormRenderer* renderer = nullptr;
+    RenderOnCreation forms;
     core::Program program({clock, dialogs, modules, instance, *ports, process, sound, notifier, paths,
-                           qt::systemMetrics(), qt::systemRegionalSettings(), help, programs,
-                           [&renderer](ui::Form& form) {
-                               renderer->render(form);
-                           }});
+                           qt::systemMetrics(), qt::systemRegionalSettings(), help, programs, forms},
+                          files);
     qt::FormRenderer formRenderer(program.application());
-    renderer = &formRenderer;
+    forms.renderer = &formRenderer;
 
     // Installed before start-up, so that a signal while a start-up box is open is held, not lost.
     qt::TerminationSignals terminations;

@@ -26,7 +26,9 @@ int printReport(const platform::CommandLine& line, const platform::ProgramPaths&
         return core::kExitBadCommandLine;
     }
 
-    const std::filesystem::path log = store::logPath(store::SettingsFile(store::settingsPath(paths)), paths);
+    profile::Store files;
+    const std::filesystem::path log =
+        store::logPath(store::SettingsFile(files, store::settingsPath(paths)), paths);
     store::ConnectionLog read = store::readConnectionLog(log, regional);
     if (read.state == store::ConnectionLog::State::Missing) {
         platform::writeStandardError("Es existiert (noch) keine Logdatei: " + log.string());

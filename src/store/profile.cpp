@@ -25,20 +25,19 @@ struct FoundSection {
     const detail::Section* section = nullptr;
 };
 
-FoundSection currentSection(const std::filesystem::path& file, std::string_view section) {
+FoundSection currentSection(detail::FileCache& files, const std::filesystem::path& file,
+                            std::string_view section) {
     FileState state{};
-    const Document* document = detail::currentDocument(file, state);
+    const Document* document = files.currentDocument(file, state);
     if (document == nullptr) {
         return {};
     }
     return {document, document->findSection(section)};
 }
 
-} // namespace
-
-std::string readString(const std::filesystem::path& file, std::string_view section, std::string_view key,
-                       std::string_view defaultValue) {
-    const auto [document, found] = currentSection(file, section);
+std::string readStringIn(detail::FileCache& files, const std::filesystem::path& file,
+                         std::string_view section, std::string_view key, std::string_view defaultValue) {
+    const auto [document, found] = currentSection(files, file, section);
     if (found == nullptr) {
         return std::string(defaultValue);
     }
@@ -49,8 +48,9 @@ std::string readString(const std::filesystem::path& file, std::string_view secti
     return detail::readValue(*document, *line);
 }
 
-std::vector<std::string> keyNames(const std::filesystem::path& file, std::string_view section) {
-    const auto [document, found] = currentSection(file, section);
+std::vector<std::string> keyNamesIn(detail::FileCache& files, const std::filesystem::path& file,
+                                    std::string_view section) {
+    const auto [document, found] = currentSection(files, file, section);
     if (found == nullptr) {
         return {};
     }
@@ -63,12 +63,9 @@ std::vector<std::string> keyNames(const std::filesystem::path& file, std::string
     return names;
 }
 
-bool hasSection(const std::filesystem::path& file, std::string_view section) {
-    return currentSection(file, section).section != nullptr;
-}
-
-std::vector<KeyValue> readSection(const std::filesystem::path& file, std::string_view section) {
-    const auto [document, found] = currentSection(file, section);
+std::vector<KeyValue> readSectionIn(detail::FileCache& files, const std::filesystem::path& file,
+                                    std::string_view section) {
+    const auto [document, found] = currentSection(files, file, section);
     if (found == nullptr) {
         return {};
     }
@@ -80,6 +77,29 @@ std::vector<KeyValue> readSection(const std::filesystem::path& file, std::string
             {std::string(document->keyName(line, storage)), detail::readValue(*document, line)});
     }
     return entries;
+}
+
+} // namespace
+
+std::string readString(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                       std::string_view defaultValue) {
+    detail::FileCache once;
+    return readStringIn(once, file, section, key, defaultValue);
+}
+
+std::vector<std::string> keyNames(const std::filesystem::path& file, std::string_view section) {
+    detail::FileCache once;
+    return keyNamesIn(once, file, section);
+}
+
+bool hasSection(const std::filesystem::path& file, std::string_view section) {
+    detail::FileCache once;
+    return currentSection(once, file, section).section != nullptr;
+}
+
+std::vector<KeyValue> readSection(const std::filesystem::path& file, std::string_view section) {
+    detail::FileCache once;
+    return readSectionIn(once, file, section);
 }
 
 void writeString(const std::filesystem::path& file, std::string_view section, std::string_view key,
@@ -95,11 +115,20 @@ void Batch::writeString(std::string_view section, std::string_view key, std::str
 }
 
 void Batch::commit() {
+    if (store_ != nullptr) {
+        commitThrough(*store_->files_);
+    } else {
+        detail::FileCache once;
+        commitThrough(once);
+    }
+}
+
+void Batch::commitThrough(detail::FileCache& files) {
     if (values_.empty()) {
         return;
     }
     FileState state{};
-    const Document* document = detail::currentDocument(file_, state);
+    const Document* document = files.currentDocument(file_, state);
     if (state == FileState::NotRegular || state == FileState::Unreadable) {
         throw WriteError(file_); // never replace a file whose old content could not be read
     }
@@ -108,12 +137,39 @@ void Batch::commit() {
         detail::applyWrites(document != nullptr ? *document : empty, values_);
     if (written) { // (none when nothing changes: the file stays untouched)
         if (detail::replaceFile(file_, written->document.content)) {
-            detail::forget(file_);
+            files.forget(file_);
             throw WriteError(file_);
         }
-        detail::rememberWrite(file_, std::move(written->document), written->indexed);
+        files.rememberWrite(file_, std::move(written->document), written->indexed);
     }
     values_.clear();
+}
+
+Store::Store() : files_(std::make_unique<detail::FileCache>()) {}
+Store::~Store() = default;
+
+std::string Store::readString(const std::filesystem::path& file, std::string_view section,
+                              std::string_view key, std::string_view defaultValue) {
+    return readStringIn(*files_, file, section, key, defaultValue);
+}
+
+std::vector<std::string> Store::keyNames(const std::filesystem::path& file, std::string_view section) {
+    return keyNamesIn(*files_, file, section);
+}
+
+bool Store::hasSection(const std::filesystem::path& file, std::string_view section) {
+    return currentSection(*files_, file, section).section != nullptr;
+}
+
+std::vector<KeyValue> Store::readSection(const std::filesystem::path& file, std::string_view section) {
+    return readSectionIn(*files_, file, section);
+}
+
+void Store::writeString(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                        std::string_view value) {
+    Batch batch(*this, file);
+    batch.writeString(section, key, value);
+    batch.commit();
 }
 
 } // namespace quendal::profile

@@ -15,16 +15,24 @@
 // (umlauts included); the first matching section and the first matching key win. Text is UTF-8; a line
 // that is not valid UTF-8 is read as Windows-1252.
 //
-// Reading is cached per file (by the path as given) and revalidated with stat at every call. A write
-// replaces the file as a whole through a temporary file and rename(2): it never leaves a torn file.
+// The free functions read the file anew at every call and keep nothing between calls. A Store, owned by
+// the one that reads and writes the files (the program owns one), keeps each file's parsed copy (by the
+// path as given), revalidated with stat at every call, so that many reads of a file cost one read of it.
+// A write replaces the file as a whole through a temporary file and rename(2): it never leaves a torn
+// file.
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quendal::profile {
+
+namespace detail {
+class FileCache;
+}
 
 // The value of key in section, without surrounding blanks and enclosing quotes, at most 255
 // characters; defaultValue (whole) when the file, the section or the key is missing. A key that stands
@@ -64,9 +72,13 @@ struct Assignment {
 // Several values of several sections written in one replace of the file. commit leaves the file as the
 // same writeString calls, in the order of the batch, would leave it, but replaces it once; a batch that
 // changes nothing leaves the file untouched.
+class Store;
 class Batch {
   public:
+    // A batch whose commit reads the file anew.
     explicit Batch(std::filesystem::path file) : file_(std::move(file)) {}
+    // A batch written through `store`, which takes the written text as the file's copy.
+    Batch(Store& store, std::filesystem::path file) : store_(&store), file_(std::move(file)) {}
 
     // Adds a value to the batch; the file is not touched until commit.
     void writeString(std::string_view section, std::string_view key, std::string_view value);
@@ -75,8 +87,36 @@ class Batch {
     void commit();
 
   private:
+    void commitThrough(detail::FileCache& files);
+
+    Store* store_ = nullptr;
     std::filesystem::path file_;
     std::vector<Assignment> values_;
+};
+
+// The functions above with the parsed copies of up to 8 files kept between calls: each call looks at the
+// file with stat and reads it again only when it changed (a change within the same tick of the file
+// clock is caught by comparing the bytes), so a phone book of thousands of entries is read once. Each
+// owner has its own store; a store is not locked and belongs to one thread (the program's store to the
+// user-interface thread).
+class Store {
+  public:
+    Store();
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    std::string readString(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                           std::string_view defaultValue);
+    std::vector<std::string> keyNames(const std::filesystem::path& file, std::string_view section);
+    bool hasSection(const std::filesystem::path& file, std::string_view section);
+    std::vector<KeyValue> readSection(const std::filesystem::path& file, std::string_view section);
+    void writeString(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                     std::string_view value);
+
+  private:
+    friend class Batch;
+    std::unique_ptr<detail::FileCache> files_;
 };
 
 class WriteError : public std::runtime_error {

@@ -67,59 +67,12 @@ bool isRacy(const Identity& identity, const timespec& readStart) {
     return !(identity.changed < readStart) && identity.changed < horizon;
 }
 
-struct Entry {
-    std::string path;
-    Identity identity;
-    bool racy = false;
-    std::uint64_t lastUse = 0;
-    Document document;
-    // False after a write: document holds the written text, parsed at the next access (a close writes
-    // the settings and never reads them again).
-    bool parsed = true;
-};
-
-Document& parsedDocument(Entry& entry) {
-    if (!entry.parsed) {
-        entry.document = parse(std::move(entry.document.content));
-        entry.parsed = true;
+Document& parsedDocument(Document& document, bool& parsed) {
+    if (!parsed) {
+        document = parse(std::move(document.content));
+        parsed = true;
     }
-    return entry.document;
-}
-
-struct Cache {
-    std::vector<Entry> entries;
-    std::uint64_t uses = 0;
-
-    Entry* find(const std::string& path) {
-        for (Entry& entry : entries) {
-            if (entry.path == path) {
-                entry.lastUse = ++uses;
-                return &entry;
-            }
-        }
-        return nullptr;
-    }
-
-    Entry& add(const std::string& path) {
-        if (entries.size() >= kMaxCachedFiles) {
-            entries.erase(
-                std::min_element(entries.begin(), entries.end(),
-                                 [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; }));
-        }
-        Entry& entry = entries.emplace_back();
-        entry.path = path;
-        entry.lastUse = ++uses;
-        return entry;
-    }
-
-    void drop(const std::string& path) {
-        std::erase_if(entries, [&](const Entry& entry) { return entry.path == path; });
-    }
-};
-
-Cache& cache() {
-    static Cache instance;
-    return instance;
+    return document;
 }
 
 FileState stateOf(store::FileRead read) {
@@ -136,24 +89,63 @@ FileState stateOf(store::FileRead read) {
 
 } // namespace
 
-const Document* currentDocument(const std::filesystem::path& file, FileState& state) {
-    Cache& files = cache();
+struct FileCache::Entry {
+    std::string path;
+    Identity identity;
+    bool racy = false;
+    std::uint64_t lastUse = 0;
+    Document document;
+    // False after a write: document holds the written text, parsed at the next access (a close writes
+    // the settings and never reads them again).
+    bool parsed = true;
+};
+
+FileCache::FileCache() = default;
+FileCache::~FileCache() = default;
+
+FileCache::Entry* FileCache::find(const std::string& path) {
+    for (Entry& entry : entries_) {
+        if (entry.path == path) {
+            entry.lastUse = ++uses_;
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+FileCache::Entry& FileCache::add(const std::string& path) {
+    if (entries_.size() >= kMaxCachedFiles) {
+        entries_.erase(std::min_element(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+            return a.lastUse < b.lastUse;
+        }));
+    }
+    Entry& entry = entries_.emplace_back();
+    entry.path = path;
+    entry.lastUse = ++uses_;
+    return entry;
+}
+
+void FileCache::drop(const std::string& path) {
+    std::erase_if(entries_, [&](const Entry& entry) { return entry.path == path; });
+}
+
+const Document* FileCache::currentDocument(const std::filesystem::path& file, FileState& state) {
     const std::string& path = file.native();
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
         state = stateOf(store::fileReadOfError(errno));
-        files.drop(path);
+        drop(path);
         return nullptr;
     }
     if (!S_ISREG(status.st_mode)) {
         state = FileState::NotRegular;
-        files.drop(path);
+        drop(path);
         return nullptr;
     }
-    Entry* entry = files.find(path);
+    Entry* entry = find(path);
     if (entry != nullptr && !entry->racy && entry->identity == identityOf(status)) {
         state = FileState::Present;
-        return &parsedDocument(*entry);
+        return &parsedDocument(entry->document, entry->parsed);
     }
 
     const timespec readStart = fileClockNow();
@@ -161,13 +153,13 @@ const Document* currentDocument(const std::filesystem::path& file, FileState& st
     struct stat opened {};
     state = stateOf(store::readFoundFile(file, content, opened));
     if (state != FileState::Present) {
-        files.drop(path);
+        drop(path);
         return nullptr;
     }
 
     const Identity identity = identityOf(opened);
     if (entry == nullptr) {
-        entry = &files.add(path);
+        entry = &add(path);
     }
     entry->identity = identity;
     entry->racy = isRacy(identity, readStart);
@@ -175,21 +167,20 @@ const Document* currentDocument(const std::filesystem::path& file, FileState& st
         entry->document = parse(std::move(content));
         entry->parsed = true;
     }
-    return &parsedDocument(*entry);
+    return &parsedDocument(entry->document, entry->parsed);
 }
 
-void rememberWrite(const std::filesystem::path& file, Document document, bool indexed) {
-    Cache& files = cache();
+void FileCache::rememberWrite(const std::filesystem::path& file, Document document, bool indexed) {
     const std::string& path = file.native();
     const timespec readStart = fileClockNow();
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        files.drop(path);
+        drop(path);
         return;
     }
-    Entry* entry = files.find(path);
+    Entry* entry = find(path);
     if (entry == nullptr) {
-        entry = &files.add(path);
+        entry = &add(path);
     }
     entry->identity = identityOf(status);
     entry->racy = isRacy(entry->identity, readStart);
@@ -197,8 +188,8 @@ void rememberWrite(const std::filesystem::path& file, Document document, bool in
     entry->parsed = indexed;
 }
 
-void forget(const std::filesystem::path& file) {
-    cache().drop(file.native());
+void FileCache::forget(const std::filesystem::path& file) {
+    drop(file.native());
 }
 
 } // namespace quendal::profile::detail

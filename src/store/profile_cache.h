@@ -4,13 +4,15 @@
 
 #pragma once
 
-// The parsed profile files, kept per path (as the caller gives it) and revalidated with stat at every
-// access. Single-threaded: the program reads and writes its files on the user-interface thread only.
+// The parsed profile files of one store (profile::Store), kept per path (as the caller gives it) and
+// revalidated with stat at every access. Not locked: a cache belongs to the one thread of its store.
 
 #include "store/profile_format.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace quendal::profile::detail {
 
@@ -21,14 +23,32 @@ enum class FileState {
     Unreadable, // there, but it cannot be read (permissions, a loop of symbolic links, an I/O error)
 };
 
-// The file's document as it is now on disk; null unless state is Present. The pointer stays valid
-// until the next call of a function of this header.
-const Document* currentDocument(const std::filesystem::path& file, FileState& state);
+class FileCache {
+  public:
+    FileCache();
+    ~FileCache();
+    FileCache(const FileCache&) = delete;
+    FileCache& operator=(const FileCache&) = delete;
 
-// After a successful write of a document's content to file: the cache takes it as the file's document,
-// its index as it stands when `indexed`, else parsed when it is next needed.
-void rememberWrite(const std::filesystem::path& file, Document document, bool indexed);
-// After a failed write: the next read looks at the file anew.
-void forget(const std::filesystem::path& file);
+    // The file's document as it is now on disk; null unless state is Present. The pointer stays valid
+    // until the next call of a member of this cache.
+    const Document* currentDocument(const std::filesystem::path& file, FileState& state);
+
+    // After a successful write of a document's content to file: the cache takes it as the file's
+    // document, its index as it stands when `indexed`, else parsed when it is next needed.
+    void rememberWrite(const std::filesystem::path& file, Document document, bool indexed);
+    // After a failed write: the next read looks at the file anew.
+    void forget(const std::filesystem::path& file);
+
+  private:
+    struct Entry;
+
+    Entry* find(const std::string& path);
+    Entry& add(const std::string& path);
+    void drop(const std::string& path);
+
+    std::vector<Entry> entries_;
+    std::uint64_t uses_ = 0;
+};
 
 } // namespace quendal::profile::detail

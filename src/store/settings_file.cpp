@@ -59,7 +59,7 @@ std::optional<std::int32_t> parseAmount(std::string_view text) {
 
 std::string SettingsFile::readText(std::string_view section, std::string_view key,
                                    std::string_view defaultValue) const {
-    return profile::readString(file_, section, key, defaultValue);
+    return store_.readString(file_, section, key, defaultValue);
 }
 
 std::int32_t SettingsFile::readInteger(std::string_view section, std::string_view key,
@@ -88,7 +88,7 @@ std::int32_t SettingsFile::readBoundedInteger(std::string_view section, std::str
 }
 
 void SettingsFile::writeText(std::string_view section, std::string_view key, std::string_view value) const {
-    profile::writeString(file_, section, key, value);
+    store_.writeString(file_, section, key, value);
 }
 
 void SettingsFile::writeInteger(std::string_view section, std::string_view key, std::int32_t value) const {
@@ -97,6 +97,14 @@ void SettingsFile::writeInteger(std::string_view section, std::string_view key, 
 
 void SettingsFile::writeFlag(std::string_view section, std::string_view key, bool value) const {
     writeText(section, key, flagText(value));
+}
+
+std::vector<profile::KeyValue> SettingsFile::readSection(std::string_view section) const {
+    return store_.readSection(file_, section);
+}
+
+bool SettingsFile::hasSection(std::string_view section) const {
+    return store_.hasSection(file_, section);
 }
 
 void SettingsBatch::writeText(std::string_view section, std::string_view key, std::string_view value) {

@@ -4,9 +4,9 @@
 
 #pragma once
 
-// Typed access to the settings file quendal.INI: every read has a default and never fails; every write goes
-// to the file at once (profile::WriteError when the file cannot be written), or, gathered in a
-// SettingsBatch, all of them in one replace of the file.
+// Typed access to the settings file quendal.INI through the owner's profile store: every read has a default
+// and never fails; every write goes to the file at once (profile::WriteError when the file cannot be
+// written), or, gathered in a SettingsBatch, all of them in one replace of the file.
 
 #include "store/profile.h"
 
@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quendal::store {
 
@@ -27,8 +28,10 @@ std::optional<std::int32_t> parseAmount(std::string_view text);
 
 class SettingsFile {
   public:
-    explicit SettingsFile(std::filesystem::path file) : file_(std::move(file)) {}
+    // The store must outlive the settings file.
+    SettingsFile(profile::Store& store, std::filesystem::path file) : store_(store), file_(std::move(file)) {}
     const std::filesystem::path& path() const { return file_; }
+    profile::Store& store() const { return store_; }
 
     std::string readText(std::string_view section, std::string_view key, std::string_view defaultValue) const;
     // A text that is no integer gives the default.
@@ -44,7 +47,13 @@ class SettingsFile {
     void writeInteger(std::string_view section, std::string_view key, std::int32_t value) const;
     void writeFlag(std::string_view section, std::string_view key, bool value) const;
 
+    // The section's keys with their values, and whether the file holds the section (profile::readSection,
+    // profile::hasSection).
+    std::vector<profile::KeyValue> readSection(std::string_view section) const;
+    bool hasSection(std::string_view section) const;
+
   private:
+    profile::Store& store_;
     std::filesystem::path file_;
 };
 
@@ -52,7 +61,7 @@ class SettingsFile {
 // writes of SettingsFile, in the same order, would leave.
 class SettingsBatch {
   public:
-    explicit SettingsBatch(const SettingsFile& file) : batch_(file.path()) {}
+    explicit SettingsBatch(const SettingsFile& file) : batch_(file.store(), file.path()) {}
 
     void writeText(std::string_view section, std::string_view key, std::string_view value);
     void writeInteger(std::string_view section, std::string_view key, std::int32_t value);

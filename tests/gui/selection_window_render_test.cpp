@@ -52,7 +52,8 @@ class SelectionWindowRenderTest : public ::testing::Test {
     ui::SelectionWindow selection{application};
     MeterState meter;
     testing::TempDir home;
-    store::SettingsFile phoneBook{home / "quendal.INI"}; // the entries' areas: none stored
+    profile::Store files;
+    store::SettingsFile phoneBook{files, home / "quendal.INI"}; // the entries' areas: none stored
     int okClicks = 0;
     FormRenderer renderer{application}; // last: destroyed before the forms
 };

@@ -5,23 +5,17 @@
 #pragma once
 
 // A running program on a chosen port, driven by the fake clock and the tick fired by hand, for the tests
-// of the charging: calls are begun and their selections ended through the connection tracker.
+// of the charging that go through the whole program (its tick with the held boxes, its settings dialog,
+// its wiring): calls are begun and their selections ended through the connection tracker. The charge
+// meter's own tests construct it without a program (support/charging_world.h).
 
+#include "support/charging_times.h"
 #include "support/program_fixture.h"
 
 namespace quendal::testing {
 
-class ChargingTest : public ProgramTest {
+class ChargingTest : public ProgramTest, public ChargingTimes {
   protected:
-    // 19 December 1996, a Thursday, at the given local time.
-    static LocalDateTime at(int hour, int minute, int second, int millisecond = 0) {
-        return encodeDate(1996, 12, 19) + encodeTime(hour, minute, second, millisecond);
-    }
-    static Duration seconds(double count) {
-        return std::chrono::round<Duration>(std::chrono::duration<double>(count));
-    }
-    static double inSeconds(Duration duration) { return std::chrono::duration<double>(duration).count(); }
-
     // Starts the program and chooses a port, so that the tick goes past the date and minute tracking.
     core::Program& running() {
         core::Program& p = program();

@@ -21,9 +21,8 @@ core::Program& ProgramTest::program() {
         platform::ProgramPaths paths{home.path(), home / "quendal"};
         program_ = std::make_unique<core::Program>(
             core::PlatformServices{clock, dialogs, *moduleLoader, instance, ports, process, sound, notifier,
-                                   paths, metrics, regional, help, programs, [this](ui::Form& form) {
-                                       events.push_back("window " + form.name());
-                                   }});
+                                   paths, metrics, regional, help, programs, forms},
+            files);
     }
     return *program_;
 }

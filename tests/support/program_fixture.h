@@ -25,6 +25,16 @@
 
 namespace quendal::testing {
 
+// Each created window as "window <name>" in the events.
+class RecordedForms final : public core::FormCreation {
+  public:
+    explicit RecordedForms(std::vector<std::string>& events) : events_(events) {}
+    void formCreated(ui::Form& form) override { events_.push_back("window " + form.name()); }
+
+  private:
+    std::vector<std::string>& events_;
+};
+
 class ProgramTest : public ::testing::Test {
   protected:
     ProgramTest();
@@ -38,6 +48,7 @@ class ProgramTest : public ::testing::Test {
     std::filesystem::path iniPath() const { return home / "quendal.INI"; }
 
     TempDir home;
+    profile::Store files; // the program's, of this test alone
     platform::ManualClock clock{encodeDate(1996, 12, 19) + encodeTime(14, 3, 0)};
     ScriptedDialogs dialogs;
     FakeModuleLoader modules;
@@ -52,6 +63,7 @@ class ProgramTest : public ::testing::Test {
     platform::SystemMetrics metrics;
     platform::RegionalSettings regional = platform::RegionalSettings::german();
     std::vector<std::string> events; // what happened, in order: created windows, library loads, boxes
+    RecordedForms forms{events};
 
   private:
     std::unique_ptr<core::Program> program_;

@@ -14,26 +14,13 @@ namespace quendal::testing {
 TrackerWorld::TrackerWorld() {
     meter.lastMinute = 256;
     core::connectTrackerHandlers(tracker, lines, cost, settings);
-    core::connectSelectionHandlers({meter, cost, settings, selection, file,
-                                    [this] {
-                                        shownAreas.push_back(meter.zoneIndex);
-                                    }},
-                                   tracker);
+    core::connectSelectionHandlers({meter, cost, settings, selection, file, areas}, tracker);
     // The settings dialog's show and hide steps, as the program sets them.
     settings.onShow = [this] {
         core::blockStartControls(cost);
     };
     settings.onHide = [this] {
         core::freeStartControls(cost, settings);
-    };
-    tracker.calls.playUnitSignal = [this] {
-        calls.push_back("signal");
-    };
-    tracker.calls.chargeFirstUnit = [this] {
-        calls.push_back("first unit");
-    };
-    tracker.calls.writeLogLine = [this] {
-        calls.push_back("log line");
     };
     port::detectPorts(meter, ports);
     settings.CDDelay.setText("11"); // the default of the settings load

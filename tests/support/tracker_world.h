@@ -13,6 +13,7 @@
 #include "base/meter_state.h"
 #include "core/connection_tracker.h"
 #include "core/line_sensing.h"
+#include "core/tariff_area_display.h"
 #include "platform/clock.h"
 #include "store/settings_file.h"
 #include "support/fake_port_hardware.h"
@@ -24,6 +25,7 @@
 #include "ui/settings_dialog.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,37 @@ namespace quendal::testing {
 inline constexpr std::uint8_t kCallMsr = 0xB0;
 inline constexpr std::uint8_t kCallMcr = 0x03;
 inline constexpr std::uint8_t kCallLsr = 0x60;
+
+// The operations of the charge meter and the log that the tracker calls: the start's signal, the first
+// unit and the log line are recorded in order; `atSignal` runs at the signal when set.
+class RecordedCalls final : public core::ConnectionCalls {
+  public:
+    void chargeFirstUnit() override { calls.push_back("first unit"); }
+    void playUnitSignal() override {
+        calls.push_back("signal");
+        if (atSignal) {
+            atSignal();
+        }
+    }
+    void writeLogLine() override { calls.push_back("log line"); }
+    void recordCharges() override {}
+    void chargingEnded() override {}
+
+    std::vector<std::string> calls;
+    std::function<void()> atSignal;
+};
+
+// zoneIndex at each display of the tariff area.
+class RecordedAreas final : public core::TariffAreaDisplay {
+  public:
+    explicit RecordedAreas(const MeterState& meter) : meter_(meter) {}
+    void showTariffArea() override { shown.push_back(meter_.zoneIndex); }
+
+    std::vector<int> shown;
+
+  private:
+    const MeterState& meter_;
+};
 
 struct TrackerWorld {
     TrackerWorld();
@@ -54,7 +87,8 @@ struct TrackerWorld {
     void passDeadline();
 
     TempDir home;
-    store::SettingsFile file{home / "quendal.INI"};
+    profile::Store files;
+    store::SettingsFile file{files, home / "quendal.INI"};
     ui::Application application;
     ui::CostWindow cost{application};
     ui::SettingsDialog settings{application};
@@ -63,10 +97,12 @@ struct TrackerWorld {
     platform::ManualClock clock{encodeDate(1996, 12, 19) + encodeTime(14, 3, 0)};
     FakePorts ports;
     ScriptedDialogs dialogs;
+    RecordedCalls recorded;
+    RecordedAreas areas{meter};
+    std::vector<std::string>& calls = recorded.calls; // "signal", "first unit", "log line", in order
+    std::vector<int>& shownAreas = areas.shown;       // zoneIndex at each tariff area display
     core::LineSensing lines{meter, ports, dialogs, cost, settings};
-    core::ConnectionTracker tracker{meter, clock, cost, settings, selection, lines};
-    std::vector<std::string> calls; // "signal", "first unit", "log line", in order
-    std::vector<int> shownAreas;    // zoneIndex at each tariff area display
+    core::ConnectionTracker tracker{meter, clock, cost, settings, selection, lines, recorded};
 };
 
 } // namespace quendal::testing

@@ -2,24 +2,23 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The charge meter through the running program: calls begun and their selections ended through the
-// connection tracker, the tick fired by hand on the fake clock.
+// The charge meter, constructed with the tracker and the tick as the program composes them: calls begun
+// and their selections ended through the connection tracker, the tick fired by hand on the fake clock.
 
 #include "core/charge_meter.h"
-#include "support/charging_fixture.h"
+#include "support/charging_world.h"
 
 #include <sys/stat.h>
 
 namespace quendal::testing {
 namespace {
 
-class ChargeMeter : public ChargingTest {
+class ChargeMeter : public ChargingWorldTest {
   protected:
     ChargeMeter() { writeFile(home / "quendal.WAV", "RIFF"); }
-    // Units charged since the start, at the fake library's 12 Pf.
-    // The units of the call now charged (the first unit replaces the last call's amount).
+    // The units of the call now charged at the fake library's 12 Pf (the first unit replaces the last
+    // call's amount).
     int units() { return meter().currentAmount / 12; }
-    ui::SettingsDialog& settings() { return program().settingsDialog(); }
 };
 
 TEST_F(ChargeMeter, FirstUnitCountsFromTheStartAndEachFurtherOneFallsDueAUnitLaterExactly) {
@@ -78,8 +77,7 @@ TEST_F(ChargeMeter, AUnitIsDueAtItsMomentExactlyNotAFractionOfAMillisecondBefore
         tick();
         EXPECT_EQ(units(), 1) << inSeconds(early);
         EXPECT_EQ(cost().RestZeitLabel.text(), "1 s");
-        EXPECT_EQ(*instance.statusHandler(platform::SingleInstance::StatusFormat::Line),
-                  "Online 00:00:59  DM   0,12  nächste Einheit in 00:01  Zone 1");
+        EXPECT_EQ(world().status(), "Online 00:00:59  DM   0,12  nächste Einheit in 00:01  Zone 1");
     }
     clock.advance(due - clock.monotonicNow());
     tick();
@@ -99,8 +97,7 @@ TEST_F(ChargeMeter, TheUnitClockIsTheNextUnitTimeOfTheMeterState) {
     clock.advanceSeconds(0.5);
     tick();
     EXPECT_EQ(cost().RestZeitLabel.text(), "10 s");
-    EXPECT_EQ(*instance.statusHandler(platform::SingleInstance::StatusFormat::Line),
-              "Online 00:00:00  DM   0,12  nächste Einheit in 00:10  Zone 1");
+    EXPECT_EQ(world().status(), "Online 00:00:00  DM   0,12  nächste Einheit in 00:10  Zone 1");
     clock.advanceSeconds(9.5);
     tick();
     EXPECT_EQ(units(), 2);
@@ -143,7 +140,7 @@ TEST_F(ChargeMeter, EveryUnitAddsThePriceAndTheExtremesTakeOnlyGreaterValues) {
         EXPECT_EQ(cost().Gesamtkostenlabel.text(), "10,69");
         EXPECT_EQ(meter().mostExpensive, c.expectedMostExpensive);
         EXPECT_NEAR(inSeconds(meter().longestDuration), c.expectedLongestSeconds, 1e-3);
-        resetProgram();
+        resetWorld();
     }
 }
 
@@ -271,7 +268,7 @@ TEST_F(ChargeMeter, ACallAcrossAJumpOfTheLocalClockIsChargedAndTimedOnTheMonoton
         EXPECT_EQ(cost().Onlinetimelabel.text(), "2:01");
         stopCall();
         EXPECT_NEAR(inSeconds(meter().longestDuration), 121.0, 1e-3);
-        resetProgram();
+        resetWorld();
     }
 }
 
@@ -331,7 +328,7 @@ TEST_F(ChargeMeter, AUnitLengthOfZeroOrLessHoldsTheUnitClockAndIsReportedOncePer
         beginCall();
         endSelection();
         EXPECT_EQ(dialogs.shown().size(), 2u);
-        resetProgram();
+        resetWorld();
         dialogs = ScriptedDialogs{};
     }
 }

@@ -264,6 +264,12 @@ TEST_F(ConnectionLogProgram, ALogLineTheCloseLosesIsToldByTheExitStatus) {
 }
 
 // The writer on its own, on a meter state set by the test.
+// Counts the records of the totals after a reset.
+struct CountedTotals final : core::TotalsRecord {
+    void recordTotals() override { ++records; }
+    int records = 0;
+};
+
 class ConnectionLogTest : public ::testing::Test {
   protected:
     ConnectionLogTest() {
@@ -298,7 +304,9 @@ class ConnectionLogTest : public ::testing::Test {
     ScriptedDialogs dialogs;
     FakeProgramStarter programs;
     MeterState meter;
-    core::ConnectionLog log{meter, clock, regional, cost, settings, dialogs, programs};
+    profile::Store files;
+    CountedTotals totals;
+    core::ConnectionLog log{meter, files, clock, regional, cost, settings, dialogs, programs, totals};
 };
 
 // Two calls of the same minute, length and destination have one key: the later one's value replaces the
@@ -328,6 +336,7 @@ TEST_F(ConnectionLogTest, ASecondResetAddsItsLinesAgain) {
                   "19.12.96 15:03 - 00:00:30 - Zone 2               <=DM    0,12\r\n" + kFirstSeparatorLine +
                   "Summe vom 19.12.96 bis 19.12.96 (1 Einheiten)    <=DM    0,12\r\n" + kSecondSeparatorLine);
     EXPECT_EQ(dialogs.shown().size(), 2u); // the two questions
+    EXPECT_EQ(totals.records, 2);          // each reset's totals reach the settings file at once
 }
 
 // The tick goes on while the question is open: a call detected meanwhile keeps its amount.
@@ -343,6 +352,7 @@ TEST_F(ConnectionLogTest, NoResetDuringACallThatBeganWhileTheQuestionWasOpen) {
     EXPECT_EQ(dialogs.shown()[1].caption, "Hinweis");
     EXPECT_EQ(meter.totalAmount, 1380);
     EXPECT_FALSE(std::filesystem::exists(logPath()));
+    EXPECT_EQ(totals.records, 0);
 }
 
 // The editor: a name without "/" is looked up in PATH, a path is taken as it stands (case and all), and

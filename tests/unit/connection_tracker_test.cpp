@@ -290,7 +290,7 @@ TEST(ConnectionTracker, DetectionRestartsTheTickBeforeTheConnectionStarts) {
     TrackerWorld w;
     offline(w);
     bool runningAtStart = false;
-    w.tracker.calls.playUnitSignal = [&] {
+    w.recorded.atSignal = [&] {
         runningAtStart = w.cost.Timer.running();
     };
     w.raiseLines();

@@ -151,6 +151,7 @@ class FakeSystem : public ::testing::Test {
     void tick() { now += 200ms; }
 
     testing::TempDir dir;
+    profile::Store files;
     LinuxSystemPaths paths;
     SteadyTime now{};
     int opens = 0;
@@ -174,10 +175,10 @@ TEST_F(FakeSystem, APortIsPresentAsATerminalThatSysfsShows) {
           Case{"the system console", "4", "0x2F8", "Y", 0}}) {
         SCOPED_TRACE(c.note);
         sysfsEntry(terminal, c.type, c.port, c.console);
-        const LinuxSerialPorts ports(dir / "none.INI", options());
+        const LinuxSerialPorts ports(files, dir / "none.INI", options());
         EXPECT_EQ(ports.biosWord(2), c.word);
     }
-    EXPECT_EQ(LinuxSerialPorts(dir / "none.INI", options()).devicePath(3), paths.dev / "ttyS2");
+    EXPECT_EQ(LinuxSerialPorts(files, dir / "none.INI", options()).devicePath(3), paths.dev / "ttyS2");
 }
 
 // A file, a FIFO, a character device that is no terminal (no tty entry in sysfs), a terminal whose sysfs
@@ -199,11 +200,11 @@ TEST_F(FakeSystem, ADevicePathThatIsNoTerminalIsNotPresent) {
                        "[Devices]\r\nCOM1=/dev/null\r\nCOM2=" + (paths.dev / "ttyS1").string() +
                            "\r\nCOM3=" + (paths.dev / "ttyS2").string() +
                            "\r\nCOM4=" + (dir / "nowhere").string() + "\r\n");
-    LinuxSerialPorts ports(dir / "quendal.INI", options());
+    LinuxSerialPorts ports(files, dir / "quendal.INI", options());
     for (int port = 1; port <= 4; ++port) {
         EXPECT_EQ(ports.biosWord(port), 0) << port;
     }
-    EXPECT_EQ(LinuxSerialPorts(dir / "none.INI", options()).biosWord(1), 0); // <dev>/ttyS0, a file
+    EXPECT_EQ(LinuxSerialPorts(files, dir / "none.INI", options()).biosWord(1), 0); // <dev>/ttyS0, a file
     EXPECT_EQ(ports.readPort(0x3FE), 0);
     EXPECT_EQ(ports.openComm("COM2", 0, 0), kCommNoHardware);
     EXPECT_EQ(opens, 0);
@@ -217,7 +218,7 @@ TEST_F(FakeSystem, AUsbModemGetsAStandInAddress) {
     std::filesystem::create_directories(paths.sysClassTty / "ttyUSB0");
     testing::writeFile(paths.sysClassTty / "ttyUSB0" / "dev", "1:3\n");
     testing::writeFile(dir / "quendal.INI", "[Devices]\r\nCOM4=" + (paths.dev / "ttyUSB0").string() + "\r\n");
-    const LinuxSerialPorts ports(dir / "quendal.INI", options());
+    const LinuxSerialPorts ports(files, dir / "quendal.INI", options());
     EXPECT_EQ(ports.biosWord(4), standInAddress(4));
     EXPECT_NE(standInAddress(4), 0);
     EXPECT_NE(standInAddress(4), standInAddress(3));
@@ -226,7 +227,7 @@ TEST_F(FakeSystem, AUsbModemGetsAStandInAddress) {
 TEST_F(FakeSystem, APortThatNobodyHoldsIsNeverOpened) {
     const PseudoTerminal terminal;
     attach(2, terminal, "0x2F8");
-    LinuxSerialPorts ports(dir / "none.INI", options());
+    LinuxSerialPorts ports(files, dir / "none.INI", options());
     ASSERT_EQ(ports.biosWord(2), 0x2F8);
     for (int i = 0; i < 5; ++i) {
         tick();
@@ -248,7 +249,7 @@ TEST_F(FakeSystem, APortThatNobodyHoldsIsNeverOpened) {
 TEST_F(FakeSystem, TheDescriptorLivesAsLongAsTheHolder) {
     const PseudoTerminal terminal;
     attach(2, terminal, "0x2F8");
-    LinuxSerialPorts ports(dir / "none.INI", options());
+    LinuxSerialPorts ports(files, dir / "none.INI", options());
     ASSERT_EQ(ports.biosWord(2), 0x2F8);
     tick();
     EXPECT_EQ(ports.openComm("COM2", 0, 0), kCommNotOpened);
@@ -284,7 +285,7 @@ TEST_F(FakeSystem, TheDescriptorLivesAsLongAsTheHolder) {
 TEST_F(FakeSystem, AHolderThatWentUnnoticedIsFoundLater) {
     const PseudoTerminal terminal;
     attach(2, terminal, "0x2F8");
-    LinuxSerialPorts ports(dir / "none.INI", options());
+    LinuxSerialPorts ports(files, dir / "none.INI", options());
     tick();
     EXPECT_EQ(ports.openComm("COM2", 0, 0), kCommNotOpened);
     std::filesystem::create_directories(paths.proc / "4242" / "fd");
@@ -296,7 +297,7 @@ TEST_F(FakeSystem, AHolderThatWentUnnoticedIsFoundLater) {
 TEST_F(FakeSystem, LockFilesAndLocksMarkAHolder) {
     const PseudoTerminal terminal;
     attach(2, terminal, "0x2F8");
-    LinuxSerialPorts ports(dir / "none.INI", options());
+    LinuxSerialPorts ports(files, dir / "none.INI", options());
     ASSERT_EQ(ports.biosWord(2), 0x2F8);
     tick();
     EXPECT_EQ(ports.openComm("COM2", 0, 0), kCommNotOpened);
@@ -327,7 +328,7 @@ TEST_F(FakeSystem, AnExclusiveHolder) {
         errno = EBUSY;
         return -1;
     };
-    LinuxSerialPorts ports(dir / "none.INI", o);
+    LinuxSerialPorts ports(files, dir / "none.INI", o);
     ASSERT_EQ(ports.biosWord(2), 0x2F8);
     holder(terminal, true);
     for (int i = 0; i < 5; ++i) {
@@ -351,7 +352,7 @@ TEST_F(FakeSystem, AnExclusiveHolder) {
 TEST_F(FakeSystem, ADeviceThatDisappearsReadsAsLinesDown) {
     PseudoTerminal terminal;
     attach(2, terminal, "0x2F8");
-    LinuxSerialPorts ports(dir / "none.INI", options());
+    LinuxSerialPorts ports(files, dir / "none.INI", options());
     ASSERT_EQ(ports.biosWord(2), 0x2F8);
     holder(terminal, true);
     testing::writeFile(paths.runLock / "LCK..ttyS1", std::to_string(::getppid()) + "\n");
@@ -388,7 +389,7 @@ TEST_F(FakeSystem, ChoosingAnotherPortEndsTheWatchOfTheOldOne) {
     attach(2, second, "0x2F8");
     LinuxPortOptions o = options();
     o.mode = WatchWorker::Mode::Manual;
-    LinuxSerialPorts ports(dir / "none.INI", o);
+    LinuxSerialPorts ports(files, dir / "none.INI", o);
     ASSERT_EQ(ports.biosWord(1), 0x3F8);
     ASSERT_EQ(ports.biosWord(2), 0x2F8);
     holder(second, true);
@@ -419,7 +420,7 @@ TEST_F(FakeSystem, AStalledSamplingKeepsTheWatchWhileTheHolderHolds) {
     attach(2, terminal, "0x2F8");
     LinuxPortOptions o = options();
     o.mode = WatchWorker::Mode::Manual;
-    LinuxSerialPorts ports(dir / "none.INI", o);
+    LinuxSerialPorts ports(files, dir / "none.INI", o);
     ASSERT_EQ(ports.biosWord(2), 0x2F8);
     holder(terminal, true);
     tick();
@@ -459,7 +460,7 @@ TEST_F(FakeSystem, APortNotYetSeenCountsAsInUse) {
     o.now = [] {
         return std::chrono::steady_clock::now();
     };
-    LinuxSerialPorts ports(dir / "none.INI", o);
+    LinuxSerialPorts ports(files, dir / "none.INI", o);
     ASSERT_EQ(ports.biosWord(2), 0x2F8);
     EXPECT_EQ(ports.openComm("COM2", 0, 0), kCommAlreadyOpen);
     EXPECT_EQ(ports.readPort(0x2FE), 0);

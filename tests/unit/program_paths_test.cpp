@@ -242,7 +242,8 @@ TEST(ProgramFiles, FilesTheSettingsNameAreRelativeToTheProgramDirectory) {
         SCOPED_TRACE(c.stored);
         testing::writeFile(settingsPath(paths), std::string("[Options]\r\nLogFile=") + c.stored +
                                                     "\r\nWavFile=" + c.stored + "\r\n");
-        const SettingsFile settings(settingsPath(paths));
+        profile::Store files;
+        const SettingsFile settings(files, settingsPath(paths));
         EXPECT_EQ(logPath(settings, paths), c.log);
         EXPECT_EQ(soundPath(settings, paths), c.sound);
     }

@@ -44,7 +44,8 @@ TEST(SettingsValues, AmountsAreDecimalOnly) {
 TEST(SettingsValues, BoundedIntegerLeavesTheDefaultUnboundedAndBringsOthersIntoRange) {
     testing::TempDir dir;
     testing::writeFile(dir / "q.INI", "[O]\r\nA=0\r\nB=150\r\nC=abc\r\nD=11\r\nE=-3\r\nF=5\r\n");
-    const SettingsFile file(dir / "q.INI");
+    profile::Store files;
+    const SettingsFile file(files, dir / "q.INI");
     EXPECT_EQ(file.readBoundedInteger("O", "A", 50, 1, 99), 1);
     EXPECT_EQ(file.readBoundedInteger("O", "B", 50, 1, 99), 99);
     EXPECT_EQ(file.readBoundedInteger("O", "C", 50, 1, 99), 50);
