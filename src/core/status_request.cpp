@@ -20,7 +20,8 @@ std::optional<std::string> Program::statusOf(platform::SingleInstance::StatusFor
     const std::string area = tariffLibrary_.areaDesc(meter_.zoneIndex);
     const std::string time = tariffLibrary_.timeDesc(timeIndex);
     const TariffFacts tariff{area, time, tariffLibrary_.duration(meter_.zoneIndex, timeIndex)};
-    const MeterStatus status = meterStatus(meter_, services_.clock.monotonicNow(), tariff);
+    const MeterStatus status =
+        meterStatus(meter_, services_.clock.monotonicNow(), tariff, services_.regional);
     return format == platform::SingleInstance::StatusFormat::Json ? statusJson(status) : statusLine(status);
 }
 

@@ -24,13 +24,13 @@ struct CommandLine {
     bool status = false;             // --status: ask the running instance, print its status and end
     bool json = false;               // with --status
     bool report = false;             // --report: sum up the connection log and end
-    std::optional<std::string> from; // with --report: the dates as given, read in the short date format
+    std::optional<std::string> from; // with --report: the dates as given (core::commandLineDate reads them)
     std::optional<std::string> to;
     bool csv = false;    // with --report or --tariff
     bool html = false;   // with --report: the page on standard output
     bool show = false;   // with --report: the page in the runtime directory, opened in the browser
     bool tariff = false; // --tariff: what TARIF.DLL charges on a day, and end
-    std::optional<std::string> date; // with --tariff: the day as given, read in the short date format
+    std::optional<std::string> date; // with --tariff: the day as given, read as --from
     std::string error; // German message for an unknown or incomplete option; empty when the line is good
 };
 

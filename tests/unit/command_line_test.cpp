@@ -110,6 +110,10 @@ TEST(CommandLine, UsageNamesEveryWayOfRunning) {
         << usage;
     // The report's own help says what the log cannot tell.
     EXPECT_NE(usage.find("nur den Teil unter 24 Stunden"), std::string::npos) << usage;
+    // The dates that every locale reads.
+    EXPECT_NE(usage.find("DATUM ist ein Datum\n                      nach ISO 8601 (2026-12-01)"),
+              std::string::npos)
+        << usage;
 }
 
 } // namespace
