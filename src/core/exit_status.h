@@ -16,8 +16,8 @@ inline constexpr int kExitOk = 0;
 // instance did not answer; with --report, the log is missing or cannot be read; with --tariff, TARIF.DLL
 // is missing or refused.
 inline constexpr int kExitCannotStart = 1;
-// The command line is wrong: an unknown option, options that do not go together, a --home that is not a
-// directory, or a date of --from, --to or --date that is no date.
+// The command line is wrong: an unknown option, an option without its value, options that do not go
+// together, a --home that is not a directory, or a date of --from, --to or --date that is no date.
 inline constexpr int kExitBadCommandLine = 2;
 // Something was not written when the program closed: the settings file, or the log line of the call the
 // close stopped.

@@ -13,7 +13,9 @@ namespace quendal::core {
 
 ListedHoliday listedHoliday(const platform::ProgramPaths& paths, const platform::RegionalSettings& regional,
                             const CalendarDate& date) {
-    if (!store::SettingsFile(store::settingsPath(paths)).readFlag("Options", "FestivalsDetect", true)) {
+    profile::Store settings;
+    if (!store::SettingsFile(settings, store::settingsPath(paths))
+             .readFlag("Options", "FestivalsDetect", true)) {
         return {};
     }
     const store::HolidayFile file = store::readHolidayFile(store::holidayListPath(paths));

@@ -5,6 +5,8 @@
 #include "core/meter_status.h"
 
 #include "base/text.h"
+#include "core/user_date.h"
+#include "store/iso_date.h"
 #include "ui/display_format.h"
 
 #include <algorithm>
@@ -110,13 +112,15 @@ const char* stateName(MeterStatus::State state) {
 
 } // namespace
 
-MeterStatus meterStatus(const MeterState& meter, Moment now, const TariffFacts& tariff) {
+MeterStatus meterStatus(const MeterState& meter, Moment now, const TariffFacts& tariff,
+                        const platform::RegionalSettings& regional) {
     MeterStatus status;
     status.currency = meter.currencyDesc;
     status.tariffArea = std::string(tariff.areaDesc);
     status.tariffTime = std::string(tariff.timeDesc);
     status.total = meter.totalAmount;
     status.since = meter.sinceText;
+    status.sinceDate = sinceDate(meter.sinceText, regional);
     if (tariff.unitLength > 0) {
         status.unitLength = tariff.unitLength;
     }
@@ -191,6 +195,12 @@ std::string statusJson(const MeterStatus& status) {
     json += ",\"total_text\":";
     appendJsonString(json, ui::formatAmount(status.total));
     json += ",\"since\":";
+    if (status.sinceDate) {
+        appendJsonString(json, store::formatIsoDate(*status.sinceDate));
+    } else {
+        json += "null";
+    }
+    json += ",\"since_text\":";
     appendJsonString(json, status.since);
     json += "}";
     return json;

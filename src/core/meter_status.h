@@ -5,11 +5,13 @@
 #pragma once
 
 // quendal --status: what the running meter shows, as one line for a panel or as one JSON object for a
-// script. A pure function of the meter state, the moment and the tariff library's texts; the running
-// instance answers the request with it (core/status_request.cpp).
+// script. A pure function of the meter state, the moment, the tariff library's texts and the regional
+// settings; the running instance answers the request with it (core/status_request.cpp).
 
+#include "base/date_time.h"
 #include "base/meter_state.h"
 #include "base/moment.h"
+#include "platform/regional_settings.h"
 
 #include <cstdint>
 #include <optional>
@@ -41,11 +43,13 @@ struct MeterStatus {
     std::string tariffTime;
     std::string destination; // without its leading blank; empty unless charging
     std::int32_t total = 0;
-    std::string since;
+    std::string since;                     // sinceText, as the windows show it
+    std::optional<CalendarDate> sinceDate; // that text read as a date; nothing when it is none
 };
 
-// The status at `now`.
-MeterStatus meterStatus(const MeterState& meter, Moment now, const TariffFacts& tariff);
+// The status at `now`; the text "Since" is read as a date in the regional settings (core::sinceDate).
+MeterStatus meterStatus(const MeterState& meter, Moment now, const TariffFacts& tariff,
+                        const platform::RegionalSettings& regional);
 
 // One line, without a line end:
 //   "Online 00:12:34  DM   1,44  nächste Einheit in 00:45  Nahzone"
@@ -56,7 +60,8 @@ std::string statusLine(const MeterStatus& status);
 // One JSON object on one line, without a line end: state ("online", "selection", "offline"),
 // online_seconds, amount and total (hundredths) with amount_text and total_text, currency,
 // next_unit_seconds, unit_seconds, selection_seconds (null where they do not apply), tariff_area,
-// tariff_time, destination, since.
+// tariff_time, destination, since (the date in ISO 8601, "2026-12-01", or null when the text is no date)
+// and since_text (the text as the windows show it).
 std::string statusJson(const MeterStatus& status);
 
 } // namespace quendal::core

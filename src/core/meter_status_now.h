@@ -11,6 +11,7 @@
 #include "core/meter_status.h"
 #include "core/tariff_day_time.h"
 #include "platform/clock.h"
+#include "platform/regional_settings.h"
 #include "tariff/tariff_library.h"
 
 namespace quendal::core {
@@ -18,6 +19,7 @@ namespace quendal::core {
 // Before the first tick the meter holds the tariff time the settings load found, for midnight: the
 // status then tells the tariff time in force now.
 MeterStatus meterStatusNow(const MeterState& meter, const platform::Clock& clock,
-                           const tariff::TariffLibrary& library, const TariffDayAndTime& tariffDayAndTime);
+                           const tariff::TariffLibrary& library, const TariffDayAndTime& tariffDayAndTime,
+                           const platform::RegionalSettings& regional);
 
 } // namespace quendal::core

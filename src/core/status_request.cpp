@@ -15,7 +15,8 @@ std::optional<std::string> Program::statusOf(platform::SingleInstance::StatusFor
     if (!application_.running() || tariffDayAndTime_ == nullptr) {
         return std::nullopt;
     }
-    const MeterStatus status = meterStatusNow(meter_, services_.clock, tariffLibrary_, *tariffDayAndTime_);
+    const MeterStatus status =
+        meterStatusNow(meter_, services_.clock, tariffLibrary_, *tariffDayAndTime_, services_.regional);
     return format == platform::SingleInstance::StatusFormat::Json ? statusJson(status) : statusLine(status);
 }
 

@@ -10,11 +10,13 @@
 namespace quendal::platform {
 namespace {
 
-// One option of the usage: its name, its argument (empty for none) and its description, one line each.
+// One option of the usage: its name, its argument (empty for none), its description, one line each, and
+// its short form (empty for none).
 struct OptionUsage {
     std::string_view name;
     std::string_view argument;
     std::vector<std::string_view> description;
+    std::string_view shortName = {};
 };
 
 const std::vector<OptionUsage>& optionUsages() {
@@ -42,14 +44,18 @@ const std::vector<OptionUsage>& optionUsages() {
          {"fasst die Logdatei je Monat und Ziel zusammen und endet (auch ohne laufendes",
           "Quendal). Die Logdatei nennt von jeder Dauer nur den Teil unter 24 Stunden:",
           "eine Verbindung von 24 Stunden oder mehr zählt nur mit diesem Rest"}},
-        {"--from", "DATUM", {"mit --report: nur Verbindungen ab diesem Tag (kurzes Datumsformat, 01.12.26)"}},
+        {"--from",
+         "DATUM",
+         {"mit --report: nur Verbindungen ab diesem Tag. DATUM ist ein Datum",
+          "nach ISO 8601 (2026-12-01) oder im kurzen Datumsformat der",
+          "Regionaleinstellungen (deutsch 01.12.26)"}},
         {"--to", "DATUM", {"mit --report: nur Verbindungen bis zu diesem Tag"}},
         {"--tariff",
          "",
          {"zeigt, was die TARIF.DLL des Programmverzeichnisses an einem Tag berechnet:",
           "die Tarifzeiten mit ihren Stunden, je Tarifbereich die Länge einer Einheit",
           "und den Preis je Minute; endet danach (auch ohne laufendes Quendal)"}},
-        {"--date", "DATUM", {"mit --tariff: dieser Tag statt heute (kurzes Datumsformat, 24.12.26)"}},
+        {"--date", "DATUM", {"mit --tariff: dieser Tag statt heute (DATUM wie bei --from)"}},
         {"--csv",
          "",
          {"mit --report: eine Zeile je Verbindung, mit --tariff eine je Tarifzeit und",
@@ -62,8 +68,11 @@ const std::vector<OptionUsage>& optionUsages() {
          "",
          {"mit --report: legt diese Seite im Laufzeitverzeichnis ab und öffnet sie",
           "mit xdg-open im Browser"}},
-        {"--help", "", {"diese Hilfe"}},
-        {"--version", "", {"die Programmversion, das Programmverzeichnis und woher die Dateien kommen"}},
+        {"--help", "", {"diese Hilfe"}, "-h"},
+        {"--version",
+         "",
+         {"die Programmversion, das Programmverzeichnis und woher die Dateien kommen"},
+         "-V"},
     };
     return options;
 }
@@ -85,6 +94,33 @@ std::optional<std::string> optionValue(const std::vector<std::string>& arguments
 bool isOption(const std::string& argument, std::string_view name) {
     return argument == name ||
            (argument.starts_with(name) && argument.size() > name.size() && argument[name.size()] == '=');
+}
+
+// An argument as a message names it: in German quotes, a control character as "?", so that the message
+// stays one line.
+std::string named(std::string_view argument) {
+    std::string text = "„";
+    for (const char c : argument) {
+        text += static_cast<unsigned char>(c) < 0x20 || c == '\x7F' ? '?' : c;
+    }
+    return text + "“";
+}
+
+// The message for an argument that no option takes: an option of the usage given a value it does not
+// take, an unknown option, or an argument that is no option.
+std::string unknownArgumentError(const std::string& argument) {
+    if (!argument.starts_with('-')) {
+        return "Unerwartetes Argument " + named(argument) + ".";
+    }
+    const std::string_view name = std::string_view(argument).substr(0, argument.find('='));
+    if (name.size() < argument.size()) {
+        for (const OptionUsage& option : optionUsages()) {
+            if (option.name == name && option.argument.empty()) {
+                return "Die Option " + std::string(name) + " nimmt keinen Wert.";
+            }
+        }
+    }
+    return "Unbekannte Option " + named(argument) + ".";
 }
 
 // Options that only make sense together, and the ways of running that exclude each other.
@@ -139,7 +175,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             line.simulate = true;
         } else if (argument == "--help" || argument == "-h") {
             line.help = true;
-        } else if (argument == "--version") {
+        } else if (argument == "--version" || argument == "-V") {
             line.version = true;
         } else if (argument == "--status") {
             line.status = true;
@@ -183,7 +219,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             }
             line.autostart = *value == "on";
         } else {
-            line.error = "Unbekannte Option: " + argument;
+            line.error = unknownArgumentError(argument);
             return line;
         }
     }
@@ -194,7 +230,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 std::string usageText() {
     std::string options;
     for (const OptionUsage& option : optionUsages()) {
-        std::string head = std::string(option.name);
+        std::string head = option.shortName.empty()
+                               ? std::string(option.name)
+                               : std::string(option.shortName) + ", " + std::string(option.name);
         if (!option.argument.empty()) {
             head += ' ';
             head += option.argument;

@@ -7,11 +7,12 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quendal::platform {
 
-// quendal [--home DIR] [--simulate] [--autostart on|off] [--help] [--version]
+// quendal [--home DIR] [--simulate] [--autostart on|off] [-h|--help] [-V|--version]
 // quendal [--home DIR] --status [--json]
 // quendal [--home DIR] --report [--from DATE] [--to DATE] [--csv | --html | --show]
 // quendal [--home DIR] --tariff [--date DATE] [--csv]
@@ -24,18 +25,24 @@ struct CommandLine {
     bool status = false;             // --status: ask the running instance, print its status and end
     bool json = false;               // with --status
     bool report = false;             // --report: sum up the connection log and end
-    std::optional<std::string> from; // with --report: the dates as given, read in the short date format
+    std::optional<std::string> from; // with --report: the dates as given (core::commandLineDate reads them)
     std::optional<std::string> to;
     bool csv = false;    // with --report or --tariff
     bool html = false;   // with --report: the page on standard output
     bool show = false;   // with --report: the page in the runtime directory, opened in the browser
     bool tariff = false; // --tariff: what TARIF.DLL charges on a day, and end
-    std::optional<std::string> date; // with --tariff: the day as given, read in the short date format
-    std::string error; // German message for an unknown or incomplete option; empty when the line is good
+    std::optional<std::string> date; // with --tariff: the day as given, read as --from
+    // German message in one line naming the option that is unknown, lacks its value or does not go with
+    // the others; empty when the line is good.
+    std::string error;
 };
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
+// The whole usage, for --help.
 std::string usageText();
+
+// The line that follows the error of a wrong command line, pointing at the usage.
+inline constexpr std::string_view kUsageHint = "Aufruf: quendal --help";
 
 } // namespace quendal::platform

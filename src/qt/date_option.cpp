@@ -4,9 +4,10 @@
 
 #include "qt/date_option.h"
 
-#include "core/command_line_date.h"
+#include "core/user_date.h"
 #include "platform/standard_error.h"
 #include "store/date_text.h"
+#include "store/iso_date.h"
 
 namespace quendal::qt {
 
@@ -20,7 +21,8 @@ bool readDateOption(const std::optional<std::string>& text, std::string_view opt
     if (!date) {
         platform::writeStandardError("Kein gültiges Datum für " + std::string(option) + ": " + *text +
                                      " (erwartet wird ein Datum wie " +
-                                     store::formatShortDate(today, regional) + ").");
+                                     store::formatShortDate(today, regional) + " oder " +
+                                     store::formatIsoDate(decodeDate(today)) + ").");
     }
     return date.has_value();
 }

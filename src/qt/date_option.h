@@ -16,7 +16,8 @@
 namespace quendal::qt {
 
 // Reads the option's text into date (core::commandLineDate); true also when the option is not given.
-// Tells on standard error when the text is no date, with an example of today's date, and returns false.
+// Tells on standard error when the text is no date, with today's date as examples in the regional short
+// date format and in ISO 8601, and returns false.
 bool readDateOption(const std::optional<std::string>& text, std::string_view option,
                     const platform::RegionalSettings& regional, LocalDateTime today,
                     std::optional<CalendarDate>& date);

@@ -145,8 +145,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     const platform::CommandLine line = platform::parseCommandLine(arguments);
     if (!line.error.empty()) {
-        platform::writeStandardError(line.error);
-        std::fprintf(stderr, "\n%s", platform::usageText().c_str());
+        platform::writeStandardError(line.error + "\n" + std::string(platform::kUsageHint));
         return core::kExitBadCommandLine;
     }
     if (line.help) {

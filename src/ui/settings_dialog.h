@@ -106,10 +106,11 @@ class SettingsDialog : public Form {
     ui::CheckBox FeierTagCheck{&FeiertagBox, "FeierTagCheck"};
     ui::ListBox Feiertagsliste{&FeiertagBox, "Feiertagsliste"};
 
-    // Page "Info": the program's version and the tariff library's version text.
+    // Page "Info": the program's version, the tariff library's version text and the licences.
     ui::Label Label12{&Register.page(kInfoPage), "Label12"};
     ui::GroupBox TarifInfoBx{&Register.page(kInfoPage), "TarifInfoBx"};
     ui::Label TarifInfoLabel{&TarifInfoBx, "TarifInfoLabel"};
+    ui::Label LizenzLabel{&Register.page(kInfoPage), "LizenzLabel"};
 
     ui::Button OKButton{this, "OKButton"};
     ui::Button HelpButton{this, "HelpButton"};

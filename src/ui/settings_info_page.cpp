@@ -2,7 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page "Info" of the settings dialog: the program's version and the tariff library's version text.
+// The page "Info" of the settings dialog: the program's version, the tariff library's version text and,
+// below them, the licences of the program and of the tariff libraries that come with it.
 
 #include "ui/settings_dialog.h"
 
@@ -19,6 +20,13 @@ void SettingsDialog::layOutInfoPage() {
     TarifInfoBx.setBounds(kLeft, 80, kWidth, 64);
     TarifInfoLabel.setAlignment(Alignment::Center);
     TarifInfoLabel.setBounds(8, 24, kWidth - 16, 16);
+
+    LizenzLabel.setText("Freie Software unter der GNU General Public License,\n"
+                        "Version 3 oder später, ohne jede Gewährleistung.\n"
+                        "Die mitgelieferten Tarifbibliotheken und ihre\n"
+                        "Schnittstelle stehen unter der MIT-Lizenz.");
+    LizenzLabel.setAlignment(Alignment::Center);
+    LizenzLabel.setBounds(kLeft, 176, kWidth, 64);
 }
 
 } // namespace quendal::ui

@@ -104,9 +104,12 @@ TEST(ProgramEndToEnd, CommandLineHelpVersionAndErrors) {
     ProgramRunner runner;
     EXPECT_EQ(runner.waitForExit(runner.start({"--version"}), kStartTimeout), 0);
     EXPECT_EQ(runner.waitForExit(runner.start({"--help"}), kStartTimeout), 0);
+    EXPECT_EQ(runner.waitForExit(runner.start({"-V"}), kStartTimeout), 0);
+    EXPECT_EQ(runner.waitForExit(runner.start({"-h"}), kStartTimeout), 0);
+    EXPECT_EQ(runner.standardError(), "");
+    // As GNU tools do: one line naming the option and one pointing at the usage.
     EXPECT_EQ(runner.waitForExit(runner.start({"--bogus"}), kStartTimeout), 2);
-    EXPECT_TRUE(runner.standardError().starts_with("quendal: Unbekannte Option: --bogus\n\nAufruf: quendal"))
-        << runner.standardError();
+    EXPECT_EQ(runner.standardError(), "quendal: Unbekannte Option „--bogus“.\nAufruf: quendal --help\n");
     EXPECT_TRUE(std::filesystem::is_empty(runner.home()));
 }
 

@@ -174,6 +174,40 @@ TEST_F(ReportEndToEnd, PeriodOfTheCommandLine) {
         << wrong.standardError;
 }
 
+// The regional short date follows the locale (LC_TIME, which LC_ALL overrides); an ISO date is read in
+// every locale.
+TEST_F(ReportEndToEnd, PeriodInIsoFormOrTheShortDateOfTheLocale) {
+    const std::string december = "\nGesamt                                  3  1:03:30  DM 108,56\n";
+    struct Case {
+        const char* locale;
+        std::vector<std::string> arguments;
+        int status;
+    };
+    const Case cases[] = {
+        {"de_DE.UTF-8", {"--from", "2026-12-01", "--to=2026-12-31"}, 0},
+        {"en_US.UTF-8", {"--from", "2026-12-01", "--to=2026-12-31"}, 0},
+        {"en_US.UTF-8", {"--from", "12/1/26", "--to", "12/31/26"}, 0},
+        {"de_DE.UTF-8", {"--from", "12/1/26"}, 2},
+        {"en_US.UTF-8", {"--from", "2026-11-31"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.arguments[1]);
+        std::vector<std::string> arguments = {"--report"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const ProgramRunner::Finished report =
+            runner.run(arguments, std::chrono::milliseconds(10000), {{"LC_ALL", c.locale}});
+        EXPECT_EQ(report.status, c.status) << report.standardError;
+        if (c.status == 0) {
+            EXPECT_NE(report.standardOutput.find(december), std::string::npos) << report.standardOutput;
+            EXPECT_EQ(report.standardOutput.find("November"), std::string::npos) << report.standardOutput;
+        } else {
+            EXPECT_NE(report.standardError.find("Kein gültiges Datum für --from: " + c.arguments[1]),
+                      std::string::npos)
+                << report.standardError;
+        }
+    }
+}
+
 TEST_F(ReportEndToEnd, LogNamedByTheSettingsAndAMissingLog) {
     std::filesystem::rename(runner.home() / "quendal.LOG", runner.home() / "anrufe.txt");
     const ProgramRunner::Finished missing = runner.run({"--report"});

@@ -29,12 +29,13 @@ constexpr milliseconds kTimeout{10000};
 constexpr int kUnitPrice = 23;
 constexpr int kUnitSeconds = 3;
 
-std::string today() {
+// Today's date as strftime writes it in `format`; "dd.mm.yy" as the first start writes "Since".
+std::string today(const char* format = "%d.%m.%y") {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     ::localtime_r(&now, &local);
     char text[16];
-    std::strftime(text, sizeof text, "%d.%m.%y", &local);
+    std::strftime(text, sizeof text, format, &local);
     return text;
 }
 
@@ -99,7 +100,8 @@ TEST(StatusEndToEnd, EachStateOfACallAsTheMeterHasIt) {
     EXPECT_EQ(offline["currency"].toString(), "DM");
     EXPECT_EQ(offline["tariff_area"].toString(), "Nah");
     EXPECT_EQ(offline["unit_seconds"].toDouble(), kUnitSeconds);
-    EXPECT_EQ(offline["since"].toString().toStdString(), today());
+    EXPECT_EQ(offline["since"].toString().toStdString(), today("%Y-%m-%d"));
+    EXPECT_EQ(offline["since_text"].toString().toStdString(), today());
 
     // The call comes up: the selection of 3 s, then the charging.
     runner.setModem("msr=B0 mcr=03 lsr=60 open=1");

@@ -146,10 +146,11 @@ class RendererLayoutTest : public ::testing::Test {
             if (label->text().isEmpty()) {
                 return;
             }
+            // Every line of a text with line breaks, one below the other.
             const QRect room = textRoom(*label);
-            EXPECT_LE(metrics.horizontalAdvance(label->text()), room.width())
-                << name << ": " << label->text().toStdString();
-            EXPECT_LE(metrics.height(), room.height()) << name;
+            const QSize text = metrics.size(0, label->text());
+            EXPECT_LE(text.width(), room.width()) << name << ": " << label->text().toStdString();
+            EXPECT_LE(text.height(), room.height()) << name;
         } else if (const auto* button = qobject_cast<const QPushButton*>(&widget)) {
             if (button->text().isEmpty()) {
                 return; // a step button with its arrow

@@ -28,13 +28,14 @@ TEST(StatusJson, ReadsBackWithEveryTextAndFigure) {
     status.destination = "Müller, Köln";
     status.total = -138;
     status.since = "01.12.26";
+    status.sinceDate = CalendarDate{2026, 12, 1};
 
     QJsonParseError error{};
     const QJsonDocument document =
         QJsonDocument::fromJson(QByteArray::fromStdString(statusJson(status)), &error);
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     const QJsonObject object = document.object();
-    EXPECT_EQ(object.size(), 14);
+    EXPECT_EQ(object.size(), 15);
     EXPECT_EQ(object["state"].toString(), "online");
     EXPECT_EQ(object["online_seconds"].toInteger(), 90061);
     EXPECT_EQ(object["amount"].toInteger(), 123456);
@@ -48,7 +49,8 @@ TEST(StatusJson, ReadsBackWithEveryTextAndFigure) {
     EXPECT_EQ(object["destination"].toString().toStdString(), status.destination);
     EXPECT_EQ(object["total"].toInteger(), -138);
     EXPECT_EQ(object["total_text"].toString(), "-1,38");
-    EXPECT_EQ(object["since"].toString(), "01.12.26");
+    EXPECT_EQ(object["since"].toString(), "2026-12-01");
+    EXPECT_EQ(object["since_text"].toString(), "01.12.26");
 }
 
 } // namespace

@@ -43,10 +43,14 @@ man)
         fail "man -l $page im C-Locale"
     [ ! -s "$tmp/warnings.txt" ] || { cat "$tmp/warnings.txt"; fail "Warnungen beim Setzen von $page"; }
     # Each option of the usage has its paragraph (".TP", then the option in bold, its dashes written
-    # "\-"), in the order of the usage, so that the pages in both languages stay alike.
-    "$program" --help | grep -oE '^  --[a-z-]+' | sed 's/^ *//' > "$tmp/usage.txt"
-    awk 'previous == ".TP" && /^\.B[IR]? +\\-\\-/ {
-             option = $2; gsub(/\\-/, "-", option); sub(/"$/, "", option); print option
+    # "\-", after its short form where it has one: .BR \-h ", " \-\-help), in the order of the usage,
+    # so that the pages in both languages stay alike.
+    "$program" --help | grep -oE '^  (-[A-Za-z], )?--[a-z-]+' | sed 's/^ *//' > "$tmp/usage.txt"
+    awk 'previous == ".TP" && /^\.B[IR]? +(\\-[A-Za-z] ", " )?\\-\\-/ {
+             line = $0; gsub(/\\-/, "-", line); sub(/^\.B[IR]? +/, "", line)
+             short = ""
+             if (match(line, /^-[A-Za-z] ", " /)) { short = substr(line, 1, 2) ", " }
+             match(line, /--[a-z-]+/); print short substr(line, RSTART, RLENGTH)
          }
          { previous = $0 }' "$page" > "$tmp/paragraphs.txt"
     diff -u --label "$program --help" --label "$page" "$tmp/usage.txt" "$tmp/paragraphs.txt" ||

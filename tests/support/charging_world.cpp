@@ -59,7 +59,7 @@ ChargingWorld::ChargingWorld(ChargingPlatform& platform)
 }
 
 std::string ChargingWorld::status() const {
-    return core::statusLine(core::meterStatusNow(meter, platform_.clock, library, tariff));
+    return core::statusLine(core::meterStatusNow(meter, platform_.clock, library, tariff, regional_));
 }
 
 } // namespace quendal::testing

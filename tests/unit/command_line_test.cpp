@@ -5,6 +5,7 @@
 #include "platform/command_line.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace quendal::platform {
 namespace {
@@ -26,9 +27,44 @@ TEST(CommandLine, AutostartTakesOnOrOff) {
     EXPECT_FALSE(parseCommandLine({"--simulate"}).autostart.has_value());
 }
 
+TEST(CommandLine, HelpAndVersionHaveShortForms) {
+    for (const auto& [arguments, help, version] :
+         {std::tuple{std::vector<std::string>{"-h"}, true, false},
+          std::tuple{std::vector<std::string>{"--help"}, true, false},
+          std::tuple{std::vector<std::string>{"-V"}, false, true},
+          std::tuple{std::vector<std::string>{"--home", "/tmp/q", "-V"}, false, true}}) {
+        SCOPED_TRACE(arguments.back());
+        const CommandLine line = parseCommandLine(arguments);
+        EXPECT_EQ(line.help, help);
+        EXPECT_EQ(line.version, version);
+        EXPECT_TRUE(line.error.empty()) << line.error;
+    }
+    const std::string usage = usageText();
+    EXPECT_NE(usage.find("\n  -h, --help          diese Hilfe\n"), std::string::npos) << usage;
+    EXPECT_NE(usage.find("\n  -V, --version       die Programmversion"), std::string::npos) << usage;
+}
+
+// Each message is one line that names the argument as it was given.
 TEST(CommandLine, RejectsUnknownAndIncompleteOptions) {
-    EXPECT_EQ(parseCommandLine({"--simulat"}).error, "Unbekannte Option: --simulat");
-    EXPECT_EQ(parseCommandLine({"--homes"}).error, "Unbekannte Option: --homes");
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--bogus"}, "Unbekannte Option „--bogus“."},
+        {{"--simulat"}, "Unbekannte Option „--simulat“."},
+        {{"--homes"}, "Unbekannte Option „--homes“."},
+        {{"-v"}, "Unbekannte Option „-v“."},
+        {{"-hV"}, "Unbekannte Option „-hV“."},
+        {{"--simulate", "--"}, "Unbekannte Option „--“."},
+        {{"--bo\ngus\t"}, "Unbekannte Option „--bo?gus?“."},
+        {{"--simulate=1"}, "Die Option --simulate nimmt keinen Wert."},
+        {{"--help=all"}, "Die Option --help nimmt keinen Wert."},
+        {{"--bogus=1"}, "Unbekannte Option „--bogus=1“."},
+        {{"COM2"}, "Unerwartetes Argument „COM2“."},
+        {{"--home", "/tmp/q", "/tmp/r"}, "Unerwartetes Argument „/tmp/r“."},
+        {{""}, "Unerwartetes Argument „“."},
+    };
+    for (const auto& [arguments, error] : cases) {
+        SCOPED_TRACE(arguments.back());
+        EXPECT_EQ(parseCommandLine(arguments).error, error);
+    }
     EXPECT_EQ(parseCommandLine({"--home"}).error, "Die Option --home verlangt ein Verzeichnis.");
     EXPECT_EQ(parseCommandLine({"--autostart"}).error, "Die Option --autostart verlangt on oder off.");
     EXPECT_EQ(parseCommandLine({"--autostart", "ja"}).error,
@@ -110,6 +146,10 @@ TEST(CommandLine, UsageNamesEveryWayOfRunning) {
         << usage;
     // The report's own help says what the log cannot tell.
     EXPECT_NE(usage.find("nur den Teil unter 24 Stunden"), std::string::npos) << usage;
+    // The dates that every locale reads.
+    EXPECT_NE(usage.find("DATUM ist ein Datum\n                      nach ISO 8601 (2026-12-01)"),
+              std::string::npos)
+        << usage;
 }
 
 } // namespace

@@ -197,6 +197,11 @@ const TextCase kSettingsTexts[] = {
     {"Info", "Info", "", kOn},
     {"Label12", "Quendal Version 1.10", "", kOn},
     {"TarifInfoBx", "", "", kOn},
+    {"LizenzLabel",
+     "Freie Software unter der GNU General Public License,\nVersion 3 oder später, ohne jede "
+     "Gewährleistung.\n"
+     "Die mitgelieferten Tarifbibliotheken und ihre\nSchnittstelle stehen unter der MIT-Lizenz.",
+     "", kOn},
     {"OKButton", "OK", "", kOn},
     {"HelpButton", "Hilfe", "", kOn},
 };
@@ -308,6 +313,7 @@ TEST_F(Forms, LabelsHaveTheirAlignment) {
         {"LongestDisplay", Window::Settings, Alignment::Right},
         {"Label12", Window::Settings, Alignment::Center},
         {"TarifInfoLabel", Window::Settings, Alignment::Center},
+        {"LizenzLabel", Window::Settings, Alignment::Center},
     };
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.name);

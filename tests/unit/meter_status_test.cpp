@@ -43,6 +43,7 @@ MeterState chargingMeter() {
 }
 
 const TariffFacts kNahzone{"Nahzone", "Vormittag", 9000};
+const platform::RegionalSettings kGerman = platform::RegionalSettings::german();
 
 MeterState heldMeter() {
     MeterState m = chargingMeter();
@@ -94,16 +95,16 @@ TEST(MeterStatus, LineOfEachState) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(statusLine(meterStatus(c.meter, kNow, c.tariff)), c.line);
+        EXPECT_EQ(statusLine(meterStatus(c.meter, kNow, c.tariff, kGerman)), c.line);
     }
 }
 
 TEST(MeterStatus, JsonOfEachState) {
     EXPECT_EQ(
-        statusJson(meterStatus(offlineMeter(), kNow, kNahzone)),
+        statusJson(meterStatus(offlineMeter(), kNow, kNahzone, kGerman)),
         R"({"state":"offline","online_seconds":0,"amount":0,"amount_text":"0,00","currency":"DM",)"
         R"("next_unit_seconds":null,"unit_seconds":90,"selection_seconds":null,"tariff_area":"Nahzone",)"
-        R"("tariff_time":"Vormittag","destination":"","total":1260,"total_text":"12,60","since":"01.12.26"})");
+        R"("tariff_time":"Vormittag","destination":"","total":1260,"total_text":"12,60","since":"2026-12-01","since_text":"01.12.26"})");
 
     MeterState selecting = offlineMeter();
     selecting.online = true;
@@ -111,24 +112,24 @@ TEST(MeterStatus, JsonOfEachState) {
     selecting.startTime = secondsBefore(31);
     selecting.selectionDeadline = kNow + seconds(4.2);
     EXPECT_EQ(
-        statusJson(meterStatus(selecting, kNow, {"Zone 2", "Tarif A", 2150})),
+        statusJson(meterStatus(selecting, kNow, {"Zone 2", "Tarif A", 2150}, kGerman)),
         R"({"state":"selection","online_seconds":31,"amount":0,"amount_text":"0,00","currency":"DM",)"
         R"("next_unit_seconds":null,"unit_seconds":21.5,"selection_seconds":5,"tariff_area":"Zone 2",)"
-        R"("tariff_time":"Tarif A","destination":"","total":1260,"total_text":"12,60","since":"01.12.26"})");
+        R"("tariff_time":"Tarif A","destination":"","total":1260,"total_text":"12,60","since":"2026-12-01","since_text":"01.12.26"})");
 
     EXPECT_EQ(
-        statusJson(meterStatus(chargingMeter(), kNow, {"Nahzone", "Vormittag", 5})),
+        statusJson(meterStatus(chargingMeter(), kNow, {"Nahzone", "Vormittag", 5}, kGerman)),
         R"({"state":"online","online_seconds":754,"amount":144,"amount_text":"1,44","currency":"DM",)"
         R"("next_unit_seconds":45,"unit_seconds":0.05,"selection_seconds":null,"tariff_area":"Nahzone",)"
         R"("tariff_time":"Vormittag","destination":"Mailbox","total":1260,"total_text":"12,60",)"
-        R"("since":"01.12.26"})");
+        R"("since":"2026-12-01","since_text":"01.12.26"})");
 }
 
 TEST(MeterStatus, JsonEscapesEveryTextAndGivesNoUnitLengthAsNull) {
     MeterState m = heldMeter();
     m.targetText = R"( Büro "Nord" \ Süd)";
     m.currencyDesc = "\x80uro"; // not UTF-8: taken as Windows-1252, as every text from outside
-    const MeterStatus status = meterStatus(m, kNow, {"Fern\tzone\r\n", "Nacht\x01", -1});
+    const MeterStatus status = meterStatus(m, kNow, {"Fern\tzone\r\n", "Nacht\x01", -1}, kGerman);
     const std::string json = statusJson(status);
     EXPECT_NE(json.find(R"("destination":"Büro \"Nord\" \\ Süd")"), std::string::npos) << json;
     EXPECT_NE(json.find(R"("currency":"€uro")"), std::string::npos) << json;
@@ -136,6 +137,42 @@ TEST(MeterStatus, JsonEscapesEveryTextAndGivesNoUnitLengthAsNull) {
     EXPECT_NE(json.find(R"("tariff_time":"Nacht\u0001")"), std::string::npos) << json;
     EXPECT_NE(json.find(R"("next_unit_seconds":null,"unit_seconds":null)"), std::string::npos) << json;
     EXPECT_EQ(json.find('\n'), std::string::npos);
+}
+
+// "Since" is the text the settings keep: "dd.mm.yy" from the first start, the regional short date from a
+// reset of the totals, or what a hand wrote. The line shows it as it stands.
+TEST(MeterStatus, JsonGivesTheSinceDateInIsoFormBesideItsText) {
+    platform::RegionalSettings unitedStates = kGerman;
+    unitedStates.dateOrder = platform::RegionalSettings::DateOrder::MonthDayYear;
+    unitedStates.dateSeparator = '/';
+    struct Case {
+        const char* sinceText;
+        const platform::RegionalSettings& regional;
+        const char* json; // the end of the object
+        const char* line;
+    };
+    const Case cases[] = {
+        {"21.12.26", kGerman, R"("since":"2026-12-21","since_text":"21.12.26"})",
+         "Offline  Gesamt DM  12,60 seit 21.12.26"},
+        {"21.12.96", unitedStates, R"("since":"1996-12-21","since_text":"21.12.96"})",
+         "Offline  Gesamt DM  12,60 seit 21.12.96"},
+        {"12/21/26", unitedStates, R"("since":"2026-12-21","since_text":"12/21/26"})",
+         "Offline  Gesamt DM  12,60 seit 12/21/26"},
+        {"12/21/26", kGerman, R"("since":null,"since_text":"12/21/26"})",
+         "Offline  Gesamt DM  12,60 seit 12/21/26"},
+        {"Weihnachten", kGerman, R"("since":null,"since_text":"Weihnachten"})",
+         "Offline  Gesamt DM  12,60 seit Weihnachten"},
+        {"", kGerman, R"("since":null,"since_text":""})", "Offline  Gesamt DM  12,60"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sinceText);
+        MeterState m = offlineMeter();
+        m.sinceText = c.sinceText;
+        const MeterStatus status = meterStatus(m, kNow, kNahzone, c.regional);
+        const std::string json = statusJson(status);
+        EXPECT_TRUE(json.ends_with(c.json)) << json;
+        EXPECT_EQ(statusLine(status), c.line);
+    }
 }
 
 } // namespace

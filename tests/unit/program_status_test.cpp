@@ -52,7 +52,9 @@ TEST_F(ProgramStatus, FollowsTheMeterThroughACall) {
         << *json;
     EXPECT_NE(json->find(R"("next_unit_seconds":75,"unit_seconds":90,)"), std::string::npos) << *json;
     EXPECT_NE(json->find(R"("tariff_area":"Zone 1","tariff_time":"Tarif A",)"), std::string::npos) << *json;
-    EXPECT_NE(json->find(R"("total":1404,"total_text":"14,04","since":"01.12.96"})"), std::string::npos)
+    EXPECT_NE(
+        json->find(R"("total":1404,"total_text":"14,04","since":"1996-12-01","since_text":"01.12.96"})"),
+        std::string::npos)
         << *json;
 
     cost.StartStopButton.click();
@@ -106,6 +108,26 @@ TEST_F(ProgramStatus, TellsTheTariffTimeInForceAlsoBeforeTheFirstTick) {
         EXPECT_EQ(status(Format::Json), json);
         resetProgram();
     }
+}
+
+// Under American regional settings "Since" is first the "dd.mm.yy" the settings hold, then the short
+// date a reset of the totals writes; the JSON gives either as the same kind of date.
+TEST_F(ProgramStatus, JsonGivesTheSinceDateInIsoFormUnderOtherRegionalSettings) {
+    regional.dateOrder = platform::RegionalSettings::DateOrder::MonthDayYear;
+    regional.dateSeparator = '/';
+    writeFile(iniPath(), "[Values]\r\nTotal=1380\r\nSince=01.12.96\r\n");
+    core::Program& p = startShown();
+    std::optional<std::string> json = status(Format::Json);
+    ASSERT_TRUE(json.has_value());
+    EXPECT_TRUE(json->ends_with(R"("since":"1996-12-01","since_text":"01.12.96"})")) << *json;
+
+    dialogs.queueAnswer(platform::DialogAnswer::Yes);
+    p.settingsDialog().ResetAllButton.click();
+    ASSERT_EQ(p.meter().sinceText, "12/19/96");
+    json = status(Format::Json);
+    ASSERT_TRUE(json.has_value());
+    EXPECT_TRUE(json->ends_with(R"("since":"1996-12-19","since_text":"12/19/96"})")) << *json;
+    EXPECT_EQ(status(), "Offline  Gesamt DM   0,00 seit 12/19/96");
 }
 
 TEST_F(ProgramStatus, NoStatusBeforeStartUpHasCompletedNorAfterTheEnd) {

@@ -2,9 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/command_line_date.h"
+#include "core/user_date.h"
 
 #include "store/date_text.h"
+#include "store/iso_date.h"
 #include "store/log_reader.h"
 
 #include <string>
@@ -14,7 +15,10 @@
 namespace quendal::core {
 
 std::optional<CalendarDate> commandLineDate(std::string_view text, const platform::RegionalSettings& regional,
-                                            int currentYear) {
+                                            std::optional<int> currentYear) {
+    if (const std::optional<CalendarDate> iso = store::parseIsoDate(text)) {
+        return iso;
+    }
     // The groups of digits; the year is the third one (the first in the year-month-day order).
     std::vector<std::pair<std::size_t, std::size_t>> groups;
     for (std::size_t i = 0; i < text.size();) {
@@ -28,6 +32,9 @@ std::optional<CalendarDate> commandLineDate(std::string_view text, const platfor
             ++i;
         }
     }
+    if (groups.size() != 3 && !currentYear) {
+        return std::nullopt;
+    }
     std::string written(text);
     if (groups.size() == 3) {
         const auto [start, length] =
@@ -37,7 +44,15 @@ std::optional<CalendarDate> commandLineDate(std::string_view text, const platfor
             written.replace(start, length, std::to_string(store::yearOfTwoDigits(year)));
         }
     }
-    return store::parseShortDate(written, regional, currentYear);
+    return store::parseShortDate(written, regional, currentYear.value_or(0));
+}
+
+std::optional<CalendarDate> sinceDate(std::string_view sinceText,
+                                      const platform::RegionalSettings& regional) {
+    if (const std::optional<CalendarDate> date = commandLineDate(sinceText, regional, std::nullopt)) {
+        return date;
+    }
+    return commandLineDate(sinceText, platform::RegionalSettings::german(), std::nullopt);
 }
 
 } // namespace quendal::core
