@@ -56,9 +56,21 @@ std::string holidayDateText(std::string_view item) {
     return leftCharacters(item, kHolidayDateLength);
 }
 
+// The list comes in the German form (the one Quendal ships, and the one files from the original platform
+// are in): under other regional settings a line that is no date in their form is read in that one too, so
+// that a user whose desktop is English is not told at every start that the shipped list holds no date, and
+// the tariff day is not left where it was.
 std::optional<CalendarDate> readHolidayDate(std::string_view item, const platform::RegionalSettings& regional,
                                             int currentYear) {
-    return parseShortDate(holidayDateText(item), regional, currentYear);
+    const std::string text = holidayDateText(item);
+    if (std::optional<CalendarDate> date = parseShortDate(text, regional, currentYear)) {
+        return date;
+    }
+    const platform::RegionalSettings german = platform::RegionalSettings::german();
+    if (regional.dateOrder == german.dateOrder && regional.dateSeparator == german.dateSeparator) {
+        return std::nullopt;
+    }
+    return parseShortDate(text, german, currentYear);
 }
 
 HolidayLookup lookUpHoliday(const std::vector<std::string>& items, const CalendarDate& date,

@@ -72,7 +72,12 @@ TEST(HolidayDate, FollowsTheOrderAndSeparatorOfTheRegionalSettings) {
     us.dateSeparator = '/';
     EXPECT_EQ(readHolidayDate("12/24/1996 Christmas Eve", us, 2026), (CalendarDate{1996, 12, 24}));
     EXPECT_EQ(readHolidayDate("12/24      Christmas Eve", us, 2026), (CalendarDate{2026, 12, 24}));
-    EXPECT_EQ(readHolidayDate("24.12.1996 Heiligabend", us, 2026), std::nullopt);
+    // The German form, which the shipped list is in, reads under every regional settings; what is a date
+    // in neither stays none.
+    EXPECT_EQ(readHolidayDate("24.12.1996 Heiligabend", us, 2026), (CalendarDate{1996, 12, 24}));
+    EXPECT_EQ(readHolidayDate("24.12      Heiligabend", us, 2026), (CalendarDate{2026, 12, 24}));
+    EXPECT_EQ(readHolidayDate("24.12.96 Heiligabend", us, 2026), std::nullopt);
+    EXPECT_EQ(readHolidayDate("31.02.1996 kein Tag", us, 2026), std::nullopt);
 }
 
 TEST(HolidayFile, SplitsLinesAtCrLfCrOrLfAndEndsAtCtrlZ) {
@@ -154,8 +159,12 @@ TEST(HolidayFile, TheShippedListReadsWithoutError) {
         readHolidayFile(std::filesystem::path(QUENDAL_SOURCE_DIR) / "data" / "FEIERTAG.LST");
     ASSERT_EQ(file.state, State::Read);
     ASSERT_EQ(file.lines.size(), 17u);
+    platform::RegionalSettings us = platform::RegionalSettings::german();
+    us.dateOrder = platform::RegionalSettings::DateOrder::MonthDayYear;
+    us.dateSeparator = '/';
     for (const std::string& line : file.lines) {
         EXPECT_TRUE(readHolidayDate(line, platform::RegionalSettings::german(), 2026).has_value()) << line;
+        EXPECT_TRUE(readHolidayDate(line, us, 2026).has_value()) << line;
     }
     EXPECT_EQ(file.lines.front(), "01.01      Neujahr");
     EXPECT_EQ(readHolidayDate(file.lines.front(), platform::RegionalSettings::german(), 2030),

@@ -113,8 +113,9 @@ TEST_F(TariffDayTime, TheHolidayListDecidesWhetherTodayIsAHoliday) {
         {"a bad line after a match", german, "19.12\r\n24.12.96 Heiligabend\r\n", std::nullopt,
          "'24.12.96 H' ist kein gültiges Datum"},
         {"the regional order", monthFirst, "12/19/1996 Testtag\r\n", true, ""},
-        {"a German date in another order", monthFirst, "19.12.1996 Testtag\r\n", std::nullopt,
-         "'19.12.1996' ist kein gültiges Datum"},
+        {"the German form under another order", monthFirst, "19.12.1996 Testtag\r\n", true, ""},
+        {"a date in neither form", monthFirst, "19/12/1996 Testtag\r\n", std::nullopt,
+         "'19/12/1996' ist kein gültiges Datum"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
