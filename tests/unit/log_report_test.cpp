@@ -71,6 +71,20 @@ TEST(LogReport, SumsPerMonthAndDestination) {
     EXPECT_EQ(reportText({}, "quendal.LOG", {}), "Verbindungen aus quendal.LOG\n\nKeine Verbindungen.\n");
 }
 
+// The report goes to a terminal: a control character of the log (an escape sequence in a destination or a
+// currency, a tab) stands as one blank there, so the columns stay aligned and nothing drives the terminal.
+TEST(LogReport, TextShowsControlCharactersOfTheLogAsBlanks) {
+    const std::vector<LoggedCall> calls = {
+        call({2026, 12, 19}, 60, "\x1B[2JNah\tzone\xC2\x9B", 12, "D\x1BM")};
+    EXPECT_EQ(reportText(calls, "q\x1B.LOG", {}), "Verbindungen aus q .LOG\n"
+                                                  "\n"
+                                                  "Monat und Ziel   Verbindungen  Dauer    Kosten\n"
+                                                  "Dezember 2026               1   1:00  D M 0,12\n"
+                                                  "   [2JNah zone              1   1:00  D M 0,12\n"
+                                                  "\n"
+                                                  "Gesamt                      1   1:00  D M 0,12\n");
+}
+
 TEST(LogReport, CsvQuotesOnlyWhereNeeded) {
     const std::vector<LoggedCall> calls = {call({1996, 12, 19}, 323, "Mailbox", 138),
                                            call({2026, 1, 2}, 0, "Büro; \"Nord\"", -5, "EUR")};
