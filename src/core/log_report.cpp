@@ -192,11 +192,11 @@ std::string reportCsv(const std::vector<LoggedCall>& calls) {
         csv += ';';
         csv += std::to_string(call.durationSeconds);
         csv += ';';
-        appendCsvField(csv, call.destination);
+        appendCsvText(csv, call.destination);
         csv += ';';
         csv += ui::formatAmount(call.amount);
         csv += ';';
-        appendCsvField(csv, call.currency);
+        appendCsvText(csv, call.currency);
         csv += "\r\n";
     }
     return csv;
