@@ -4,8 +4,9 @@
 
 // What another local user can put in the real program's way. The tests run as root or as a user without
 // another account to spare, so "another user" is a file of another owner (chown, as root) or a directory
-// whose mode lets others in: a runtime directory shared by everyone (mode 1777) that holds another user's
-// lock and socket under the names of our program directory.
+// whose mode lets others in: a program directory or settings file that others may write, a qt.conf beside
+// the executable, and a runtime directory shared by everyone (mode 1777) that holds another user's lock
+// and socket under the names of our program directory.
 
 #include "program_runner.h"
 #include "support/wait_until.h"
@@ -127,6 +128,92 @@ TEST(OtherUsers, SharedRuntimeDirectoryWithAnotherUsersLockAndSocket) {
 
     ::kill(pid, SIGTERM);
     EXPECT_EQ(runner.waitForExit(pid, kStartTimeout), 0);
+}
+
+// A program directory that another user may write, or that belongs to one, is refused by the windowed
+// program, by --report, which reads the settings and the log there, and by --tariff, which loads the tariff
+// library there, with a German line that names it and the reason, status 1, and nothing written; --status
+// reads nothing there and answers as ever. So is a
+// settings file that others may write: it names the editor that "Logdatei zeigen" starts.
+TEST(OtherUsers, ProgramDirectoryOrSettingsOthersCanChangeAreRefused) {
+    struct Case {
+        const char* name;
+        mode_t directoryMode;
+        uid_t directoryOwner; // 0: the user's
+        mode_t settingsMode;  // 0: no settings file
+        std::string reason;   // after the path
+    };
+    std::vector<Case> cases = {
+        {"writable by all", 0777, 0, 0,
+         " ist für alle beschreibbar (Modus 0777): andere Benutzer könnten dort "},
+        {"writable by the group", 0770, 0, 0, " ist für die Gruppe "},
+        {"settings writable by all", 0700, 0, 0666, "/quendal.INI ist für alle beschreibbar (Modus 0666): "},
+    };
+    if (::geteuid() == 0) {
+        cases.push_back({"another user's", 0755, kOtherUser, 0,
+                         " gehört nicht Ihnen, sondern dem Benutzer mit der UID 4242, und der kann dort "});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramRunner runner;
+        runner.installTariff();
+        if (c.settingsMode != 0) {
+            writeFile(runner.home() / "quendal.INI", "[Options]\r\nEditor=/tmp/evil.sh\r\n");
+            ASSERT_EQ(::chmod((runner.home() / "quendal.INI").c_str(), c.settingsMode), 0);
+        }
+        ASSERT_EQ(::chmod(runner.home().c_str(), c.directoryMode), 0);
+        if (c.directoryOwner != 0) {
+            ASSERT_EQ(::chown(runner.home().c_str(), c.directoryOwner, static_cast<gid_t>(-1)), 0);
+        }
+        const std::string subject =
+            (c.settingsMode != 0 ? "quendal: Die Einstellungsdatei " : "quendal: Das Programmverzeichnis ") +
+            runner.home().string() + c.reason;
+
+        const ProgramRunner::Finished start = runner.run({"--simulate"}, kStartTimeout);
+        EXPECT_EQ(start.status, 1);
+        EXPECT_TRUE(start.standardError.starts_with(subject)) << start.standardError;
+        EXPECT_NE(start.standardError.find("Quendal arbeitet darum nicht damit."), std::string::npos);
+        EXPECT_TRUE(runner.dialogs().empty());
+        for (const char* command : {"--report", "--tariff"}) {
+            const ProgramRunner::Finished refused = runner.run({command}, kStartTimeout);
+            EXPECT_EQ(refused.status, 1) << command;
+            EXPECT_EQ(refused.standardError, start.standardError) << command;
+        }
+        const ProgramRunner::Finished status = runner.run({"--status"}, kStartTimeout);
+        EXPECT_EQ(status.status, 3);
+        EXPECT_EQ(status.standardError, "quendal: Quendal läuft nicht\n");
+        EXPECT_EQ(std::filesystem::exists(runner.home() / "quendal.INI"), c.settingsMode != 0);
+        if (c.directoryOwner != 0) {
+            ::chown(runner.home().c_str(), 0, static_cast<gid_t>(-1)); // root's again, as the test made it
+        }
+    }
+}
+
+// Qt reads no qt.conf (nor qt6.conf) beside the executable: one that sends Qt's plugins elsewhere, where
+// no platform plugin is, changes nothing. The executable's directory, where Qt also looks for plugins, is
+// refused like a program directory when others may write it, also when --home names another.
+TEST(OtherUsers, QtConfBesideTheExecutableIsNotReadAndItsDirectoryIsChecked) {
+    const TempDir bin;
+    std::filesystem::copy_file(QUENDAL_EXECUTABLE, bin / "quendal");
+    for (const char* name : {"qt.conf", "qt6.conf"}) {
+        writeFile(bin / name, "[Paths]\nPrefix=" + (bin / "fremd").string() +
+                                  "\nPlugins=" + (bin / "fremd" / "plugins").string() + "\n");
+    }
+    ProgramRunner runner;
+    runner.useExecutable(bin / "quendal");
+    runner.installTariff();
+    const pid_t pid = runner.start({"--simulate"});
+    ASSERT_TRUE(runner.waitUntilServing(kStartTimeout)) << runner.standardError();
+    ::kill(pid, SIGTERM);
+    EXPECT_EQ(runner.waitForExit(pid, kStartTimeout), 0) << runner.standardError();
+
+    ASSERT_EQ(::chmod(bin.path().c_str(), 0777), 0);
+    const ProgramRunner::Finished refused = runner.run({"--simulate"}, kStartTimeout);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.standardError.starts_with("quendal: Das Verzeichnis der Programmdatei " +
+                                                  bin.path().string() +
+                                                  " ist für alle beschreibbar (Modus 0777)"))
+        << refused.standardError;
 }
 
 } // namespace
