@@ -34,6 +34,9 @@ packages=(
     # A real browser for the report's page (tests/e2e/report_browser_e2e_test.cpp renders it headless).
     # A big package (about 300 MB installed, a minute to install); the test is skipped without it.
     chromium
+    # A real spreadsheet for the report's CSV (tests/e2e/report_spreadsheet_e2e_test.cpp imports it into
+    # LibreOffice Calc headless). About 250 MB installed; the test is skipped without it.
+    libreoffice-calc-nogui
 )
 
 missing=()

@@ -37,6 +37,10 @@ bool isValidUtf8(std::string_view bytes);
 std::string windows1252ToUtf8(std::string_view bytes);
 // Bytes from outside: kept when they are UTF-8, taken as Windows-1252 otherwise.
 std::string decodeExternalText(std::string_view bytes);
+// The text with every control character as one blank: the C0 controls (tab and line feed among them),
+// DEL, and the C1 controls U+0080 to U+009F (a terminal takes U+009B as the start of an escape
+// sequence). Bytes that are not UTF-8 are kept; decode a text from outside first.
+std::string replaceControlCharacters(std::string_view utf8);
 // The bytes without the UTF-8 byte order mark that some editors put at the start of a file.
 std::string_view withoutByteOrderMark(std::string_view bytes);
 

@@ -21,4 +21,15 @@ void appendCsvField(std::string& csv, std::string_view text) {
     csv += '"';
 }
 
+void appendCsvText(std::string& csv, std::string_view text) {
+    constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+    const std::size_t first = text.find_first_not_of(' ');
+    const char start = first == std::string_view::npos ? ' ' : text[first];
+    if (kFormulaStarts.find(start) != std::string_view::npos || (start >= '0' && start <= '9')) {
+        appendCsvField(csv, "'" + std::string(text));
+        return;
+    }
+    appendCsvField(csv, text);
+}
+
 } // namespace quendal::core

@@ -15,4 +15,12 @@ namespace quendal::core {
 // Appends a field, quoted when it holds the separator, a quote or a line break.
 void appendCsvField(std::string& csv, std::string_view text);
 
+// Appends a text from outside (a destination of the log, a name or the currency of a tariff library) as a
+// field that a spreadsheet takes as text: one that begins with "=", "+", "-", "@", a tab or a carriage
+// return would be a formula, and one that begins with a digit a number or a date ("0301234567" the number
+// 301234567), also after blanks, which spreadsheets pass over. Such a text gets a leading apostrophe, the
+// usual mark of text, which LibreOffice shows in front of it. The CSV is for spreadsheets, not for reading
+// back.
+void appendCsvText(std::string& csv, std::string_view text);
+
 } // namespace quendal::core

@@ -58,7 +58,7 @@ std::string amountsCell(const std::vector<CurrencySum>& amounts, const Widths& w
         if (!cell.empty()) {
             cell += " + ";
         }
-        cell += padRight(sum.currency, widths.currency) + " " +
+        cell += padRight(replaceControlCharacters(sum.currency), widths.currency) + " " +
                 padLeft(ui::formatAmount(sum.amount), widths.amount);
     }
     return cell;
@@ -116,7 +116,9 @@ std::vector<LoggedCall> callsWithin(std::vector<LoggedCall> calls, const ReportP
 
 std::string reportText(const std::vector<LoggedCall>& calls, const std::filesystem::path& log,
                        const ReportPeriod& period) {
-    std::string text = "Verbindungen aus " + log.string() + "\n";
+    // The log's texts reach a terminal: a control character in them (a tariff library's area name that an
+    // earlier version logged, a hand-edited line) stands as a blank.
+    std::string text = "Verbindungen aus " + replaceControlCharacters(log.string()) + "\n";
     if (const std::string periodLine = periodText(period); !periodLine.empty()) {
         text += periodLine + "\n";
     }
@@ -131,7 +133,8 @@ std::string reportText(const std::vector<LoggedCall>& calls, const std::filesyst
         heading.blankBefore = !rows.empty();
         rows.push_back(std::move(heading));
         for (const DestinationSum& destination : month.destinations) {
-            rows.push_back(rowOf("  " + destinationText(destination.name), destination.tally));
+            rows.push_back(
+                rowOf("  " + replaceControlCharacters(destinationText(destination.name)), destination.tally));
         }
     }
     Row totals = rowOf("Gesamt", summary.total);
@@ -189,11 +192,11 @@ std::string reportCsv(const std::vector<LoggedCall>& calls) {
         csv += ';';
         csv += std::to_string(call.durationSeconds);
         csv += ';';
-        appendCsvField(csv, call.destination);
+        appendCsvText(csv, call.destination);
         csv += ';';
         csv += ui::formatAmount(call.amount);
         csv += ';';
-        appendCsvField(csv, call.currency);
+        appendCsvText(csv, call.currency);
         csv += "\r\n";
     }
     return csv;

@@ -52,7 +52,9 @@ std::string reportText(const std::vector<store::LoggedCall>& calls, const std::f
 // RFC 4180 CSV with ";" between the fields, as German spreadsheet programs expect: a header row, then one
 // row per call (date dd.mm.yyyy, start hh:mm, duration in seconds, destination, the amount as a number with
 // the decimal comma, currency), lines ending in CR LF, a field quoted only where it holds ";", a quote or
-// a line break.
+// a line break. A destination or currency that a spreadsheet would take as a formula or a number (it
+// begins with "=", "+", "-", "@", a tab, a carriage return or a digit) begins with an apostrophe, which
+// marks it as text.
 std::string reportCsv(const std::vector<store::LoggedCall>& calls);
 
 // The lines on standard error for the lines of the log that were not read: each named by its number (the

@@ -28,8 +28,15 @@ std::string minutesSeconds(std::int64_t seconds) {
     return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60);
 }
 
+// A text of the library or the settings file as it may stand in the one line a panel reads: bytes that
+// are not UTF-8 taken as Windows-1252 (as in the JSON), and every control character a blank, so that
+// neither a line break nor an escape sequence reaches the panel or the terminal.
+std::string lineText(std::string_view text) {
+    return replaceControlCharacters(decodeExternalText(text));
+}
+
 // The currency and the amount right-aligned behind it: "DM   1,44", "DM  12,60".
-std::string money(const std::string& currency, std::int32_t amount) {
+std::string money(std::string_view currency, std::int32_t amount) {
     std::string text = ui::formatAmount(amount);
     if (currency.empty()) {
         return text;
@@ -37,18 +44,7 @@ std::string money(const std::string& currency, std::int32_t amount) {
     if (text.size() < 6) {
         text.insert(0, 6 - text.size(), ' ');
     }
-    return currency + " " + text;
-}
-
-// A line break or another control character from a text of the library or the phone book would break
-// the one line a panel reads.
-std::string oneLine(std::string text) {
-    for (char& c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') {
-            c = ' ';
-        }
-    }
-    return text;
+    return lineText(currency) + " " + text;
 }
 
 void appendJsonString(std::string& json, std::string_view text) {
@@ -156,18 +152,18 @@ std::string statusLine(const MeterStatus& status) {
             line += "  nächste Einheit in " + minutesSeconds(*status.nextUnitSeconds);
         }
         if (!status.tariffArea.empty()) {
-            line += "  " + status.tariffArea;
+            line += "  " + lineText(status.tariffArea);
         }
-        return oneLine(std::move(line));
+        return line;
     }
     case MeterStatus::State::Offline:
         break;
     }
     std::string line = "Offline  Gesamt " + money(status.currency, status.total);
     if (!status.since.empty()) {
-        line += " seit " + status.since;
+        line += " seit " + lineText(status.since);
     }
-    return oneLine(std::move(line));
+    return line;
 }
 
 std::string statusJson(const MeterStatus& status) {

@@ -146,14 +146,14 @@ std::string tariffTableCsv(const TariffTable& table) {
             const std::int16_t unit = time->unitLengths[area];
             csv += dateText(table.date) + ";" + clockText(span.firstMinute) + ";" +
                    clockText(span.endMinute) + ";";
-            appendCsvField(csv, time->name);
+            appendCsvText(csv, time->name);
             csv += ';';
-            appendCsvField(csv, table.areas[area]);
+            appendCsvText(csv, table.areas[area]);
             csv += ";" + (unit > 0 ? ui::formatAmount(unit) : std::string()) + ";" +
                    ui::formatAmount(table.pfPerUnit) + ";" +
                    (unit > 0 ? tenThousandthsText(pricePerMinute(table.pfPerUnit, unit)) : std::string()) +
                    ";";
-            appendCsvField(csv, table.currency);
+            appendCsvText(csv, table.currency);
             csv += "\r\n";
         }
     }

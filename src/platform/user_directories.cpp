@@ -4,6 +4,7 @@
 
 #include "platform/user_directories.h"
 
+#include "platform/path_trust.h"
 #include "platform/system_error_text.h"
 
 #include <cerrno>
@@ -91,9 +92,7 @@ std::string createPrivateDirectory(const std::filesystem::path& directory, const
 }
 
 bool isPrivateDirectory(const std::filesystem::path& directory) {
-    struct stat status {};
-    return ::lstat(directory.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
-           status.st_uid == ::getuid() && (status.st_mode & 0077) == 0;
+    return !trustOfPath(directory, PathEnd::PrivateDirectory);
 }
 
 } // namespace quendal::platform

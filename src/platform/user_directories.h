@@ -30,7 +30,8 @@ UserDirectories userDirectories();
 std::string createPrivateDirectory(const std::filesystem::path& directory, const std::string& role);
 
 // True for a directory (not a symbolic link to one) that belongs to this user and that nobody else may
-// read, enter or write: what stands in it was put there by this user.
+// read, enter or write, on a path that nobody else can change (platform/path_trust.h): what stands in it
+// was put there by this user.
 bool isPrivateDirectory(const std::filesystem::path& directory);
 
 } // namespace quendal::platform

@@ -39,6 +39,7 @@
 #include "qt/termination_signals.h"
 #include "store/profile.h"
 #include "store/program_files.h"
+#include "store/program_files_trust.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -182,15 +183,27 @@ int main(int argc, char** argv) {
     if (line.autostart) {
         return switchAutostart(line, paths, executable, user.configHome);
     }
-    // These need no display and leave the program directory as it is.
+    // These need no display and leave the program directory as it is. The status reads no file there: it
+    // asks the instance through the socket in the private runtime directory.
     if (line.status) {
         return qt::printStatus(line, paths);
     }
+    // Everything else reads, loads or runs what the program's directories hold: the report the settings
+    // and the log (in a directory others can change they would be anybody's, and the figures not the
+    // user's), the tariff table the tariff library, the program all of it and the plugins Qt finds beside
+    // the executable.
+    const auto untrusted = [&paths, &executable] {
+        const std::string problem = store::untrustedProgramFilesText(paths, executable);
+        if (!problem.empty()) {
+            platform::writeStandardError(problem);
+        }
+        return !problem.empty();
+    };
     if (line.report) {
-        return qt::printReport(line, paths);
+        return untrusted() ? core::kExitCannotStart : qt::printReport(line, paths);
     }
     if (line.tariff) {
-        return qt::printTariffTable(line, paths);
+        return untrusted() ? core::kExitCannotStart : qt::printTariffTable(line, paths);
     }
     if (paths.installation) {
         if (const std::string problem =
@@ -199,6 +212,9 @@ int main(int argc, char** argv) {
             platform::writeStandardError(problem);
             return core::kExitCannotStart;
         }
+    }
+    if (untrusted()) {
+        return core::kExitCannotStart;
     }
     return run(argc, argv, paths, line);
 }

@@ -16,7 +16,6 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
-#include <QFileInfo>
 #include <QLocalSocket>
 #include <QTimer>
 
@@ -57,10 +56,6 @@ std::filesystem::path canonicalDirectory(const std::filesystem::path& directory)
         canonical = std::filesystem::absolute(directory, error).lexically_normal();
     }
     return canonical;
-}
-
-bool isDirectory(const QString& path) {
-    return !path.isEmpty() && QFileInfo(path).isDir();
 }
 
 // The session's runtime directory where systemd makes one, even when the variable is not set.
@@ -125,10 +120,13 @@ QString QtSingleInstance::instanceName(const std::filesystem::path& programDirec
     return QStringLiteral("quendal-") + QString::fromLatin1(digest);
 }
 
-// Chosen here rather than by QStandardPaths, which warns on standard error without the variable.
+// Chosen here rather than by QStandardPaths, which warns on standard error without the variable. The
+// variable is taken only when it names the user's private directory: in a directory that others may enter
+// or write (a shared 1777 one, a mistyped path) their lock and socket would stand under our names, and a
+// start would take their instance for ours.
 QString QtSingleInstance::defaultRuntimeDirectory() {
     QString xdg = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (isDirectory(xdg)) {
+    if (!xdg.isEmpty() && platform::isPrivateDirectory(xdg.toStdString())) {
         return xdg;
     }
     if (QString runtime = userRuntimeDirectory(); !runtime.isEmpty()) {

@@ -60,8 +60,9 @@ class QtSingleInstance final : public platform::SingleInstance {
     // "quendal-" and the first 16 hexadecimal digits of the SHA-256 of the directory's canonical path.
     static QString instanceName(const std::filesystem::path& programDirectory);
 
-    // $XDG_RUNTIME_DIR, else /run/user/<uid> when it is the user's private directory, else /tmp/quendal-<uid>
-    // (created with mode 0700); empty when none of them is a safe directory.
+    // $XDG_RUNTIME_DIR when it is the user's private directory (platform::isPrivateDirectory), else
+    // /run/user/<uid> when that is, else /tmp/quendal-<uid> (created with mode 0700); empty when none of
+    // them is a safe directory.
     static QString defaultRuntimeDirectory();
     // Where XDG_RUNTIME_DIR is not set, sets it to defaultRuntimeDirectory(), so that Qt, which looks up its
     // runtime location while it starts, takes the same private directory instead of warning about it.

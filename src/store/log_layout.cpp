@@ -36,6 +36,21 @@ std::string durationText(Duration duration, const platform::RegionalSettings& re
     return formatLongTime(duration, twentyFourHours);
 }
 
+// The fullwidth equals sign, which looks like "=" and, unlike it, does not end a key.
+constexpr std::string_view kEqualsStandIn = "\xEF\xBC\x9D";
+
+// The destination text as a key can hold it and the log's reader gives it back: a text that is not UTF-8
+// taken as Windows-1252, each control character a blank (a line end would split the line, a Ctrl-Z at its
+// end be dropped), each "=" the fullwidth one (the key would end at it), and cut to `room` characters,
+// so that the " <" after it stays within the key.
+std::string targetInKey(std::string_view targetText, std::size_t room) {
+    std::string text = replaceControlCharacters(decodeExternalText(targetText));
+    for (std::size_t at = text.find('='); at != std::string::npos; at = text.find('=', at)) {
+        text.replace(at, 1, kEqualsStandIn);
+    }
+    return characterCount(text) > room ? leftCharacters(text, room) : text;
+}
+
 } // namespace
 
 std::string repeatText(std::string_view text, int n) {
@@ -48,11 +63,14 @@ std::string repeatText(std::string_view text, int n) {
 
 std::string logEntryKey(LocalDateTime localStart, Duration duration, std::string_view targetText,
                         const platform::RegionalSettings& regional) {
+    constexpr std::string_view kEnd = " <";
     std::string key = startText(localStart, regional) + " - " + durationText(duration, regional) + " -";
-    key += targetText;
-    key += repeatText(" ", kLogTargetWidth - characters(targetText));
-    key += " <";
-    return limitedKey(std::move(key));
+    const std::size_t used = characterCount(key) + kEnd.size();
+    const std::string target = targetInKey(targetText, used < kLogKeyLimit ? kLogKeyLimit - used : 0);
+    key += target;
+    key += repeatText(" ", kLogTargetWidth - characters(target));
+    key += kEnd;
+    return key;
 }
 
 std::string logEntryValue(std::string_view currency, std::string_view amountText) {

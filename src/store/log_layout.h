@@ -49,6 +49,10 @@ std::string repeatText(std::string_view text, int n);
 
 // The key of a connection entry: its start (local time) as "dd.mm.yy hh:nn", " - ", its duration, " -",
 // the destination text (which begins with a blank) padded with blanks to 21 characters, and " <". The
+// destination is laid so that the log's reader gives back every entry the writer writes: a text that is
+// not UTF-8 is taken as Windows-1252, each control character becomes a blank, each "=" (at which the key
+// would end) the fullwidth "＝" (U+FF1D), and a destination too long for the key's 127 characters is cut
+// so that " <" still ends the key (97 characters after its leading blank, with the German settings). The
 // duration is the time of day of `duration` (the part below 24 hours; a negative one counts as 0) in the
 // long time format of the regional settings, always on the 24-hour clock: a duration is no time of day,
 // and "12:05:23 AM" would read as twelve hours. The ":" between hour and minute of the start is the

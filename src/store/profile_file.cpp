@@ -34,7 +34,8 @@ bool hasNoWritePermission(const struct stat& status) {
     return (status.st_mode & 0222) == 0;
 }
 
-// The file that a write to file changes: file itself, or the end of its chain of symbolic links.
+// The file that a write to file changes: file itself, or the end of its chain of symbolic links, each of
+// them the user's or root's.
 std::error_code resolveTarget(const fs::path& file, fs::path& target) {
     fs::path current = file;
     for (int depth = 0; depth <= kMaxSymbolicLinks; ++depth) {
@@ -49,6 +50,11 @@ std::error_code resolveTarget(const fs::path& file, fs::path& target) {
         if (!S_ISLNK(status.st_mode)) {
             target = current;
             return {};
+        }
+        // A link of another user's could point at any file of ours at any time (a log named in a shared
+        // directory): only the user's own links and root's are followed.
+        if (status.st_uid != ::geteuid() && status.st_uid != 0) {
+            return errorOf(EPERM);
         }
         std::string link(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 255) + 1, '\0');
         for (;;) {

@@ -92,7 +92,7 @@ pid_t ProgramRunner::spawn(const std::vector<std::string>& arguments,
         variables.erase(name);
     }
 
-    std::vector<std::string> argv = {QUENDAL_EXECUTABLE, "--home", home().string()};
+    std::vector<std::string> argv = {executable_.string(), "--home", home().string()};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<StreamTarget> streams = {
         streamToFile(STDERR_FILENO, standardError.string(), O_WRONLY | O_CREAT | O_APPEND)};

@@ -26,6 +26,8 @@ class ProgramRunner {
     ProgramRunner(const ProgramRunner&) = delete;
     ProgramRunner& operator=(const ProgramRunner&) = delete;
 
+    // Starts this executable in place of the program built (a copy of it elsewhere).
+    void useExecutable(const std::filesystem::path& executable) { executable_ = executable; }
     // Copies a tariff library into the program directory: the sample one, or a test fixture by name.
     void installTariff(const std::string& fixture = "");
     // Copies the shipped holiday list into the program directory.
@@ -70,6 +72,7 @@ class ProgramRunner {
                 const std::vector<std::string>& unset, const std::filesystem::path& standardOutput,
                 const std::filesystem::path& standardError);
 
+    std::filesystem::path executable_ = QUENDAL_EXECUTABLE;
     TempDir home_;
     TempDir runtime_;
     TempDir records_;

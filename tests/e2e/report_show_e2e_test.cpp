@@ -4,7 +4,7 @@
 
 // quendal --report --show, as the desktop entry's action "Auswertung anzeigen" runs it: the page in the
 // private runtime directory, opened by xdg-open. A stand-in xdg-open first in PATH records what it was
-// asked to open; without one, or without a private runtime directory, the user is told.
+// asked to open; without one the user is told.
 
 #include "program_runner.h"
 #include "support/wait_until.h"
@@ -14,6 +14,7 @@
 #include <iterator>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace quendal::testing {
 namespace {
@@ -130,19 +131,23 @@ TEST_F(ReportShown, WithoutXdgOpenTheUserIsTold) {
         << broken.standardError;
 }
 
-// A runtime directory that others may enter is no place for the page: nothing is written, nothing opened.
-TEST_F(ReportShown, RuntimeDirectoryOpenToOthersIsRefused) {
+// A runtime directory that others may enter is no place for the page: nothing is written there; the page
+// goes to the private fallback, as without the variable.
+TEST_F(ReportShown, RuntimeDirectoryOpenToOthersIsPassedOver) {
     std::filesystem::permissions(runner.runtime(),
                                  std::filesystem::perms::group_read | std::filesystem::perms::group_exec,
                                  std::filesystem::perm_options::add);
     const ProgramRunner::Finished shown =
         runner.run({"--report", "--show"}, std::chrono::milliseconds(10000), withOpener());
-    EXPECT_EQ(shown.status, 1);
-    EXPECT_NE(shown.standardError.find("Kein privates Laufzeitverzeichnis für die Auswertung"),
-              std::string::npos)
-        << shown.standardError;
+    EXPECT_EQ(shown.status, 0) << shown.standardError;
     EXPECT_TRUE(std::filesystem::is_empty(runner.runtime()));
-    EXPECT_FALSE(std::filesystem::exists(records / "opened"));
+    const std::string opened = awaitFile(records / "opened", std::chrono::milliseconds(5000));
+    const std::filesystem::path page = opened.substr(0, opened.find('\n'));
+    const std::string uid = std::to_string(::getuid());
+    EXPECT_TRUE(page.parent_path() == "/run/user/" + uid || page.parent_path() == "/tmp/quendal-" + uid)
+        << page;
+    EXPECT_EQ(modeOf(page) & 07777, 0600u);
+    std::filesystem::remove(page);
 }
 
 } // namespace

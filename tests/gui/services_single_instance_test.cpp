@@ -11,12 +11,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <string>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -306,22 +308,52 @@ TEST_F(ServicesSingleInstance, LockFileIsClosedOnExec) {
     EXPECT_NE(*flags & 02000000UL, 0UL) << "O_CLOEXEC";
 }
 
-TEST(ServicesSingleInstanceDirectory, RuntimeDirectoryFromXdgWhenItExists) {
+// XDG_RUNTIME_DIR is taken only when it is the user's own directory and closed to others; otherwise, as
+// without the variable, the checked fallback.
+TEST(ServicesSingleInstanceDirectory, RuntimeDirectoryFromXdgOnlyWhenItIsPrivate) {
     testing::TempDir runtime;
     const testing::ScopedEnvironment variable("XDG_RUNTIME_DIR", runtime.path().string());
+    ::chmod(runtime.path().c_str(), 0700);
     EXPECT_EQ(QtSingleInstance::defaultRuntimeDirectory(), QString::fromStdString(runtime.path().string()));
-    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString((runtime / "missing").string()));
-    const QString fallback = QtSingleInstance::defaultRuntimeDirectory();
-    EXPECT_FALSE(fallback.isEmpty());
-    EXPECT_TRUE(QFileInfo(fallback).isDir());
+    const QString uid = QString::number(::getuid());
+    const auto isFallback = [&uid](const QString& directory) {
+        return directory == "/run/user/" + uid || directory == "/tmp/quendal-" + uid;
+    };
+
+    testing::TempDir others;
+    std::filesystem::create_directory(others / "shared");
+    ::chmod((others / "shared").c_str(), 01777);
+    std::filesystem::create_directory(others / "readable");
+    ::chmod((others / "readable").c_str(), 0755);
+    std::filesystem::create_symlink(runtime.path(), others / "link");
+    struct Case {
+        const char* name;
+        std::filesystem::path directory;
+    };
+    std::vector<Case> cases = {{"missing", runtime / "missing"},
+                               {"shared, mode 1777", others / "shared"},
+                               {"readable by others, mode 0755", others / "readable"},
+                               {"a symbolic link to a private directory", others / "link"}};
+    if (::geteuid() == 0) { // another user's private directory: only root can make one here
+        std::filesystem::create_directory(others / "foreign");
+        ::chmod((others / "foreign").c_str(), 0700);
+        ASSERT_EQ(::chown((others / "foreign").c_str(), 4242, 4242), 0);
+        cases.push_back({"another user's, mode 0700", others / "foreign"});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(c.directory.string()));
+        const QString fallback = QtSingleInstance::defaultRuntimeDirectory();
+        EXPECT_TRUE(isFallback(fallback)) << fallback.toStdString();
+        EXPECT_TRUE(QFileInfo(fallback).isDir());
+    }
 
     // Without the variable the fallback is chosen here, quietly: no warning of Qt's at every start.
     qunsetenv("XDG_RUNTIME_DIR");
     ::testing::internal::CaptureStderr();
     const QString unset = QtSingleInstance::defaultRuntimeDirectory();
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-    const QString uid = QString::number(::getuid());
-    EXPECT_TRUE(unset == "/run/user/" + uid || unset == "/tmp/quendal-" + uid) << unset.toStdString();
+    EXPECT_TRUE(isFallback(unset)) << unset.toStdString();
     EXPECT_EQ(QFileInfo(unset).permissions() &
                   (QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther),
               QFile::Permissions());

@@ -92,12 +92,16 @@ TEST(LogLayout, ValuesPadTheAmountTowardsSevenCharacters) {
     EXPECT_EQ(store::repeatText("=", 300).size(), 255u);
 }
 
-// A key is cut to 127 characters, as the profile functions of the original platform cut it.
-TEST(LogLayout, KeysAreCutTo127Characters) {
-    const std::string target = " " + std::string(200, 'x');
-    EXPECT_EQ(store::logEntryKey(thursdayAfternoon(), Duration::zero(), target,
-                                 platform::RegionalSettings::german()),
-              "19.12.96 14:03 - 00:00:00 - " + std::string(99, 'x'));
+// A key keeps at most the 127 characters of the format, and its reader needs the " <" at its end: a long
+// destination is cut so that both hold, and a "=" in it, at which the key would end, is written as "＝".
+TEST(LogLayout, KeysKeep127CharactersWithTheirMarkAtTheEnd) {
+    const platform::RegionalSettings german = platform::RegionalSettings::german();
+    const std::string key =
+        store::logEntryKey(thursdayAfternoon(), Duration::zero(), " " + std::string(200, 'x'), german);
+    EXPECT_EQ(key, "19.12.96 14:03 - 00:00:00 - " + std::string(97, 'x') + " <");
+    EXPECT_EQ(key.size(), 127u);
+    EXPECT_EQ(store::logEntryKey(thursdayAfternoon(), Duration::zero(), " Zone A=B", german),
+              "19.12.96 14:03 - 00:00:00 - Zone A＝B             <");
 }
 
 // A charged call through the program: the example of the header, the line created with the log.

@@ -5,12 +5,16 @@
 // Reading the connection log back: which lines are calls, what a call's entry holds, and what becomes of
 // the lines that are none.
 
+#include "base/text.h"
 #include "store/log_layout.h"
 #include "store/log_reader.h"
+#include "store/profile.h"
 #include "support/temp_dir.h"
+#include "ui/display_format.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace quendal::store {
 namespace {
@@ -242,6 +246,115 @@ TEST(LogReader, ReadsBackWhatTheWriterLays) {
                           german, ignored),
               LogLineKind::Summary);
     EXPECT_EQ(readLogLine("[" + std::string(kLogSection) + "]", german, ignored), LogLineKind::Section);
+}
+
+// The destinations a call may carry: a phone book entry or a tariff library's area name, which may hold
+// any character, and be of any length.
+std::vector<std::string> generatedDestinations() {
+    std::vector<std::string> destinations;
+    for (char c = ' '; c <= '~'; ++c) {
+        destinations.push_back(std::string(1, c) + "Ziel");
+        destinations.push_back("Ziel" + std::string(1, c) + "Ende");
+        destinations.push_back("Ziel" + std::string(1, c));
+    }
+    for (char32_t c = 0xA0; c <= 0xFF; ++c) { // Latin-1, in UTF-8
+        destinations.push_back(
+            "Ort " + std::string{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))});
+    }
+    for (const char* text : {"€ 1",
+                             "日本 東京",
+                             "\xF0\x9F\x98\x80 Lächeln",
+                             "=HYPERLINK(\"http://x\";\"y\")",
+                             "A=B=C",
+                             "==",
+                             "[Sektion]",
+                             ";Kommentar",
+                             "\"Zitat\"",
+                             "'Zitat'",
+                             "<",
+                             "x <",
+                             "Ziel -",
+                             " - ",
+                             "-",
+                             "+49 30 1234567",
+                             "0301234567",
+                             "Nah\tzone",
+                             "Nah\x1B[1mzone",
+                             "a\rb",
+                             "a\nb",
+                             "a\x1A",
+                             "\x1A\x61",
+                             "a\x7F\x62",
+                             "a\xC2\x9B\x62",
+                             "M\xFCller",
+                             "  zwei Blanks  "}) {
+        destinations.emplace_back(text);
+    }
+    for (const std::size_t length : {19, 20, 21, 22, 95, 96, 97, 98, 99, 120, 200, 255}) {
+        for (const std::string_view character : {"x", "ä", "€", "\xF0\x9F\x98\x80"}) {
+            std::string text;
+            for (std::size_t i = 0; i < length; ++i) {
+                text += i % 10 == 9 ? std::string_view("=") : character;
+            }
+            destinations.push_back(std::move(text));
+        }
+    }
+    return destinations;
+}
+
+// Every entry the log's writer lays, written into the file as the program writes it, reads back as the
+// call it holds, whatever its destination: the reader passes over no line the writer wrote. What the
+// log keeps of a destination: a text that is not UTF-8 taken as Windows-1252, each control character a
+// blank, each "=" (which would end the key) the fullwidth "＝", cut where the key reaches the 127
+// characters the format keeps, so that " <" still ends it, and without the blanks at its ends.
+TEST(LogReader, EveryEntryTheWriterWritesReadsBackAsItsCall) {
+    // The key before the destination, "19.12.96 14:03 - 00:05:23 -", and " <" after it leave 98 characters
+    // to the destination text, 97 after its leading blank.
+    constexpr std::size_t kDestinationRoom = 127 - 27 - 2 - 1;
+    const auto kept = [](const std::string& destination) {
+        std::string text = replaceControlCharacters(decodeExternalText(destination));
+        for (std::size_t at = text.find('='); at != std::string::npos; at = text.find('=', at)) {
+            text.replace(at, 1, "＝");
+        }
+        return std::string(trimBlanks(leftCharacters(text, kDestinationRoom)));
+    };
+    struct Written {
+        std::string destination;
+        std::string kept;
+    };
+    std::vector<Written> written = {{"A=B=C", "A＝B＝C"},
+                                    {"Nah\tzone\x1B", "Nah zone"},
+                                    {"M\xFCller", "Müller"},
+                                    {std::string(120, 'x'), std::string(97, 'x')}};
+    for (const std::string& destination : generatedDestinations()) {
+        written.push_back({destination, kept(destination)});
+    }
+
+    testing::TempDir dir;
+    const std::filesystem::path log = dir / "quendal.LOG";
+    const LocalDateTime firstStart = encodeDate(1996, 12, 19) + encodeTime(14, 3, 0);
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        const LocalDateTime start = firstStart + std::chrono::minutes(i); // keys of their own
+        profile::writeString(
+            log, kLogSection,
+            logEntryKey(start, std::chrono::seconds(323), " " + written[i].destination, kGerman),
+            logEntryValue("DM", ui::formatAmount(static_cast<std::int32_t>(i))));
+    }
+    const ConnectionLog read = readConnectionLog(log, kGerman);
+    EXPECT_TRUE(read.skippedLines.empty()) << read.skippedLines.size() << " lines skipped";
+    ASSERT_EQ(read.calls.size(), written.size());
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        SCOPED_TRACE(written[i].destination);
+        const LoggedCall& call = read.calls[i];
+        const LocalDateTime start = firstStart + std::chrono::minutes(i);
+        EXPECT_EQ(call.date, decodeDate(start));
+        EXPECT_EQ(call.hour, decodeTime(start).hour);
+        EXPECT_EQ(call.minute, decodeTime(start).minute);
+        EXPECT_EQ(call.durationSeconds, 323);
+        EXPECT_EQ(call.destination, written[i].kept);
+        EXPECT_EQ(call.amount, static_cast<std::int64_t>(i));
+        EXPECT_EQ(call.currency, "DM");
+    }
 }
 
 } // namespace

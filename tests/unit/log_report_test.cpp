@@ -71,12 +71,59 @@ TEST(LogReport, SumsPerMonthAndDestination) {
     EXPECT_EQ(reportText({}, "quendal.LOG", {}), "Verbindungen aus quendal.LOG\n\nKeine Verbindungen.\n");
 }
 
+// The report goes to a terminal: a control character of the log (an escape sequence in a destination or a
+// currency, a tab) stands as one blank there, so the columns stay aligned and nothing drives the terminal.
+TEST(LogReport, TextShowsControlCharactersOfTheLogAsBlanks) {
+    const std::vector<LoggedCall> calls = {
+        call({2026, 12, 19}, 60, "\x1B[2JNah\tzone\xC2\x9B", 12, "D\x1BM")};
+    EXPECT_EQ(reportText(calls, "q\x1B.LOG", {}), "Verbindungen aus q .LOG\n"
+                                                  "\n"
+                                                  "Monat und Ziel   Verbindungen  Dauer    Kosten\n"
+                                                  "Dezember 2026               1   1:00  D M 0,12\n"
+                                                  "   [2JNah zone              1   1:00  D M 0,12\n"
+                                                  "\n"
+                                                  "Gesamt                      1   1:00  D M 0,12\n");
+}
+
 TEST(LogReport, CsvQuotesOnlyWhereNeeded) {
     const std::vector<LoggedCall> calls = {call({1996, 12, 19}, 323, "Mailbox", 138),
                                            call({2026, 1, 2}, 0, "Büro; \"Nord\"", -5, "EUR")};
     EXPECT_EQ(reportCsv(calls), "Datum;Beginn;Dauer (s);Ziel;Betrag;Währung\r\n"
                                 "19.12.1996;14:03;323;Mailbox;1,38;DM\r\n"
                                 "02.01.2026;14:03;0;\"Büro; \"\"Nord\"\"\";-0,05;EUR\r\n");
+}
+
+// The CSV is for a spreadsheet: a destination or currency that would be a formula there ("=", "+", "-",
+// "@", and a tab or carriage return before one) or a number (a phone number "0301234567" would lose its
+// leading zero) is marked as text by a leading apostrophe; the amount stays a number, also a negative one.
+TEST(LogReport, CsvMarksCellsASpreadsheetWouldEvaluateAsText) {
+    struct Case {
+        std::string destination;
+        std::string field;
+    };
+    const Case cases[] = {
+        {"+49 30 1234567", "'+49 30 1234567"},
+        {"=HYPERLINK(\"http://x\";\"y\")", "\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\""},
+        {"-2+3", "'-2+3"},
+        {"@SUMME(A1)", "'@SUMME(A1)"},
+        {"\t=1+1", "'\t=1+1"},
+        {"\r=1+1", "\"'\r=1+1\""},
+        {"0301234567", "'0301234567"},
+        {"1.234", "'1.234"},
+        {"Mailbox", "Mailbox"},
+        {"Zone A=B", "Zone A=B"},
+        {"'Zitat'", "'Zitat'"},
+        {"  0301234567", "'  0301234567"}, // a spreadsheet passes over the blanks
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.destination);
+        EXPECT_EQ(reportCsv({call({2026, 12, 19}, 60, c.destination, -5)}),
+                  "Datum;Beginn;Dauer (s);Ziel;Betrag;Währung\r\n19.12.2026;14:03;60;" + c.field +
+                      ";-0,05;DM\r\n");
+    }
+    EXPECT_EQ(reportCsv({call({2026, 12, 19}, 60, "Mailbox", 138, "=1+1")}),
+              "Datum;Beginn;Dauer (s);Ziel;Betrag;Währung\r\n19.12.2026;14:03;60;Mailbox;1,38;'=1+1\r\n");
 }
 
 TEST(LogReport, SkippedLinesAreNamedUpToTenThenCounted) {

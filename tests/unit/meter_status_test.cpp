@@ -125,6 +125,44 @@ TEST(MeterStatus, JsonOfEachState) {
         R"("since":"2026-12-01","since_text":"01.12.26"})");
 }
 
+// A tariff library's names and the settings file's date reach a terminal through the line: every control
+// character in them (C0, DEL, C1) becomes one blank, so none can move the cursor, change colours or end
+// the line; a text that is not UTF-8 is taken as Windows-1252, as in the JSON.
+TEST(MeterStatus, LineReplacesEveryControlCharacterOfItsTexts) {
+    struct Case {
+        const char* name;
+        std::string_view text; // the area name, the currency and the date since
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"escape sequence", "\x1B[2J\x1B]0;Titel\x07Nah", " [2J ]0;Titel Nah"},
+        {"tab, carriage return, line feed", "Fern\tzone\r\n", "Fern zone  "},
+        {"other C0 controls", std::string_view("\x01\x08\x1A\x1F\0x", 6), "     x"},
+        {"delete", "Nah\x7Fzone", "Nah zone"},
+        {"C1 controls (CSI, NEL, APC)",
+         "\xC2\x9B"
+         "31m\xC2\x85\xC2\x9F"
+         "x",
+         " 31m  x"},
+        {"not UTF-8: Windows-1252",
+         "\x9B"
+         "31m M\xFCller",
+         "\u203A31m Müller"},
+        {"printable characters stay", "Zone \"B\" \\ ä € \xC2\xA0", "Zone \"B\" \\ ä € \xC2\xA0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeterState offline = offlineMeter();
+        offline.currencyDesc = std::string(c.text);
+        offline.sinceText = std::string(c.text);
+        EXPECT_EQ(statusLine(meterStatus(offline, kNow, {}, kGerman)),
+                  "Offline  Gesamt " + c.shown + "  12,60 seit " + c.shown);
+        const TariffFacts named{c.text, c.text, 9000};
+        EXPECT_EQ(statusLine(meterStatus(chargingMeter(), kNow, named, kGerman)),
+                  "Online 00:12:34  DM   1,44  nächste Einheit in 00:45  " + c.shown);
+    }
+}
+
 TEST(MeterStatus, JsonEscapesEveryTextAndGivesNoUnitLengthAsNull) {
     MeterState m = heldMeter();
     m.targetText = R"( Büro "Nord" \ Süd)";

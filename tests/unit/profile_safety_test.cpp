@@ -219,6 +219,33 @@ TEST(ProfileWriteSafety, WritingThroughASymbolicLinkReplacesTheTarget) {
     EXPECT_EQ(namesIn(dir / "data"), std::vector<std::string>{"quendal.INI"});
 }
 
+// A link that another user made (in a shared directory the settings name for the log, say) could point at
+// any file of the user's: it is not followed, and nothing is written. The user's own links and root's are.
+TEST(ProfileWriteSafety, ALinkOfAnotherUserIsNotFollowed) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a link another owner";
+    }
+    TempDir dir;
+    const auto victim = dir / "profile";
+    writeFile(victim, "export PATH=/usr/bin\n");
+    for (const char* name : {"quendal.LOG", "dangling.LOG"}) {
+        SCOPED_TRACE(name);
+        const auto link = dir / name;
+        fs::create_symlink(std::string(name) == "quendal.LOG" ? victim : dir / "new.LOG", link);
+        ASSERT_EQ(::lchown(link.c_str(), 4242, 4242), 0);
+        EXPECT_EQ(writeErrorOf(link, "Datum", "19.12.96 14:03", "DM 1,38"), expectedMessage(link));
+        EXPECT_TRUE(fs::is_symlink(link));
+    }
+    EXPECT_EQ(readFile(victim), "export PATH=/usr/bin\n");
+    EXPECT_FALSE(fs::exists(dir / "new.LOG"));
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"dangling.LOG", "profile", "quendal.LOG"}));
+
+    const auto own = dir / "own.LOG"; // root's link, as the user's own
+    fs::create_symlink(victim, own);
+    writeString(own, "Datum", "K", "1");
+    EXPECT_EQ(readFile(victim), "export PATH=/usr/bin\n\n[Datum]\nK=1\n");
+}
+
 TEST(ProfileWriteSafety, DanglingSymbolicLinkCreatesItsTarget) {
     TempDir dir;
     fs::create_symlink("quendal.LOG", dir / "link.LOG");

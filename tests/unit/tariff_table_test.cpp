@@ -85,6 +85,20 @@ TEST(TariffTable, TheCsvHasOneRowPerSpanAndAreaInTheOrderOfTheDay) {
               "19.12.1996;18:00;24:00;Nacht;\"Fern; \"\"B\"\"\";60,00;0,12;0,1200;DM\r\n");
 }
 
+// A tariff library's names reach a spreadsheet as text: one that would be a formula or a number there is
+// marked by a leading apostrophe.
+TEST(TariffTable, TheCsvMarksNamesASpreadsheetWouldEvaluateAsText) {
+    testing::FakeTariff tariff = dayAndNight();
+    tariff.areas = {"=HYPERLINK(\"http://x\")", "0301234567"};
+    tariff.timeNames = {"@Tag", "-Nacht", "Mittag"};
+    const Library fake(std::move(tariff));
+    const std::string csv = tariffTableCsv(tariffTable(fake.library, {1996, 12, 19}, false));
+    EXPECT_NE(csv.find("\r\n19.12.1996;00:00;08:00;'-Nacht;\"'=HYPERLINK(\"\"http://x\"\")\";240,00;"),
+              std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find("\r\n19.12.1996;08:00;12:00;'@Tag;'0301234567;21,50;"), std::string::npos) << csv;
+}
+
 TEST(TariffTable, AHolidayIsAskedForAndNamed) {
     const Library fake(dayAndNight());
     const TariffTable table = tariffTable(fake.library, {1996, 12, 25}, true);
