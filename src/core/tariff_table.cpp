@@ -40,6 +40,12 @@ std::string tenThousandthsText(std::int64_t value) {
     return (value < 0 ? "-" : "") + std::to_string(magnitude / 10000) + "," + decimals;
 }
 
+// A text of the library (or the library's path) as the terminal gets it: its control characters as blanks,
+// so that no name can move the cursor or start an escape sequence.
+std::string shown(std::string_view text) {
+    return replaceControlCharacters(decodeExternalText(text));
+}
+
 } // namespace
 
 TariffTable tariffTable(const tariff::TariffLibrary& library, const CalendarDate& date, bool holiday) {
@@ -91,19 +97,22 @@ std::int64_t pricePerMinute(std::int16_t pfPerUnit, std::int16_t unitLength) {
 }
 
 std::string tariffTableText(const TariffTable& table, const std::filesystem::path& library) {
-    std::string text = "Tarifbibliothek: " + library.string() + "\n" + table.version + "\n\n";
+    std::string text = "Tarifbibliothek: " + shown(library.string()) + "\n" + shown(table.version) + "\n\n";
     text += std::string(
                 germanWeekdayName(dayOfWeek(encodeDate(table.date.year, table.date.month, table.date.day)))) +
             ", " + dateText(table.date) + (table.holiday ? ", Feiertag (FEIERTAG.LST)" : "") + "\n";
-    text += "Preis je Einheit: " + ui::formatAmount(table.pfPerUnit) + " " + table.currency + "\n";
+    const std::string currency = shown(table.currency);
+    text += "Preis je Einheit: " + ui::formatAmount(table.pfPerUnit) + " " + currency + "\n";
     if (table.areas.empty()) {
         return text + "\nKeine Tarifbereiche.\n";
     }
     std::size_t nameWidth = 0;
     std::size_t unitWidth = 0;
     std::size_t priceWidth = 0;
+    std::vector<std::string> areas;
     for (const std::string& area : table.areas) {
-        nameWidth = std::max(nameWidth, characterCount(area));
+        areas.push_back(shown(area));
+        nameWidth = std::max(nameWidth, characterCount(areas.back()));
     }
     for (const TariffTableTime& time : table.times) {
         for (const std::int16_t unit : time.unitLengths) {
@@ -113,17 +122,17 @@ std::string tariffTableText(const TariffTable& table, const std::filesystem::pat
         }
     }
     for (const TariffTableTime& time : table.times) {
-        text += "\nTarifzeit „" + time.name + "“: " + spansText(time.spans) + "\n";
+        text += "\nTarifzeit „" + shown(time.name) + "“: " + spansText(time.spans) + "\n";
         for (std::size_t area = 0; area < table.areas.size(); ++area) {
             const std::int16_t unit = time.unitLengths[area];
-            text += "  " + padRight(table.areas[area], nameWidth) + "  ";
+            text += "  " + padRight(areas[area], nameWidth) + "  ";
             if (unit <= 0) {
                 text += "keine Einheit\n";
                 continue;
             }
             text += "Einheit " + padLeft(ui::formatAmount(unit), unitWidth) + " s  " +
                     padLeft(tenThousandthsText(pricePerMinute(table.pfPerUnit, unit)), priceWidth) + " " +
-                    table.currency + " je Minute\n";
+                    currency + " je Minute\n";
         }
     }
     return text;

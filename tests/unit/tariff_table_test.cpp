@@ -99,6 +99,24 @@ TEST(TariffTable, TheCsvMarksNamesASpreadsheetWouldEvaluateAsText) {
     EXPECT_NE(csv.find("\r\n19.12.1996;08:00;12:00;'@Tag;'0301234567;21,50;"), std::string::npos) << csv;
 }
 
+// The library's texts reach a terminal: none of its control characters does (an escape sequence could
+// move the cursor or rewrite what the table shows).
+TEST(TariffTable, TheTextBlanksTheControlCharactersOfTheLibrarysNames) {
+    testing::FakeTariff tariff = dayAndNight();
+    tariff.areas = {"Nah\x1B[2J", "Fern\tzone"};
+    tariff.timeNames = {"Tag\xC2\x9B"
+                        "31m",
+                        "Nacht\r\n", "Mittag"};
+    const Library fake(std::move(tariff));
+    const std::string text = tariffTableText(tariffTable(fake.library, {1996, 12, 19}, false), "TARIF.DLL");
+    EXPECT_EQ(text.find('\x1B'), std::string::npos) << text;
+    EXPECT_EQ(text.find("\xC2\x9B"), std::string::npos) << text;
+    EXPECT_EQ(text.find('\t'), std::string::npos) << text;
+    EXPECT_NE(text.find("Tarifzeit „Tag 31m“"), std::string::npos) << text;
+    EXPECT_NE(text.find("Tarifzeit „Nacht  “"), std::string::npos) << text;
+    EXPECT_NE(text.find("  Nah [2J    Einheit"), std::string::npos) << text;
+}
+
 TEST(TariffTable, AHolidayIsAskedForAndNamed) {
     const Library fake(dayAndNight());
     const TariffTable table = tariffTable(fake.library, {1996, 12, 25}, true);
