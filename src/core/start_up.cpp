@@ -148,7 +148,11 @@ void Program::createConnectionParts() {
         services_.regional);
     log_ = std::make_unique<ConnectionLog>(meter_, files_, services_.clock, services_.regional, *cost_,
                                            *settings_, countedDialogs_, services_.programs, partsCalls_);
-    lines_ = std::make_unique<LineSensing>(meter_, services_.ports, countedDialogs_, *cost_, *settings_);
+    lines_ = std::make_unique<LineSensing>(
+        meter_, services_.ports, countedDialogs_,
+        PortChoiceControls{settings_->ComSelectBox, settings_->CarrierDetectAuto, cost_->StartStopButton,
+                           cost_->mStartStop, cost_->PopupMenu},
+        ModemLamps{cost_->lamps, cost_->LEDon, cost_->LEDoff}, cost_->Timer, *chargeDisplays_);
     tracker_ = std::make_unique<ConnectionTracker>(meter_, services_.clock, *cost_, *settings_, *selection_,
                                                    *lines_, partsCalls_);
 }

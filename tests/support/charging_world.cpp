@@ -28,7 +28,10 @@ ChargingWorld::ChargingWorld(ChargingPlatform& platform)
       warning(meter, charge, library, cost.RestZeitLabel, platform.notifier),
       tariff(meter, platform.clock, library, cost, {settings.FeierTagCheck, settings.Feiertagsliste},
              platform.dialogs, regional_),
-      lines(meter, platform.ports, platform.dialogs, cost, settings),
+      lines(meter, platform.ports, platform.dialogs,
+            {settings.ComSelectBox, settings.CarrierDetectAuto, cost.StartStopButton, cost.mStartStop,
+             cost.PopupMenu},
+            {cost.lamps, cost.LEDon, cost.LEDoff}, cost.Timer, displays),
       tracker(meter, platform.clock, cost, settings, selection, lines, *this),
       tick(meter, platform.clock, tariff, charge, warning, tracker, selection) {
     meter.portBase = 0;

@@ -11,6 +11,7 @@
 
 #include "base/date_time.h"
 #include "base/meter_state.h"
+#include "core/charge_displays.h"
 #include "core/connection_tracker.h"
 #include "core/line_sensing.h"
 #include "core/tariff_area_display.h"
@@ -101,7 +102,15 @@ struct TrackerWorld {
     RecordedAreas areas{meter};
     std::vector<std::string>& calls = recorded.calls; // "signal", "first unit", "log line", in order
     std::vector<int>& shownAreas = areas.shown;       // zoneIndex at each tariff area display
-    core::LineSensing lines{meter, ports, dialogs, cost, settings};
+    core::ChargeDisplays displays{meter, cost, settings};
+    core::LineSensing lines{meter,
+                            ports,
+                            dialogs,
+                            {settings.ComSelectBox, settings.CarrierDetectAuto, cost.StartStopButton,
+                             cost.mStartStop, cost.PopupMenu},
+                            {cost.lamps, cost.LEDon, cost.LEDoff},
+                            cost.Timer,
+                            displays};
     core::ConnectionTracker tracker{meter, clock, cost, settings, selection, lines, recorded};
 };
 
