@@ -5,8 +5,9 @@
 #pragma once
 
 // The displays that the charging writes: the amounts (in the cost window and the statistics on the
-// settings dialog's page "Gebühren"), the caption, the remaining time and the duration of the call. The
-// charge meter writes them through this view and knows no window.
+// settings dialog's page "Gebühren"), the caption, the remaining time, the duration and the destination of
+// the call. The charge meter writes them through this view and knows no window; so do the connection
+// tracker at the end of a call and the line sensing, whose port the caption names.
 
 #include "base/meter_state.h"
 #include "base/moment.h"
@@ -26,6 +27,9 @@ class ChargeDisplays {
     void showRemainingTime(Moment now) { cost_.showRemainingTime(meter_, now); }
     void clearRemainingTime() { cost_.RestZeitLabel.setText(""); }
     void showOnlineTime(Moment now) { cost_.showOnlineTime(meter_, now); }
+    void clearOnlineTime() { cost_.Onlinetimelabel.setText(""); }
+    // The destination while online, "keine Verbindg." while offline.
+    void showTarget() { cost_.showTarget(meter_); }
 
   private:
     const MeterState& meter_;

@@ -153,8 +153,14 @@ void Program::createConnectionParts() {
         PortChoiceControls{settings_->ComSelectBox, settings_->CarrierDetectAuto, cost_->StartStopButton,
                            cost_->mStartStop, cost_->PopupMenu},
         ModemLamps{cost_->lamps, cost_->LEDon, cost_->LEDoff}, cost_->Timer, *chargeDisplays_);
-    tracker_ = std::make_unique<ConnectionTracker>(meter_, services_.clock, *cost_, *settings_, *selection_,
-                                                   *lines_, partsCalls_);
+    connectionWindows_ = std::make_unique<ConnectionWindows>(*cost_, *settings_, *selection_);
+    tracker_ = std::make_unique<ConnectionTracker>(
+        meter_, services_.clock,
+        ConnectionControls{cost_->StartStopButton, cost_->mStartStop, cost_->CarrierLabel, cost_->Timer},
+        ConnectionOptions{settings_->CDDelay, settings_->HideIfPossible, settings_->CarrierDetectAuto,
+                          settings_->ComSelectBox, settings_->ResetAllButton, settings_->LogEditButton,
+                          settings_->ResetExtremButton},
+        *connectionWindows_, *chargeDisplays_, *lines_, partsCalls_);
 }
 
 bool Program::loadTariffLibrary() {

@@ -32,7 +32,10 @@ ChargingWorld::ChargingWorld(ChargingPlatform& platform)
             {settings.ComSelectBox, settings.CarrierDetectAuto, cost.StartStopButton, cost.mStartStop,
              cost.PopupMenu},
             {cost.lamps, cost.LEDon, cost.LEDoff}, cost.Timer, displays),
-      tracker(meter, platform.clock, cost, settings, selection, lines, *this),
+      tracker(meter, platform.clock, {cost.StartStopButton, cost.mStartStop, cost.CarrierLabel, cost.Timer},
+              {settings.CDDelay, settings.HideIfPossible, settings.CarrierDetectAuto, settings.ComSelectBox,
+               settings.ResetAllButton, settings.LogEditButton, settings.ResetExtremButton},
+              windows, displays, lines, *this),
       tick(meter, platform.clock, tariff, charge, warning, tracker, selection) {
     meter.portBase = 0;
     meter.lastMinute = 256;

@@ -4,15 +4,17 @@
 
 #pragma once
 
-// The three windows with the line sensing, the connection tracker and the selection window's handlers
-// wired as the program wires them, on the fake ports, a scripted message box service, a clock that stands
-// still and a settings file of its own (for the phone book's areas). The charge meter's and the log's
-// operations are recorded in `calls`, the tariff area display in `shownAreas`.
+// The three windows with the line sensing and the connection tracker, each given the controls and views of
+// the windows that the program gives it, and the selection window's handlers wired as the program wires
+// them, on the fake ports, a scripted message box service, a clock that stands still and a settings file of
+// its own (for the phone book's areas). The charge meter's and the log's operations are recorded in
+// `calls`, the tariff area display in `shownAreas`.
 
 #include "base/date_time.h"
 #include "base/meter_state.h"
 #include "core/charge_displays.h"
 #include "core/connection_tracker.h"
+#include "core/connection_windows.h"
 #include "core/line_sensing.h"
 #include "core/tariff_area_display.h"
 #include "platform/clock.h"
@@ -111,7 +113,17 @@ struct TrackerWorld {
                             {cost.lamps, cost.LEDon, cost.LEDoff},
                             cost.Timer,
                             displays};
-    core::ConnectionTracker tracker{meter, clock, cost, settings, selection, lines, recorded};
+    core::ConnectionWindows windows{cost, settings, selection};
+    core::ConnectionTracker tracker{meter,
+                                    clock,
+                                    {cost.StartStopButton, cost.mStartStop, cost.CarrierLabel, cost.Timer},
+                                    {settings.CDDelay, settings.HideIfPossible, settings.CarrierDetectAuto,
+                                     settings.ComSelectBox, settings.ResetAllButton, settings.LogEditButton,
+                                     settings.ResetExtremButton},
+                                    windows,
+                                    displays,
+                                    lines,
+                                    recorded};
 };
 
 } // namespace quendal::testing
