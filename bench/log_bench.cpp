@@ -7,6 +7,7 @@
 // disk (fsync of the file and of its directory).
 
 #include "bench_files.h"
+#include "core/charge_displays.h"
 #include "core/connection_log.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -87,7 +88,17 @@ struct LogSetup {
     platform::PosixProgramStarter programs;
     profile::Store files;
     NoTotals totals;
-    core::ConnectionLog log{meter, files, clock, regional, cost, settings, dialogs, programs, totals};
+    core::ChargeDisplays displays{meter, cost, settings};
+    core::ConnectionLog log{meter,
+                            files,
+                            clock,
+                            regional,
+                            {cost.Einkostenlabel, cost.Gesamtkostenlabel, cost.SinceLabel,
+                             settings.GesEinheitDisplay, settings.ResetAllButton, settings.Editorpathedit},
+                            displays,
+                            dialogs,
+                            programs,
+                            totals};
     int calls = 0;
 };
 

@@ -146,8 +146,11 @@ void Program::createConnectionParts() {
         meter_, services_.clock, tariffLibrary_, *cost_,
         HolidayControls{settings_->FeierTagCheck, settings_->Feiertagsliste}, countedDialogs_,
         services_.regional);
-    log_ = std::make_unique<ConnectionLog>(meter_, files_, services_.clock, services_.regional, *cost_,
-                                           *settings_, countedDialogs_, services_.programs, partsCalls_);
+    log_ = std::make_unique<ConnectionLog>(
+        meter_, files_, services_.clock, services_.regional,
+        LogControls{cost_->Einkostenlabel, cost_->Gesamtkostenlabel, cost_->SinceLabel,
+                    settings_->GesEinheitDisplay, settings_->ResetAllButton, settings_->Editorpathedit},
+        *chargeDisplays_, countedDialogs_, services_.programs, partsCalls_);
     lines_ = std::make_unique<LineSensing>(
         meter_, services_.ports, countedDialogs_,
         PortChoiceControls{settings_->ComSelectBox, settings_->CarrierDetectAuto, cost_->StartStopButton,

@@ -6,6 +6,7 @@
 // layout of the header, written through the profile functions; the reset of the totals; the log in the
 // editor; and the log line of a call that the close stops.
 
+#include "core/charge_displays.h"
 #include "core/connection_log.h"
 #include "store/log_layout.h"
 #include "store/profile.h"
@@ -306,7 +307,17 @@ class ConnectionLogTest : public ::testing::Test {
     MeterState meter;
     profile::Store files;
     CountedTotals totals;
-    core::ConnectionLog log{meter, files, clock, regional, cost, settings, dialogs, programs, totals};
+    core::ChargeDisplays displays{meter, cost, settings};
+    core::ConnectionLog log{meter,
+                            files,
+                            clock,
+                            regional,
+                            {cost.Einkostenlabel, cost.Gesamtkostenlabel, cost.SinceLabel,
+                             settings.GesEinheitDisplay, settings.ResetAllButton, settings.Editorpathedit},
+                            displays,
+                            dialogs,
+                            programs,
+                            totals};
 };
 
 // Two calls of the same minute, length and destination have one key: the later one's value replaces the
