@@ -9,6 +9,7 @@
 #include "bench_files.h"
 #include "core/charge_displays.h"
 #include "core/connection_log.h"
+#include "core/window_controls.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/program_starter.h"
@@ -62,7 +63,9 @@ std::string logText(char marker = '0') {
 
 // The program's side of a stop: the meter, the two windows whose texts the line takes, the log.
 struct LogSetup {
-    explicit LogSetup(const fs::path& file) {
+    explicit LogSetup(const fs::path& file)
+        : log(meter, files, clock, regional, core::logControls(cost, settings), displays, dialogs, programs,
+              totals) {
         meter.logFileName = file.string();
         meter.currencyDesc = "DM";
         meter.targetText = " Mailbox";
@@ -89,16 +92,7 @@ struct LogSetup {
     profile::Store files;
     NoTotals totals;
     core::ChargeDisplays displays{meter, cost, settings};
-    core::ConnectionLog log{meter,
-                            files,
-                            clock,
-                            regional,
-                            {cost.Einkostenlabel, cost.Gesamtkostenlabel, cost.SinceLabel,
-                             settings.GesEinheitDisplay, settings.ResetAllButton, settings.Editorpathedit},
-                            displays,
-                            dialogs,
-                            programs,
-                            totals};
+    core::ConnectionLog log;
     int calls = 0;
 };
 

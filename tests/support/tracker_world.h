@@ -105,25 +105,9 @@ struct TrackerWorld {
     std::vector<std::string>& calls = recorded.calls; // "signal", "first unit", "log line", in order
     std::vector<int>& shownAreas = areas.shown;       // zoneIndex at each tariff area display
     core::ChargeDisplays displays{meter, cost, settings};
-    core::LineSensing lines{meter,
-                            ports,
-                            dialogs,
-                            {settings.ComSelectBox, settings.CarrierDetectAuto, cost.StartStopButton,
-                             cost.mStartStop, cost.PopupMenu},
-                            {cost.lamps, cost.LEDon, cost.LEDoff},
-                            cost.Timer,
-                            displays};
+    core::LineSensing lines;
     core::ConnectionWindows windows{cost, settings, selection};
-    core::ConnectionTracker tracker{meter,
-                                    clock,
-                                    {cost.StartStopButton, cost.mStartStop, cost.CarrierLabel, cost.Timer},
-                                    {settings.CDDelay, settings.HideIfPossible, settings.CarrierDetectAuto,
-                                     settings.ComSelectBox, settings.ResetAllButton, settings.LogEditButton,
-                                     settings.ResetExtremButton},
-                                    windows,
-                                    displays,
-                                    lines,
-                                    recorded};
+    core::ConnectionTracker tracker;
 };
 
 } // namespace quendal::testing

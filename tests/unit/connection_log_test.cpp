@@ -8,6 +8,7 @@
 
 #include "core/charge_displays.h"
 #include "core/connection_log.h"
+#include "core/window_controls.h"
 #include "store/log_layout.h"
 #include "store/profile.h"
 #include "support/fake_program_starter.h"
@@ -273,7 +274,9 @@ struct CountedTotals final : core::TotalsRecord {
 
 class ConnectionLogTest : public ::testing::Test {
   protected:
-    ConnectionLogTest() {
+    ConnectionLogTest()
+        : log(meter, files, clock, regional, core::logControls(cost, settings), displays, dialogs, programs,
+              totals) {
         meter.logFileName = logPath().string();
         meter.currencyDesc = "DM";
         meter.pfPerUnit = 12;
@@ -308,16 +311,7 @@ class ConnectionLogTest : public ::testing::Test {
     profile::Store files;
     CountedTotals totals;
     core::ChargeDisplays displays{meter, cost, settings};
-    core::ConnectionLog log{meter,
-                            files,
-                            clock,
-                            regional,
-                            {cost.Einkostenlabel, cost.Gesamtkostenlabel, cost.SinceLabel,
-                             settings.GesEinheitDisplay, settings.ResetAllButton, settings.Editorpathedit},
-                            displays,
-                            dialogs,
-                            programs,
-                            totals};
+    core::ConnectionLog log;
 };
 
 // Two calls of the same minute, length and destination have one key: the later one's value replaces the
