@@ -7,7 +7,9 @@
 // disk (fsync of the file and of its directory).
 
 #include "bench_files.h"
+#include "core/charge_displays.h"
 #include "core/connection_log.h"
+#include "core/window_controls.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/program_starter.h"
@@ -61,7 +63,9 @@ std::string logText(char marker = '0') {
 
 // The program's side of a stop: the meter, the two windows whose texts the line takes, the log.
 struct LogSetup {
-    explicit LogSetup(const fs::path& file) {
+    explicit LogSetup(const fs::path& file)
+        : log(meter, files, clock, regional, core::logControls(cost, settings), displays, dialogs, programs,
+              totals) {
         meter.logFileName = file.string();
         meter.currencyDesc = "DM";
         meter.targetText = " Mailbox";
@@ -87,7 +91,8 @@ struct LogSetup {
     platform::PosixProgramStarter programs;
     profile::Store files;
     NoTotals totals;
-    core::ConnectionLog log{meter, files, clock, regional, cost, settings, dialogs, programs, totals};
+    core::ChargeDisplays displays{meter, cost, settings};
+    core::ConnectionLog log;
     int calls = 0;
 };
 

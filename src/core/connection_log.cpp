@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 // SinceLabel reads "seit " and the date.
 constexpr std::size_t kSincePrefixLength = 5;
 
-std::string sinceOf(const ui::CostWindow& cost) {
-    const std::string& text = cost.SinceLabel.text();
+std::string sinceOf(const ui::Label& SinceLabel) {
+    const std::string& text = SinceLabel.text();
     return text.substr(leftCharacters(text, kSincePrefixLength).size());
 }
 
@@ -36,7 +36,7 @@ void ConnectionLog::writeLogLine() {
     const std::string key = store::logEntryKey(
         meter_.startLocalTime, clock_.monotonicNow() - meter_.startTime, meter_.targetText, regional_);
     files_.writeString(meter_.logFileName, store::kLogSection, key,
-                       store::logEntryValue(meter_.currencyDesc, cost_.Einkostenlabel.text()));
+                       store::logEntryValue(meter_.currencyDesc, controls_.Einkostenlabel.text()));
 }
 
 // The three entries go into the log in one replace, so that a log that cannot be written holds none of
@@ -57,9 +57,10 @@ void ConnectionLog::resetTotals() {
     const LocalDateTime today = clock_.now();
     profile::Batch entries(files_, meter_.logFileName);
     entries.writeString(store::kLogSection, store::logFirstSeparatorKey(), "");
-    entries.writeString(store::kLogSection,
-                        store::logSummaryKey(sinceOf(cost_), today, settings_.GesEinheitDisplay.text()),
-                        store::logSummaryValue(meter_.currencyDesc, cost_.Gesamtkostenlabel.text()));
+    entries.writeString(
+        store::kLogSection,
+        store::logSummaryKey(sinceOf(controls_.SinceLabel), today, controls_.GesEinheitDisplay.text()),
+        store::logSummaryValue(meter_.currencyDesc, controls_.Gesamtkostenlabel.text()));
     entries.writeString(store::kLogSection, store::logSecondSeparatorKey(), "");
     try {
         entries.commit();
@@ -70,16 +71,16 @@ void ConnectionLog::resetTotals() {
     meter_.sinceText = store::formatShortDate(today, regional_);
     meter_.currentAmount = 0;
     meter_.totalAmount = 0;
-    cost_.showAmounts(meter_, settings_);
-    cost_.showSince(meter_, settings_);
-    settings_.ResetAllButton.setEnabled(false);
+    displays_.showAmounts();
+    displays_.showSince();
+    controls_.ResetAllButton.setEnabled(false);
     totals_.recordTotals();
 }
 
 // The editor gets the log's path as its one argument, never through a shell. The path is made absolute,
 // so that a log named like an option ("-x.log", from a hand-edited "LogFile") reaches the editor as a file.
 void ConnectionLog::openLogInEditor() {
-    const std::string editorName(trimBlanks(settings_.Editorpathedit.text()));
+    const std::string editorName(trimBlanks(controls_.Editorpathedit.text()));
     const fs::path editor = programs_.locate(editorName);
     if (editor.empty()) {
         message("Kann den angegebenen Editor nicht finden!", "Fehler", platform::DialogIcon::Stop);

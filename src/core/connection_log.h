@@ -10,13 +10,15 @@
 // line and CR LF line ends, and an existing one keeps its line end.
 
 #include "base/meter_state.h"
+#include "core/charge_displays.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/program_starter.h"
 #include "platform/regional_settings.h"
 #include "store/profile.h"
-#include "ui/cost_window.h"
-#include "ui/settings_dialog.h"
+#include "ui/controls/button.h"
+#include "ui/controls/edit.h"
+#include "ui/controls/label.h"
 
 namespace quendal::core {
 
@@ -27,14 +29,26 @@ class TotalsRecord {
     virtual void recordTotals() = 0;
 };
 
+// The controls the log reads and writes: the displays whose texts its entries copy (the amount of a call
+// in the cost window; the total, since when it counts and its units for the summary), the reset's button,
+// and the editor's name.
+struct LogControls {
+    const ui::Label& Einkostenlabel;
+    const ui::Label& Gesamtkostenlabel;
+    const ui::Label& SinceLabel;
+    const ui::Label& GesEinheitDisplay;
+    ui::Button& ResetAllButton;
+    const ui::Edit& Editorpathedit;
+};
+
 class ConnectionLog {
   public:
+    // A reset shows its totals through `displays`.
     ConnectionLog(MeterState& meter, profile::Store& files, const platform::Clock& clock,
-                  const platform::RegionalSettings& regional, ui::CostWindow& cost,
-                  ui::SettingsDialog& settings, platform::DialogService& dialogs,
-                  platform::ProgramStarter& programs, TotalsRecord& totals)
-        : meter_(meter), files_(files), clock_(clock), regional_(regional), cost_(cost), settings_(settings),
-          dialogs_(dialogs), programs_(programs), totals_(totals) {}
+                  const platform::RegionalSettings& regional, LogControls controls, ChargeDisplays& displays,
+                  platform::DialogService& dialogs, platform::ProgramStarter& programs, TotalsRecord& totals)
+        : meter_(meter), files_(files), clock_(clock), regional_(regional), controls_(controls),
+          displays_(displays), dialogs_(dialogs), programs_(programs), totals_(totals) {}
 
     // The entry of the connection that stops now: its start on the wall clock in local time, its duration
     // so far on the monotonic clock, the destination
@@ -58,8 +72,8 @@ class ConnectionLog {
     profile::Store& files_;
     const platform::Clock& clock_;
     const platform::RegionalSettings& regional_;
-    ui::CostWindow& cost_;
-    ui::SettingsDialog& settings_;
+    LogControls controls_;
+    ChargeDisplays& displays_;
     platform::DialogService& dialogs_;
     platform::ProgramStarter& programs_;
     TotalsRecord& totals_;

@@ -30,7 +30,7 @@ int carrierDelaySeconds(std::string_view text) {
 }
 
 void ConnectionTracker::startStopByHand() {
-    if (!cost_.StartStopButton.enabled()) {
+    if (!controls_.StartStopButton.enabled()) {
         return;
     }
     if (meter_.online) {
@@ -69,13 +69,10 @@ void ConnectionTracker::dateStart(std::chrono::seconds back) {
 // "S&tarten" until the selection ends.
 void ConnectionTracker::start() {
     meter_.online = true;
-    cost_.CarrierLabel.setAlignment(ui::Alignment::Left);
-    cost_.CarrierLabel.setText("Online:");
+    controls_.CarrierLabel.setAlignment(ui::Alignment::Left);
+    controls_.CarrierLabel.setText("Online:");
     meter_.selectionDeadline = clock_.monotonicNow() + Tenths(meter_.waitForTime);
-    selection_.Tarifbereichbox.setItems(settings_.NewZoneBox.items());
-    selection_.NrListBox.setItems(settings_.NrListBox.items());
-    selection_.show();
-    selection_.setStayOnTop(true);
+    windows_.openSelection();
     meter_.selectionPending = true;
     calls_.playUnitSignal();
     enableOfflineControls();
@@ -88,9 +85,7 @@ void ConnectionTracker::endSelectionWith(SelectionEnd end) {
     meter_.selectionCancelled = end == SelectionEnd::Cancel;
     meter_.selectionPending = false;
     setStartStopCaption("S&toppen");
-    selection_.hide();
-    selection_.setStayOnTop(false);
-    cost_.applyStayOnTop(settings_);
+    windows_.closeSelection();
     if (meter_.selectionCancelled) {
         stop();
     } else {
@@ -132,10 +127,10 @@ void ConnectionTracker::stop(ValuesWrite values) {
     meter_.online = false;
     meter_.manualStart = false;
     setStartStopCaption("S&tarten");
-    cost_.CarrierLabel.setAlignment(ui::Alignment::Center);
-    cost_.CarrierLabel.setText("Offline");
-    cost_.RestZeitLabel.setText("");
-    cost_.Onlinetimelabel.setText("");
+    controls_.CarrierLabel.setAlignment(ui::Alignment::Center);
+    controls_.CarrierLabel.setText("Offline");
+    displays_.clearRemainingTime();
+    displays_.clearOnlineTime();
     if (!meter_.selectionCancelled) {
         const Duration duration = clock_.monotonicNow() - meter_.startTime;
         if (duration > meter_.longestDuration) {
@@ -145,11 +140,11 @@ void ConnectionTracker::stop(ValuesWrite values) {
         if (values == ValuesWrite::AtTheStop) {
             calls_.recordCharges();
         }
-        cost_.showAmounts(meter_, settings_);
-        cost_.showCaption(meter_, settings_);
+        displays_.showAmounts();
+        displays_.showCaption();
         calls_.chargingEnded();
     }
-    cost_.showTarget(meter_);
+    displays_.showTarget();
     enableOfflineControls();
 }
 
@@ -158,44 +153,43 @@ void ConnectionTracker::stop(ValuesWrite values) {
 // here, also one started while detection still held a call stopped by hand. Stopping and starting the
 // timer makes the next tick come a full interval after the detection.
 void ConnectionTracker::autoDetect() {
-    cost_.Timer.stop();
+    controls_.Timer.stop();
     if (meter_.linesReady && !meter_.autoDetected && !meter_.online) {
-        const int delay = carrierDelaySeconds(settings_.CDDelay.text());
-        cost_.Timer.start();
+        const int delay = carrierDelaySeconds(options_.CDDelay.text());
+        controls_.Timer.start();
         startDetected(delay);
     }
     if (!meter_.carrier && meter_.autoDetected && meter_.online && !meter_.manualStart) {
-        cost_.Timer.start();
+        controls_.Timer.start();
         stopForLostCarrier();
     }
-    cost_.Timer.start();
+    controls_.Timer.start();
 }
 
 // The probe is asked only when the conditions before it hold, and at most once.
 void ConnectionTracker::updateVisibility() {
-    if (cost_.visible() && settings_.HideIfPossible.checked() && !lines_.probePortInUse()) {
+    if (windows_.costWindowShown() && options_.HideIfPossible.checked() && !lines_.probePortInUse()) {
         if (meter_.online) {
             stopForFreePort();
         }
-        cost_.hide();
-    } else if (!cost_.visible() && lines_.probePortInUse()) {
-        cost_.show();
-        cost_.applyStayOnTop(settings_);
+        windows_.hideCostWindow();
+    } else if (!windows_.costWindowShown() && lines_.probePortInUse()) {
+        windows_.showCostWindow();
     }
 }
 
 void ConnectionTracker::followConnection(Moment now) {
-    if (selection_.visible() && !meter_.carrier && !meter_.manualStart) {
+    if (windows_.selectionShown() && !meter_.carrier && !meter_.manualStart) {
         endSelectionWith(SelectionEnd::Cancel);
     }
     if (meter_.selectionPending && now > meter_.selectionDeadline) {
         endSelectionWith(SelectionEnd::Charge);
     }
-    if (!settings_.visible() && !meter_.selectionPending) {
+    if (!windows_.settingsShown() && !meter_.selectionPending) {
         updateVisibility();
     }
     lines_.sampleLines();
-    if (settings_.CarrierDetectAuto.checked()) {
+    if (options_.CarrierDetectAuto.checked()) {
         autoDetect();
     }
 }
@@ -209,17 +203,17 @@ void ConnectionTracker::releaseDetectionHold() {
 // The controls of the settings dialog that only make sense while no connection runs.
 void ConnectionTracker::enableOfflineControls() {
     const bool offline = !meter_.online;
-    settings_.ResetAllButton.setEnabled(offline && meter_.totalAmount != 0);
-    settings_.LogEditButton.setEnabled(offline);
-    settings_.ResetExtremButton.setEnabled(
+    options_.ResetAllButton.setEnabled(offline && meter_.totalAmount != 0);
+    options_.LogEditButton.setEnabled(offline);
+    options_.ResetExtremButton.setEnabled(
         offline && (meter_.longestDuration != Duration::zero() || meter_.mostExpensive != 0));
-    settings_.CarrierDetectAuto.setEnabled(offline);
-    settings_.ComSelectBox.setEnabled(offline);
+    options_.CarrierDetectAuto.setEnabled(offline);
+    options_.ComSelectBox.setEnabled(offline);
 }
 
 void ConnectionTracker::setStartStopCaption(const std::string& caption) {
-    cost_.mStartStop.setCaption(caption);
-    cost_.StartStopButton.setCaption(caption);
+    controls_.mStartStop.setCaption(caption);
+    controls_.StartStopButton.setCaption(caption);
 }
 
 } // namespace quendal::core

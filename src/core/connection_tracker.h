@@ -6,12 +6,19 @@
 
 #include "base/meter_state.h"
 #include "base/moment.h"
+#include "core/charge_displays.h"
+#include "core/connection_windows.h"
 #include "core/line_sensing.h"
 #include "platform/clock.h"
-#include "ui/cost_window.h"
-#include "ui/selection_window.h"
-#include "ui/settings_dialog.h"
+#include "ui/controls/button.h"
+#include "ui/controls/check_box.h"
+#include "ui/controls/edit.h"
+#include "ui/controls/label.h"
+#include "ui/controls/popup_menu.h"
+#include "ui/controls/radio_group.h"
+#include "ui/controls/timer.h"
 
+#include <string>
 #include <string_view>
 
 namespace quendal::core {
@@ -37,6 +44,28 @@ class ConnectionCalls {
 // still editing the field) counts as 0.
 int carrierDelaySeconds(std::string_view text);
 
+// The cost window's controls of a connection: the Start controls (a click counts only while
+// StartStopButton is enabled; both captions say whether it starts or stops), the connection state, and the
+// tick's Timer, which detection restarts.
+struct ConnectionControls {
+    ui::Button& StartStopButton;
+    ui::MenuItem& mStartStop;
+    ui::Label& CarrierLabel;
+    ui::Timer& Timer;
+};
+
+// The settings dialog's options of a connection, and the controls that only make sense while no connection
+// runs, which a connection disables.
+struct ConnectionOptions {
+    const ui::Edit& CDDelay;
+    const ui::CheckBox& HideIfPossible;
+    ui::CheckBox& CarrierDetectAuto; // read, and disabled while online
+    ui::RadioGroup& ComSelectBox;
+    ui::Button& ResetAllButton;
+    ui::Button& LogEditButton;
+    ui::Button& ResetExtremButton;
+};
+
 // Begins and ends connections. A connection starts by hand or when the lines show an established call,
 // passes through the destination selection (Selecting) and is charged from its end on (Charging), until it
 // stops: by hand, when the carrier of a detected call drops, when the port is free while the cost window
@@ -45,11 +74,11 @@ int carrierDelaySeconds(std::string_view text);
 // never charged. Callers never set the connection's fields themselves.
 class ConnectionTracker {
   public:
-    ConnectionTracker(MeterState& meter, const platform::Clock& clock, ui::CostWindow& cost,
-                      ui::SettingsDialog& settings, ui::SelectionWindow& selection, LineSensing& lines,
-                      ConnectionCalls& calls)
-        : meter_(meter), clock_(clock), cost_(cost), settings_(settings), selection_(selection),
-          lines_(lines), calls_(calls) {}
+    ConnectionTracker(MeterState& meter, const platform::Clock& clock, ConnectionControls controls,
+                      ConnectionOptions options, ConnectionWindows& windows, ChargeDisplays& displays,
+                      LineSensing& lines, ConnectionCalls& calls)
+        : meter_(meter), clock_(clock), controls_(controls), options_(options), windows_(windows),
+          displays_(displays), lines_(lines), calls_(calls) {}
 
     // mStartStopClick, for StartStopButton and mStartStop: nothing while StartStopButton is disabled;
     // otherwise a start by hand when offline and a stop by hand when online.
@@ -95,9 +124,10 @@ class ConnectionTracker {
 
     MeterState& meter_;
     const platform::Clock& clock_;
-    ui::CostWindow& cost_;
-    ui::SettingsDialog& settings_;
-    ui::SelectionWindow& selection_;
+    ConnectionControls controls_;
+    ConnectionOptions options_;
+    ConnectionWindows& windows_;
+    ChargeDisplays& displays_;
     LineSensing& lines_;
     ConnectionCalls& calls_;
 };

@@ -22,14 +22,14 @@ bool has(std::uint8_t value, LampIndex line) {
     return (value & kLineMasks[line]) == kLineMasks[line];
 }
 
-void showLamp(ui::CostWindow& cost, LampIndex line, bool lit) {
-    cost.lamps[line].lamp.assignPicture(lit ? cost.LEDon : cost.LEDoff);
+void showLamp(const ModemLamps& lamps, LampIndex line, bool lit) {
+    lamps.lamps[line].lamp.assignPicture(lit ? lamps.LEDon : lamps.LEDoff);
 }
 
 } // namespace
 
 void LineSensing::choosePort() {
-    const int index = settings_.ComSelectBox.itemIndex();
+    const int index = controls_.ComSelectBox.itemIndex();
     if (index < 0 || index >= static_cast<int>(meter_.comPresent.size())) {
         return;
     }
@@ -43,14 +43,14 @@ void LineSensing::choosePort() {
 // While the settings dialog or the selection window blocks the Start controls, StartStopButton stays
 // disabled: the hide step that frees them enables it.
 void LineSensing::acceptPort(int index) {
-    cost_.mStartStop.setEnabled(true);
-    if (!startControlsBlocked(cost_)) {
-        cost_.StartStopButton.setEnabled(true);
+    controls_.mStartStop.setEnabled(true);
+    if (!startControlsBlocked(controls_.PopupMenu)) {
+        controls_.StartStopButton.setEnabled(true);
     }
-    cost_.showCaption(meter_, settings_);
+    displays_.showCaption();
     meter_.portBase = meter_.comBase[static_cast<std::size_t>(index)]; // as detection found it: never 0
-    settings_.CarrierDetectAuto.setEnabled(true);
-    settings_.CarrierDetectAuto.setChecked(true);
+    controls_.CarrierDetectAuto.setEnabled(true);
+    controls_.CarrierDetectAuto.setChecked(true);
     acceptedIndex_ = index;
     exclusiveNoticeDue_ = true;
 }
@@ -60,11 +60,11 @@ void LineSensing::acceptPort(int index) {
 // so the port is remembered here rather than read back from the caption.
 void LineSensing::rejectPort() {
     dialogs_.message(kPortMissingText, "Fehler", platform::DialogIcon::Stop, platform::DialogButtons::Ok);
-    settings_.ComSelectBox.setItemIndex(acceptedIndex_);
+    controls_.ComSelectBox.setItemIndex(acceptedIndex_);
 }
 
 void LineSensing::sampleLines() {
-    cost_.Timer.stop();
+    timer_.stop();
     const std::uint16_t base = meter_.portBase;
     if (readChanged(static_cast<std::uint16_t>(base + port::kModemStatusOffset), meter_.lastMsr)) {
         showModemStatus();
@@ -77,7 +77,7 @@ void LineSensing::sampleLines() {
     }
     meter_.linesReady = has(meter_.lastMsr, kDcd) && has(meter_.lastMsr, kDsr) && has(meter_.lastMsr, kCts) &&
                         has(meter_.lastMcr, kDtr) && has(meter_.lastMcr, kRts);
-    cost_.Timer.start();
+    timer_.start();
     tellOfExclusiveHolder();
 }
 
@@ -93,15 +93,15 @@ bool LineSensing::readChanged(std::uint16_t address, std::uint8_t& stored) {
 
 void LineSensing::showModemStatus() {
     for (const LampIndex line : {kRi, kCts, kDsr}) {
-        showLamp(cost_, line, has(meter_.lastMsr, line));
+        showLamp(lamps_, line, has(meter_.lastMsr, line));
     }
     meter_.carrier = has(meter_.lastMsr, kDcd);
-    showLamp(cost_, kDcd, meter_.carrier);
+    showLamp(lamps_, kDcd, meter_.carrier);
 }
 
 void LineSensing::showModemControl() {
     for (const LampIndex line : {kDtr, kRts}) {
-        showLamp(cost_, line, has(meter_.lastMcr, line));
+        showLamp(lamps_, line, has(meter_.lastMcr, line));
     }
 }
 
@@ -111,8 +111,8 @@ void LineSensing::showLineStatus() {
     const bool carrier = has(meter_.lastMsr, kDcd);
     const bool receiving = carrier && has(meter_.lastLsr, kDataReady);
     const bool sending = carrier && !has(meter_.lastLsr, kTransmitterEmpty);
-    showLamp(cost_, kDataReady, receiving);
-    showLamp(cost_, kTransmitterEmpty, sending);
+    showLamp(lamps_, kDataReady, receiving);
+    showLamp(lamps_, kTransmitterEmpty, sending);
 }
 
 // A program that holds the port exclusively hides its lines; the user hears of it once after each port
@@ -127,7 +127,7 @@ void LineSensing::tellOfExclusiveHolder() {
 }
 
 bool LineSensing::probePortInUse() {
-    const std::string name = "COM" + std::to_string(settings_.ComSelectBox.itemIndex() + 1);
+    const std::string name = "COM" + std::to_string(controls_.ComSelectBox.itemIndex() + 1);
     const int result = hardware_.openComm(name, 0, 0);
     if (result >= 0) {
         hardware_.closeComm(result);

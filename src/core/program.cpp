@@ -42,6 +42,7 @@ Program::~Program() {
     tariffDayAndTime_.reset();
     log_.reset();
     tracker_.reset();
+    connectionWindows_.reset();
     lines_.reset();
     charge_.reset();
     chargeDisplays_.reset();

@@ -12,6 +12,7 @@
 #include "core/charge_meter.h"
 #include "core/connection_log.h"
 #include "core/connection_tracker.h"
+#include "core/connection_windows.h"
 #include "core/exit_status.h"
 #include "core/held_boxes.h"
 #include "core/line_sensing.h"
@@ -217,6 +218,7 @@ class Program {
     std::unique_ptr<UnitWarning> unitWarning_;
     std::unique_ptr<MonthlyBudget> budget_;
     std::unique_ptr<LineSensing> lines_;
+    std::unique_ptr<ConnectionWindows> connectionWindows_;
     std::unique_ptr<ConnectionTracker> tracker_;
     std::unique_ptr<ConnectionLog> log_;
     std::unique_ptr<TariffDayAndTime> tariffDayAndTime_;

@@ -51,8 +51,8 @@ void freeStartControls(ui::CostWindow& cost, const ui::SettingsDialog& settings)
 }
 
 // The two are blocked and freed together, and only here.
-bool startControlsBlocked(const ui::CostWindow& cost) {
-    return !cost.PopupMenu.autoPopup();
+bool startControlsBlocked(const ui::PopupMenu& PopupMenu) {
+    return !PopupMenu.autoPopup();
 }
 
 void selectionWindowShow(MeterState& meter, ui::CostWindow& cost, const ui::SettingsDialog& settings,

@@ -10,6 +10,7 @@
 
 #include "base/meter_state.h"
 #include "store/settings_file.h"
+#include "ui/controls/popup_menu.h"
 #include "ui/cost_window.h"
 #include "ui/selection_window.h"
 #include "ui/settings_dialog.h"
@@ -33,7 +34,8 @@ void selectionWindowHide(MeterState& meter, ui::CostWindow& cost, const ui::Sett
 // StartStopButton comes back only while a port is chosen.
 void blockStartControls(ui::CostWindow& cost);
 void freeStartControls(ui::CostWindow& cost, const ui::SettingsDialog& settings);
-// Whether a show step has blocked them and no hide step freed them since.
-bool startControlsBlocked(const ui::CostWindow& cost);
+// Whether a show step has blocked them and no hide step freed them since: the two are blocked and freed
+// together, so the popup menu tells.
+bool startControlsBlocked(const ui::PopupMenu& PopupMenu);
 
 } // namespace quendal::core

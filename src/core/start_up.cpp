@@ -8,6 +8,7 @@
 #include "core/tariff_library_refusal.h"
 #include "core/tariff_lists.h"
 #include "core/tracker_handlers.h"
+#include "core/window_controls.h"
 #include "port/port_detection.h"
 #include "store/program_files.h"
 
@@ -146,11 +147,16 @@ void Program::createConnectionParts() {
         meter_, services_.clock, tariffLibrary_, *cost_,
         HolidayControls{settings_->FeierTagCheck, settings_->Feiertagsliste}, countedDialogs_,
         services_.regional);
-    log_ = std::make_unique<ConnectionLog>(meter_, files_, services_.clock, services_.regional, *cost_,
-                                           *settings_, countedDialogs_, services_.programs, partsCalls_);
-    lines_ = std::make_unique<LineSensing>(meter_, services_.ports, countedDialogs_, *cost_, *settings_);
-    tracker_ = std::make_unique<ConnectionTracker>(meter_, services_.clock, *cost_, *settings_, *selection_,
-                                                   *lines_, partsCalls_);
+    log_ = std::make_unique<ConnectionLog>(meter_, files_, services_.clock, services_.regional,
+                                           logControls(*cost_, *settings_), *chargeDisplays_, countedDialogs_,
+                                           services_.programs, partsCalls_);
+    lines_ = std::make_unique<LineSensing>(meter_, services_.ports, countedDialogs_,
+                                           portChoiceControls(*cost_, *settings_), modemLamps(*cost_),
+                                           cost_->Timer, *chargeDisplays_);
+    connectionWindows_ = std::make_unique<ConnectionWindows>(*cost_, *settings_, *selection_);
+    tracker_ = std::make_unique<ConnectionTracker>(meter_, services_.clock, connectionControls(*cost_),
+                                                   connectionOptions(*settings_), *connectionWindows_,
+                                                   *chargeDisplays_, *lines_, partsCalls_);
 }
 
 bool Program::loadTariffLibrary() {

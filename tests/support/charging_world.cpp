@@ -9,6 +9,7 @@
 #include "core/settings_persistence.h"
 #include "core/tariff_lists.h"
 #include "core/tracker_handlers.h"
+#include "core/window_controls.h"
 #include "port/port_detection.h"
 
 namespace quendal::testing {
@@ -28,8 +29,10 @@ ChargingWorld::ChargingWorld(ChargingPlatform& platform)
       warning(meter, charge, library, cost.RestZeitLabel, platform.notifier),
       tariff(meter, platform.clock, library, cost, {settings.FeierTagCheck, settings.Feiertagsliste},
              platform.dialogs, regional_),
-      lines(meter, platform.ports, platform.dialogs, cost, settings),
-      tracker(meter, platform.clock, cost, settings, selection, lines, *this),
+      lines(meter, platform.ports, platform.dialogs, core::portChoiceControls(cost, settings),
+            core::modemLamps(cost), cost.Timer, displays),
+      tracker(meter, platform.clock, core::connectionControls(cost), core::connectionOptions(settings),
+              windows, displays, lines, *this),
       tick(meter, platform.clock, tariff, charge, warning, tracker, selection) {
     meter.portBase = 0;
     meter.lastMinute = 256;

@@ -16,6 +16,7 @@
 #include "core/charge_displays.h"
 #include "core/charge_meter.h"
 #include "core/connection_tracker.h"
+#include "core/connection_windows.h"
 #include "core/line_sensing.h"
 #include "core/phone_book_entries.h"
 #include "core/tariff_day_time.h"
@@ -99,6 +100,7 @@ class ChargingWorld final : core::ConnectionCalls, core::UnitListener {
     core::UnitWarning warning;
     core::TariffDayAndTime tariff;
     core::LineSensing lines;
+    core::ConnectionWindows windows{cost, settings, selection};
     core::ConnectionTracker tracker;
     core::Tick tick;
 };

@@ -7,11 +7,16 @@
 #include "core/selection_handlers.h"
 #include "core/selection_steps.h"
 #include "core/tracker_handlers.h"
+#include "core/window_controls.h"
 #include "port/port_detection.h"
 
 namespace quendal::testing {
 
-TrackerWorld::TrackerWorld() {
+TrackerWorld::TrackerWorld()
+    : lines(meter, ports, dialogs, core::portChoiceControls(cost, settings), core::modemLamps(cost),
+            cost.Timer, displays),
+      tracker(meter, clock, core::connectionControls(cost), core::connectionOptions(settings), windows,
+              displays, lines, recorded) {
     meter.lastMinute = 256;
     core::connectTrackerHandlers(tracker, lines, cost, settings);
     core::connectSelectionHandlers({meter, cost, settings, selection, file, areas}, tracker);

@@ -4,14 +4,17 @@
 
 #pragma once
 
-// The three windows with the line sensing, the connection tracker and the selection window's handlers
-// wired as the program wires them, on the fake ports, a scripted message box service, a clock that stands
-// still and a settings file of its own (for the phone book's areas). The charge meter's and the log's
-// operations are recorded in `calls`, the tariff area display in `shownAreas`.
+// The three windows with the line sensing and the connection tracker, each given the controls and views of
+// the windows that the program gives it, and the selection window's handlers wired as the program wires
+// them, on the fake ports, a scripted message box service, a clock that stands still and a settings file of
+// its own (for the phone book's areas). The charge meter's and the log's operations are recorded in
+// `calls`, the tariff area display in `shownAreas`.
 
 #include "base/date_time.h"
 #include "base/meter_state.h"
+#include "core/charge_displays.h"
 #include "core/connection_tracker.h"
+#include "core/connection_windows.h"
 #include "core/line_sensing.h"
 #include "core/tariff_area_display.h"
 #include "platform/clock.h"
@@ -101,8 +104,10 @@ struct TrackerWorld {
     RecordedAreas areas{meter};
     std::vector<std::string>& calls = recorded.calls; // "signal", "first unit", "log line", in order
     std::vector<int>& shownAreas = areas.shown;       // zoneIndex at each tariff area display
-    core::LineSensing lines{meter, ports, dialogs, cost, settings};
-    core::ConnectionTracker tracker{meter, clock, cost, settings, selection, lines, recorded};
+    core::ChargeDisplays displays{meter, cost, settings};
+    core::LineSensing lines;
+    core::ConnectionWindows windows{cost, settings, selection};
+    core::ConnectionTracker tracker;
 };
 
 } // namespace quendal::testing

@@ -6,7 +6,9 @@
 // layout of the header, written through the profile functions; the reset of the totals; the log in the
 // editor; and the log line of a call that the close stops.
 
+#include "core/charge_displays.h"
 #include "core/connection_log.h"
+#include "core/window_controls.h"
 #include "store/log_layout.h"
 #include "store/profile.h"
 #include "support/fake_program_starter.h"
@@ -276,7 +278,9 @@ struct CountedTotals final : core::TotalsRecord {
 
 class ConnectionLogTest : public ::testing::Test {
   protected:
-    ConnectionLogTest() {
+    ConnectionLogTest()
+        : log(meter, files, clock, regional, core::logControls(cost, settings), displays, dialogs, programs,
+              totals) {
         meter.logFileName = logPath().string();
         meter.currencyDesc = "DM";
         meter.pfPerUnit = 12;
@@ -310,7 +314,8 @@ class ConnectionLogTest : public ::testing::Test {
     MeterState meter;
     profile::Store files;
     CountedTotals totals;
-    core::ConnectionLog log{meter, files, clock, regional, cost, settings, dialogs, programs, totals};
+    core::ChargeDisplays displays{meter, cost, settings};
+    core::ConnectionLog log;
 };
 
 // Two calls of the same minute, length and destination have one key: the later one's value replaces the
