@@ -11,6 +11,8 @@ set -euo pipefail
 packages=(
     g++ cmake make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+    # The window hints Qt's flags cannot state, written on Qt's own X connection (src/qt/x11_window_hints.cpp).
+    libxcb1-dev
     libcanberra-dev libcanberra-pulse
     libgtest-dev libgmock-dev libbenchmark-dev valgrind
     xvfb xauth openbox x11-utils xdotool

@@ -9,6 +9,7 @@
 #include "qt/render_key_codes.h"
 #include "qt/render_menu_views.h"
 #include "qt/render_screen_centre.h"
+#include "qt/x11_window_hints.h"
 
 #include <algorithm>
 
@@ -151,9 +152,8 @@ bool FormView::windowCloseRequested() {
     return form_.close();
 }
 
-void FormView::windowStateChanged() {
-    form_.setWindowState(window_->isMinimized() ? ui::Form::WindowState::Minimized
-                                                : ui::Form::WindowState::Normal);
+void FormView::windowStateReported(bool minimized) {
+    form_.setWindowState(minimized ? ui::Form::WindowState::Minimized : ui::Form::WindowState::Normal);
 }
 
 void FormView::windowMapped() {
@@ -162,6 +162,23 @@ void FormView::windowMapped() {
     if (QWindow* handle = window_->windowHandle(); handle != nullptr && form_.stayOnTop()) {
         reassertStayOnTop(*handle);
     }
+    // A window mapped anew may have a new native window, with the hints Qt writes.
+    applyWindowHints();
+}
+
+void FormView::windowShowing() {
+    applyWindowHints();
+}
+
+void FormView::applyWindowHints() {
+    if (QWindow* handle = window_->windowHandle(); handle != nullptr && form_.minimizable()) {
+        allowMinimizeWithoutButton(*handle);
+    }
+}
+
+void FormView::switchFlags(Qt::WindowFlags which, bool on) {
+    switchWindowFlags(*window_, which, on);
+    applyWindowHints(); // Qt writes the window's hints anew with its flags
 }
 
 void FormView::windowMoved() {
@@ -175,7 +192,9 @@ void FormView::windowMoved() {
 void FormView::apply(ui::Change change) {
     switch (change) {
     case ui::Change::Text:
+        // The caption is also the minimised window's title, which a taskbar may show from the icon name.
         window_->setWindowTitle(toQString(form_.caption()));
+        window_->setWindowIconText(toQString(form_.caption()));
         break;
     case ui::Change::Enabled:
         window_->setEnabled(form_.enabled());
@@ -189,11 +208,14 @@ void FormView::apply(ui::Change change) {
     case ui::Change::WindowState:
         applyWindowState();
         break;
+    case ui::Change::WindowStateRequest:
+        requestWindowState();
+        break;
     case ui::Change::StayOnTop:
-        switchWindowFlags(*window_, Qt::WindowStaysOnTopHint, form_.stayOnTop());
+        switchFlags(Qt::WindowStaysOnTopHint, form_.stayOnTop());
         break;
     case ui::Change::Border:
-        switchWindowFlags(*window_, kSystemMenuFlags, form_.border() == ui::Form::Border::Dialog);
+        switchFlags(kSystemMenuFlags, form_.border() == ui::Form::Border::Dialog);
         break;
     case ui::Change::Centred:
         applyCentred();
@@ -256,29 +278,44 @@ void FormView::applyVisible() {
         centrePending_ = false;
         centreOnScreen();
     }
-    if (form_.minimized()) {
+    // A form that can be minimised is shown minimised when it is so, or has asked to be; one that cannot is
+    // shown normal also after the window manager minimised it.
+    if (form_.minimizable() && (form_.minimized() || window_->isMinimized())) {
         window_->showMinimized();
     } else if (window_->isMinimized()) {
-        window_->showNormal(); // minimised by the window manager while the form stayed normal
+        window_->showNormal();
     } else {
         window_->show();
     }
 }
 
 void FormView::applyWindowState() {
-    const bool minimized = form_.minimized();
-    if (minimized == window_->isMinimized()) {
-        return;
+    // Once the window exists its state is the window system's, which the form follows; before, the window
+    // takes the form's state as its first one.
+    if (window_->windowHandle() == nullptr) {
+        setWidgetMinimized(form_.minimized());
     }
+}
+
+void FormView::requestWindowState() {
+    const bool minimized = form_.requestedWindowState() == ui::Form::WindowState::Minimized;
     if (!window_->isVisible()) {
-        // A hidden window takes the state and shows it when it is shown.
-        window_->setWindowState(minimized ? window_->windowState() | Qt::WindowMinimized
-                                          : window_->windowState() & ~Qt::WindowMinimized);
+        setWidgetMinimized(minimized); // a hidden window is shown in that state
     } else if (minimized) {
+        // Qt takes a request for the state it was asked for last as done: after a request the window
+        // system refused, Qt is told the state it reported first, so that it asks again.
+        if (window_->isMinimized()) {
+            setWidgetMinimized(false);
+        }
         window_->showMinimized();
     } else {
         window_->showNormal();
     }
+}
+
+void FormView::setWidgetMinimized(bool minimized) {
+    window_->setWindowState(minimized ? window_->windowState() | Qt::WindowMinimized
+                                      : window_->windowState() & ~Qt::WindowMinimized);
 }
 
 void FormView::applyCentred() {

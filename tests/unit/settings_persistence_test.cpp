@@ -125,7 +125,8 @@ TEST_F(SettingsPersistence, EveryValueSurvivesASave) {
     EXPECT_TRUE(s.ResetExtremButton.enabled());
     EXPECT_TRUE(dialogs.shown().empty());
 
-    p.showCostWindow(); // minimises itself, as "Minimized" says
+    p.showCostWindow(); // asks to be minimised, as "Minimized" says
+    p.costWindow().setWindowState(ui::Form::WindowState::Minimized); // and the window system minimises it
     std::filesystem::remove(iniPath());
     p.costWindow().close();
     EXPECT_EQ(readFile(iniPath()), persisted + values + "\r\n[Fonebook]\r\nArzt=0\r\nMailbox=1\r\n");

@@ -62,6 +62,14 @@ void Form::setWindowState(WindowState state) {
     }
 }
 
+void Form::requestWindowState(WindowState state) {
+    if (state == windowState_ || (state == WindowState::Minimized && !minimizable_)) {
+        return;
+    }
+    requestedWindowState_ = state;
+    notify(Change::WindowStateRequest);
+}
+
 bool Form::close() {
     if (onCloseQuery && !onCloseQuery()) {
         return false;

@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "qt/x11_window_hints.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QWindow>
+
+namespace quendal::qt {
+namespace {
+
+// The Motif window manager hints: flags, functions, decorations, input mode, status (five 32-bit values).
+constexpr std::string_view kMotifHintsName = "_MOTIF_WM_HINTS";
+constexpr std::size_t kMotifHintsLength = 5;
+constexpr std::uint32_t kHintsFunctions = 1U << 0;
+constexpr std::uint32_t kFunctionAll = 1U << 0; // all functions but those listed
+constexpr std::uint32_t kFunctionMinimize = 1U << 3;
+
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); } // xcb hands out its replies from malloc
+};
+template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
+
+xcb_atom_t motifHintsAtom(xcb_connection_t* connection) {
+    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        connection,
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(kMotifHintsName.size()),
+                        kMotifHintsName.data()),
+        nullptr));
+    return reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+} // namespace
+
+void allowMinimizeWithoutButton(QWindow& window) {
+    // Other platforms may offer the interface too (the offscreen one does), without a connection.
+    auto* x11 = QGuiApplication::platformName() == QLatin1String("xcb")
+                    ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                    : nullptr;
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr || window.handle() == nullptr) {
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_atom_t atom = motifHintsAtom(connection);
+    if (atom == XCB_ATOM_NONE) {
+        return;
+    }
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, id, atom, atom, 0, kMotifHintsLength), nullptr));
+    if (reply == nullptr || reply->format != 32 ||
+        xcb_get_property_value_length(reply.get()) <
+            static_cast<int>(kMotifHintsLength * sizeof(std::uint32_t))) {
+        return; // no hints: every function is allowed
+    }
+    std::array<std::uint32_t, kMotifHintsLength> hints{};
+    std::memcpy(hints.data(), xcb_get_property_value(reply.get()), sizeof(hints));
+    std::uint32_t& functions = hints[1];
+    if ((hints[0] & kHintsFunctions) == 0) {
+        return;
+    }
+    const std::uint32_t allowed =
+        (functions & kFunctionAll) != 0 ? functions & ~kFunctionMinimize : functions | kFunctionMinimize;
+    if (allowed == functions) {
+        return;
+    }
+    functions = allowed;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom, atom, 32, kMotifHintsLength,
+                        hints.data());
+    xcb_flush(connection);
+}
+
+} // namespace quendal::qt
