@@ -4,6 +4,7 @@
 
 #include "qt/render_form_view.h"
 
+#include "qt/display_session.h"
 #include "qt/qt_text.h"
 #include "qt/render_fonts.h"
 #include "qt/render_key_codes.h"
@@ -68,6 +69,7 @@ FormView::FormView(ui::Form& form, std::unique_ptr<FormWindow> window)
     window_->setAttribute(Qt::WA_QuitOnClose, false);
     window_->setFont(controlFont(ui::Font{}));
     window_->setListener(this);
+    form_.setPlaceKnown(windowSystemTellsPlaces());
 }
 
 FormView::~FormView() {
@@ -182,6 +184,11 @@ void FormView::switchFlags(Qt::WindowFlags which, bool on) {
 }
 
 void FormView::windowMoved() {
+    // Where the window system keeps the places of windows to itself, the window's position is only the
+    // offset of its frame: the form keeps the place it has.
+    if (!form_.placeKnown()) {
+        return;
+    }
     const QPoint position = window_->pos();
     forwardingMove_ = true;
     form_.setLeft(position.x());

@@ -411,6 +411,19 @@ TEST_F(SettingsPersistence, SavingWithoutAChosenPortKeepsTheStoredPort) {
     EXPECT_EQ(stored("Options", "COM-Port"), "3");
 }
 
+// Where the window system never tells where a window is (Wayland), the stored place is kept as it was
+// stored, also one beyond this screen, for the next session on a window system that places windows.
+TEST_F(SettingsPersistence, APlaceTheWindowSystemNeverToldKeepsTheStoredOne) {
+    core::Program& p = startedWith("[Window]\r\nTop=4000\r\nLeft=60\r\n");
+    ASSERT_LT(p.costWindow().top(), 4000) << "brought onto the screen";
+    p.costWindow().setPlaceKnown(false);
+    p.costWindow().setTop(-30); // what such a window system says of the window
+    p.costWindow().setLeft(-3);
+    p.costWindow().close();
+    EXPECT_EQ(stored("Window", "Top"), "4000");
+    EXPECT_EQ(stored("Window", "Left"), "60");
+}
+
 // "LogFile", "WavFile" and "Interval" are read, never written: removed from the file, they return to
 // their defaults.
 TEST_F(SettingsPersistence, ReadOnlyKeysAreNeverWritten) {

@@ -89,6 +89,12 @@ class Form : public Container {
         assign(activatesWhenShown_, activates, Change::ShowActivation);
     }
 
+    // Whether the window's place on the screen is the form's left and top: the window system tells where
+    // the window is and lets the program place it (X11 does; Wayland does neither). Where it does not, the
+    // form keeps the place it was given.
+    bool placeKnown() const { return placeKnown_; }
+    void setPlaceKnown(bool known) { placeKnown_ = known; }
+
     bool stayOnTop() const { return stayOnTop_; }
     void setStayOnTop(bool stayOnTop) { assign(stayOnTop_, stayOnTop, Change::StayOnTop); }
 
@@ -131,6 +137,7 @@ class Form : public Container {
     bool stayOnTop_ = false;
     bool activatesWhenShown_ = true;
     bool minimizable_ = false;
+    bool placeKnown_ = true;
 };
 
 } // namespace quendal::ui
