@@ -21,9 +21,10 @@ namespace {
 constexpr const char* kNeedsDesktop = " Quendal braucht eine grafische Desktop-Sitzung.";
 constexpr const char* kPlatformVariable = "QT_QPA_PLATFORM";
 constexpr const char* kWaylandLimits =
-    "Wayland ohne XWayland: Hier kann Quendal seine Fenster weder im Vordergrund halten noch an ihren "
+    "Quendal zeichnet seine Fenster über Wayland: Hier kann es sie weder im Vordergrund halten noch an ihren "
     "gespeicherten Platz stellen, und das Auswahlfenster kann die Tastatur an sich ziehen. Der gespeicherte "
-    "Platz bleibt für die nächste Sitzung erhalten. Mit XWayland (DISPLAY gesetzt) gelingt das alles.";
+    "Platz bleibt für die nächste Sitzung erhalten. Über XWayland (DISPLAY gesetzt, QT_QPA_PLATFORM nicht "
+    "gesetzt) gelingt das alles.";
 
 std::string environment(const char* name) {
     return qEnvironmentVariable(name).toStdString();
