@@ -148,11 +148,11 @@ for desktop in "${shown[@]}"; do
     done
 done
 
+# The Debian packages of the desktops, with their versions.
 versions=""
-for program in openbox xfwm4 mutter weston Xwayland; do
-    if command -v "$program" >/dev/null 2>&1; then
-        version=$("$program" --version 2>&1 | grep -m1 -o '[0-9][0-9.]*[0-9]' | head -1 || true)
-        versions+="${versions:+, }$program ${version:-?}"
+for package in openbox xfwm4 mutter weston xwayland; do
+    if version=$(dpkg-query -W -f='${Version}' "$package" 2>/dev/null) && [ -n "$version" ]; then
+        versions+="${versions:+, }$package $version"
     fi
 done
 
@@ -173,7 +173,7 @@ if [ -n "$output" ]; then
         echo "# The desktop matrix"
         echo
         echo "The window scenario of \`scripts/desktop-matrix.sh\` on each desktop, as it printed it last on"
-        echo "$(date -u +%Y-%m-%d) (Debian $(cat /etc/debian_version 2>/dev/null || echo '?'); $versions)."
+        echo "$(date -u +%Y-%m-%d) (Debian $(cat /etc/debian_version 2>/dev/null || echo '?'): $versions)."
         echo "Each desktop runs on a private Xvfb: the window managers directly, the Wayland compositors in a"
         echo "window on it (weston's X11 backend, \`mutter --nested\`). Quendal is started as the desktop's"
         echo "session starts programs, with no Qt platform chosen. ✓: the check passed; ✗ (…): what the desktop"

@@ -156,6 +156,7 @@ bool FormView::windowCloseRequested() {
 
 void FormView::windowStateReported(bool minimized) {
     form_.setWindowState(minimized ? ui::Form::WindowState::Minimized : ui::Form::WindowState::Normal);
+    applyWindowHints();
 }
 
 void FormView::windowMapped() {
@@ -173,8 +174,11 @@ void FormView::windowShowing() {
 }
 
 void FormView::applyWindowHints() {
+    // The window manager may minimise the window while the form asks it to and while it is minimised; at
+    // other times the window keeps the border of a window without a minimise button.
     if (QWindow* handle = window_->windowHandle(); handle != nullptr && form_.minimizable()) {
-        allowMinimizeWithoutButton(*handle);
+        allowMinimize(*handle,
+                      form_.minimized() || form_.requestedWindowState() == ui::Form::WindowState::Minimized);
     }
 }
 
@@ -314,6 +318,7 @@ void FormView::requestWindowState() {
         if (window_->isMinimized()) {
             setWidgetMinimized(false);
         }
+        applyWindowHints();
         window_->showMinimized();
     } else {
         window_->showNormal();

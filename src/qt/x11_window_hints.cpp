@@ -41,7 +41,7 @@ xcb_atom_t motifHintsAtom(xcb_connection_t* connection) {
 
 } // namespace
 
-void allowMinimizeWithoutButton(QWindow& window) {
+void allowMinimize(QWindow& window, bool allowed) {
     // Other platforms may offer the interface too (the offscreen one does), without a connection.
     auto* x11 = QGuiApplication::platformName() == QLatin1String("xcb")
                     ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
@@ -68,12 +68,14 @@ void allowMinimizeWithoutButton(QWindow& window) {
     if ((hints[0] & kHintsFunctions) == 0) {
         return;
     }
-    const std::uint32_t allowed =
-        (functions & kFunctionAll) != 0 ? functions & ~kFunctionMinimize : functions | kFunctionMinimize;
-    if (allowed == functions) {
+    // With "all" set, the functions listed are the ones taken away.
+    const bool listedAllows = (functions & kFunctionAll) == 0;
+    const std::uint32_t switched =
+        allowed == listedAllows ? functions | kFunctionMinimize : functions & ~kFunctionMinimize;
+    if (switched == functions) {
         return;
     }
-    functions = allowed;
+    functions = switched;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom, atom, 32, kMotifHintsLength,
                         hints.data());
     xcb_flush(connection);

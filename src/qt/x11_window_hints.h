@@ -10,12 +10,13 @@ class QWindow;
 
 namespace quendal::qt {
 
-// Lets the window manager minimise the window while its border still asks for no minimise button: the
-// Motif hints (_MOTIF_WM_HINTS) gain the minimise function and keep their decorations. Qt couples the two
-// (Qt::WindowMinimizeButtonHint sets both, its absence clears both), and a window manager that honours the
-// functions (mutter, xfwm4) refuses to minimise a window without it. Qt writes the hints anew whenever the
-// window's flags change and whenever it makes the native window, so this is called after each. Nothing
-// happens off X11, for a window whose native window does not exist, or whose hints restrict no function.
-void allowMinimizeWithoutButton(QWindow& window);
+// Lets the window manager minimise the window, or no longer, while its border still asks for no minimise
+// button: the minimise function of the Motif hints (_MOTIF_WM_HINTS) is switched, their decorations stay.
+// Qt couples the two (Qt::WindowMinimizeButtonHint sets both, its absence clears both); a window manager
+// that honours the functions refuses to minimise a window without it (mutter), and one that draws its
+// buttons from them shows a minimise button for it (xfwm4). Qt writes the hints anew whenever the window's
+// flags change and whenever it makes the native window, so this is called after each. Nothing happens off
+// X11, for a window whose native window does not exist, or whose hints restrict no function.
+void allowMinimize(QWindow& window, bool allowed);
 
 } // namespace quendal::qt

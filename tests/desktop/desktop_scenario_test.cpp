@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sstream>
 #include <thread>
 
 namespace quendal::testing {
@@ -159,6 +160,25 @@ class DesktopScenario : public ::testing::Test {
     }
     std::string caption(unsigned long window) const { return x11().property(window, "_NET_WM_NAME"); }
 
+    // Whether the window's Motif hints offer the window manager a minimise: the function, or the button.
+    bool offersMinimise(unsigned long window) const {
+        std::istringstream values(x11().property(window, "_MOTIF_WM_HINTS"));
+        std::vector<unsigned long> hints;
+        for (std::string value; std::getline(values, value, ',');) {
+            hints.push_back(std::stoul(value, nullptr, 16));
+        }
+        constexpr unsigned long kFunctionsGiven = 0x1;
+        constexpr unsigned long kAllFunctionsBut = 0x1;
+        constexpr unsigned long kMinimiseFunction = 0x8;
+        constexpr unsigned long kMinimiseButton = 0x20;
+        if (hints.size() < 3) {
+            return true; // no hints: everything is offered
+        }
+        const bool function = (hints[0] & kFunctionsGiven) == 0 ||
+                              ((hints[1] & kAllFunctionsBut) != 0) != ((hints[1] & kMinimiseFunction) != 0);
+        return function || (hints[2] & kMinimiseButton) != 0;
+    }
+
     // A call on COM2 with the given selection time: the port held, then the carrier.
     unsigned long callShowsSelection() {
         runner.setModem("msr=B0 mcr=03 lsr=60 open=1");
@@ -269,6 +289,9 @@ TEST_F(DesktopScenario, MinimiseFromTheMenuAndRestore) {
     {
         MatrixCell cell(kMinimise);
         cell.limit(limitOf(desktop(), kMinimise));
+        // The border asks for no minimise button: the window manager is offered a minimise only while the
+        // window asks for one and while it is minimised.
+        EXPECT_FALSE(offersMinimise(cost));
         ASSERT_TRUE(chooseFromPopupMenu(x11(), cost, "m", kTimeout));
         const bool done = waitUntilMinimised(cost, true, milliseconds(5000));
         if (!done) {
@@ -286,6 +309,8 @@ TEST_F(DesktopScenario, MinimiseFromTheMenuAndRestore) {
                 << caption(cost);
             EXPECT_TRUE(waitUntil([&] { return x11().staysAbove(cost); }, kTimeout))
                 << "restored, not on top";
+            EXPECT_TRUE(waitUntil([&] { return !offersMinimise(cost); }, kTimeout))
+                << "a minimise button again";
             cell.note("restored: " + caption(cost));
         }
     }

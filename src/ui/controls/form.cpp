@@ -57,6 +57,7 @@ void Form::setWindowState(WindowState state) {
     if (state == WindowState::Minimized && !minimizable_) {
         return;
     }
+    requestedWindowState_ = state; // the report answers the request
     if (assign(windowState_, state, Change::WindowState)) {
         resized();
     }

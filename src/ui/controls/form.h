@@ -74,8 +74,8 @@ class Form : public Container {
     void setWindowState(WindowState state);
     bool minimized() const { return windowState_ == WindowState::Minimized; }
     // Asks the window system for a state (the renderer passes it on); the state changes when the window
-    // system reports it. A request for the state the window is in, or to minimise a form that cannot be
-    // minimised, asks nothing.
+    // system reports it, and the report answers the request. A request for the state the window is in, or
+    // to minimise a form that cannot be minimised, asks nothing.
     void requestWindowState(WindowState state);
     WindowState requestedWindowState() const { return requestedWindowState_; }
     // Whether the form has a minimised state at all (the cost window); a fixed property of the form.
