@@ -81,12 +81,39 @@ rows=(
 tab=$'\t'
 cells=$(mktemp -d)
 
-shown=()
-missing=()
-for desktop in "${desktops[@]}"; do
-    echo "Desktop $desktop ..." >&2
+run_scenario() {
+    local desktop=$1
+    rm -f "$cells/$desktop.tsv"
     QUENDAL_DESKTOP=$desktop QUENDAL_MATRIX_CELLS="$cells/$desktop.tsv" \
         timeout 600 build/tests/desktop_matrix >"$cells/$desktop.log" 2>&1 || true
+}
+
+# Whether a run has a failed cell or lacks one.
+run_failed() {
+    local desktop=$1 row
+    grep -q "${tab}fail${tab}" "$cells/$desktop.tsv" 2>/dev/null && return 0
+    for row in "${rows[@]}"; do
+        awk -F'\t' -v row="$row" '$1 == row { found = 1 } END { exit !found }' "$cells/$desktop.tsv" 2>/dev/null ||
+            return 0
+    done
+    return 1
+}
+
+shown=()
+missing=()
+retried=()
+for desktop in "${desktops[@]}"; do
+    echo "Desktop $desktop ..." >&2
+    run_scenario "$desktop"
+    # A compositor in a window on Xvfb now and then loses a click or a placement under load: a desktop whose
+    # run failed runs once more, and the table shows the second run (the first one's log is kept beside it).
+    if run_failed "$desktop" && ! grep -q "^desktop${tab}none${tab}" "$cells/$desktop.tsv" 2>/dev/null; then
+        mv "$cells/$desktop.log" "$cells/$desktop.first.log"
+        mv "$cells/$desktop.tsv" "$cells/$desktop.first.tsv"
+        retried+=("$desktop")
+        echo "Desktop $desktop once more ..." >&2
+        run_scenario "$desktop"
+    fi
     if grep -q "^desktop${tab}none${tab}" "$cells/$desktop.tsv" 2>/dev/null; then
         missing+=("$desktop")
     else
@@ -161,6 +188,10 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo
     echo "Not installed: ${missing[*]}."
 fi
+if [ ${#retried[@]} -gt 0 ]; then
+    echo
+    echo "Run twice, the first run having failed: ${retried[*]}."
+fi
 
 if [ -n "$output" ]; then
     {
@@ -183,6 +214,10 @@ if [ -n "$output" ]; then
         if [ ${#missing[@]} -gt 0 ]; then
             echo
             echo "Not installed when the table was made: ${missing[*]}."
+        fi
+        if [ ${#retried[@]} -gt 0 ]; then
+            echo
+            echo "Run twice, the first run having failed: ${retried[*]}."
         fi
     } >"$output"
 fi

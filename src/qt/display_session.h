@@ -27,8 +27,8 @@ bool windowSystemTellsPlaces();
 // cannot be opened, it writes the reason and ends the process with the status of a program that cannot
 // start, instead of Qt's abort. Platforms without a display (QT_QPA_PLATFORM=offscreen, minimal, vnc, ...)
 // need none. Qt's own messages while it starts are passed on once it has started. The platform is the one
-// chosenPlatforms() names; on Wayland without XWayland the program says once on standard error what it
-// cannot do there.
+// chosenPlatforms() names; where that is Wayland, the program says once on standard error what it cannot
+// do there.
 std::unique_ptr<QApplication> openDisplaySession(int& argc, char** argv);
 
 } // namespace quendal::qt

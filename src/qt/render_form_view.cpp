@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSize>
+#include <QTimer>
 #include <QWindow>
 
 namespace quendal::qt {
@@ -319,10 +320,26 @@ void FormView::requestWindowState() {
             setWidgetMinimized(false);
         }
         applyWindowHints();
-        window_->showMinimized();
+        minimizeWhenOffered(0);
     } else {
         window_->showNormal();
     }
+}
+
+void FormView::minimizeWhenOffered(int round) {
+    // The window manager reads the hints that offer it the minimise in its own time: the request waits
+    // until it offers it, at the latest half a second, and is dropped when the form no longer asks.
+    constexpr int kRounds = 25;
+    constexpr int kRoundMilliseconds = 20;
+    if (form_.requestedWindowState() != ui::Form::WindowState::Minimized || !window_->isVisible()) {
+        return;
+    }
+    QWindow* handle = window_->windowHandle();
+    if (handle == nullptr || round >= kRounds || minimizeOffered(*handle)) {
+        window_->showMinimized();
+        return;
+    }
+    QTimer::singleShot(kRoundMilliseconds, window_.get(), [this, round] { minimizeWhenOffered(round + 1); });
 }
 
 void FormView::setWidgetMinimized(bool minimized) {

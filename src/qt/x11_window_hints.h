@@ -19,4 +19,9 @@ namespace quendal::qt {
 // X11, for a window whose native window does not exist, or whose hints restrict no function.
 void allowMinimize(QWindow& window, bool allowed);
 
+// Whether the window manager offers to minimise the window: its _NET_WM_ALLOWED_ACTIONS holds the minimise,
+// or it keeps no such list (off X11 too). The window manager reads new hints in its own time (mutter does);
+// a request before it has read them is refused.
+bool minimizeOffered(QWindow& window);
+
 } // namespace quendal::qt

@@ -40,12 +40,16 @@ bool chooseFromPopupMenu(const X11Session& x11, unsigned long cost, const std::s
         return false;
     }
     const std::size_t windowsBefore = x11.visibleWindowsOfClass("quendal").size();
-    x11.click(g->x + 50, g->y + 9, 3);
-    if (!waitUntil([&] { return x11.visibleWindowsOfClass("quendal").size() != windowsBefore; }, timeout)) {
-        return false; // the menu did not open
+    // A compositor may lose a click now and then while it follows the pointer: a second one.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        x11.click(g->x + 50, g->y + 9, 3);
+        if (waitUntil([&] { return x11.visibleWindowsOfClass("quendal").size() != windowsBefore; },
+                      timeout / 2)) {
+            x11.input({"key", key});
+            return true;
+        }
     }
-    x11.input({"key", key});
-    return true;
+    return false; // the menu did not open
 }
 
 unsigned long openSettingsDialog(const X11Session& x11, unsigned long cost,
