@@ -339,6 +339,8 @@ void FormView::minimizeWhenOffered(int round) {
         window_->showMinimized();
         return;
     }
+    // The timer owns the function object and frees it once it has run, or with the window.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
     QTimer::singleShot(kRoundMilliseconds, window_.get(), [this, round] { minimizeWhenOffered(round + 1); });
 }
 
