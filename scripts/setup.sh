@@ -11,9 +11,15 @@ set -euo pipefail
 packages=(
     g++ cmake make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+    # The window hints Qt's flags cannot state, written on Qt's own X connection (src/qt/x11_window_hints.cpp).
+    libxcb1-dev
     libcanberra-dev libcanberra-pulse
     libgtest-dev libgmock-dev libbenchmark-dev valgrind
     xvfb xauth openbox x11-utils xdotool
+    # The desktop matrix (scripts/desktop-matrix.sh): the window managers xfwm4 and mutter on Xvfb, weston
+    # and mutter as Wayland compositors with XWayland (xwayland) and without it (Qt's Wayland platform,
+    # qt6-wayland), and xterm as the terminal the user types in during a call.
+    xfwm4 mutter weston xwayland qt6-wayland xterm
     # The font the windows are drawn in, and measured with by the gui tests.
     fonts-dejavu-core
     # dbus-run-session: a private session bus for the test of the desktop notifications.

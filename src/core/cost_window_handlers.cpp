@@ -22,8 +22,9 @@ void Program::wireCostWindow() {
     cost.onKeyUp = [this](int key) {
         costWindowKeyUp(key);
     };
+    // The window system minimises the window, or refuses to; the caption follows what it reports.
     cost.mMinimieren.onClick = [this] {
-        cost_->setWindowState(ui::Form::WindowState::Minimized);
+        cost_->requestWindowState(ui::Form::WindowState::Minimized);
     };
     cost.mHelp.onClick = [this] {
         showHelpTopic(kCostWindowHelpTopic);

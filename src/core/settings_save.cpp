@@ -11,8 +11,11 @@ namespace quendal::core {
 namespace {
 
 void saveWindowSection(const SettingsContext& c, store::SettingsBatch& batch) {
-    batch.writeInteger("Window", "Top", c.cost.top());
-    batch.writeInteger("Window", "Left", c.cost.left());
+    // A window whose place the window system never told (Wayland) leaves the stored place as it is.
+    if (c.cost.placeKnown()) {
+        batch.writeInteger("Window", "Top", c.cost.top());
+        batch.writeInteger("Window", "Left", c.cost.left());
+    }
     batch.writeFlag("Window", "AlwaysOnTop", c.settings.AlwaysOnTop.checked());
     batch.writeFlag("Window", "HideIfPos", c.settings.HideIfPossible.checked());
     batch.writeFlag("Window", "Minimized", c.cost.minimized());

@@ -82,7 +82,7 @@ bool Program::raiseCostWindow() {
     if (cost_ == nullptr || !cost_->visible()) {
         return false;
     }
-    cost_->setWindowState(ui::Form::WindowState::Normal);
+    cost_->requestWindowState(ui::Form::WindowState::Normal);
     cost_->bringToFront();
     return true;
 }
@@ -182,7 +182,7 @@ void Program::showCostWindow() {
 // Every time the cost window becomes visible it minimises itself when the settings say so.
 void Program::costWindowShow() {
     if (settingsFile_.readBoundedInteger("Window", "Minimized", 0, -1, 2) == 1) {
-        cost_->setWindowState(ui::Form::WindowState::Minimized);
+        cost_->requestWindowState(ui::Form::WindowState::Minimized);
     }
 }
 

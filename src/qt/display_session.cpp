@@ -12,12 +12,19 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QList>
 
 namespace quendal::qt {
 namespace {
 
 constexpr const char* kNeedsDesktop = " Quendal braucht eine grafische Desktop-Sitzung.";
+constexpr const char* kPlatformVariable = "QT_QPA_PLATFORM";
+constexpr const char* kWaylandLimits =
+    "Quendal zeichnet seine Fenster über Wayland: Hier kann es sie weder im Vordergrund halten noch an ihren "
+    "gespeicherten Platz stellen, und das Auswahlfenster kann die Tastatur an sich ziehen. Der gespeicherte "
+    "Platz bleibt für die nächste Sitzung erhalten. Über XWayland (DISPLAY gesetzt, QT_QPA_PLATFORM nicht "
+    "gesetzt) gelingt das alles.";
 
 std::string environment(const char* name) {
     return qEnvironmentVariable(name).toStdString();
@@ -27,9 +34,13 @@ bool isDisplayPlatform(const QByteArray& name) {
     return name.startsWith("xcb") || name.startsWith("wayland");
 }
 
+bool isWaylandPlatform(const QString& name) {
+    return name.startsWith(QLatin1String("wayland"));
+}
+
 // Whether the platform Qt will choose draws on a display: without QT_QPA_PLATFORM it is xcb or wayland.
 bool needsDisplay() {
-    const QByteArray platforms = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray platforms = qgetenv(kPlatformVariable);
     if (platforms.isEmpty()) {
         return true;
     }
@@ -52,7 +63,7 @@ std::string noDisplayNamed() {
 // Why Qt could not start its platform.
 std::string platformFailure() {
     if (!needsDisplay()) {
-        return "Die Qt-Plattform „" + environment("QT_QPA_PLATFORM") + "“ lässt sich nicht starten.";
+        return "Die Qt-Plattform „" + environment(kPlatformVariable) + "“ lässt sich nicht starten.";
     }
     if (const std::string display = environment("DISPLAY"); !display.empty()) {
         return "Die Anzeige „" + display + "“ lässt sich nicht öffnen." + kNeedsDesktop;
@@ -106,7 +117,32 @@ void passOnHeldMessages() {
     heldMessages().clear();
 }
 
+// Makes the application object on the platforms chosenPlatforms() names. The choice is made through
+// QT_QPA_PLATFORM, which Qt reads only here; the variable is put back afterwards, so that the programs
+// Quendal starts (the editor, the browser) choose their own platform.
+std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
+    const std::string platforms = chosenPlatforms(environment(kPlatformVariable), environment("DISPLAY"));
+    if (platforms.empty()) {
+        return std::make_unique<QApplication>(argc, argv);
+    }
+    qputenv(kPlatformVariable, QByteArray::fromStdString(platforms));
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qunsetenv(kPlatformVariable);
+    return application;
+}
+
 } // namespace
+
+std::string chosenPlatforms(std::string_view userChoice, std::string_view display) {
+    if (!userChoice.empty() || display.empty()) {
+        return "";
+    }
+    return "xcb;wayland";
+}
+
+bool windowSystemTellsPlaces() {
+    return !isWaylandPlatform(QGuiApplication::platformName());
+}
 
 std::unique_ptr<QApplication> openDisplaySession(int& argc, char** argv) {
     if (needsDisplay() && !displayNamed()) {
@@ -114,9 +150,12 @@ std::unique_ptr<QApplication> openDisplaySession(int& argc, char** argv) {
         return nullptr;
     }
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
-    auto application = std::make_unique<QApplication>(argc, argv);
+    auto application = makeApplication(argc, argv);
     qInstallMessageHandler(previous);
     passOnHeldMessages();
+    if (isWaylandPlatform(QGuiApplication::platformName())) {
+        platform::writeStandardError(kWaylandLimits);
+    }
     return application;
 }
 

@@ -4,11 +4,13 @@
 
 #include "qt/render_form_view.h"
 
+#include "qt/display_session.h"
 #include "qt/qt_text.h"
 #include "qt/render_fonts.h"
 #include "qt/render_key_codes.h"
 #include "qt/render_menu_views.h"
 #include "qt/render_screen_centre.h"
+#include "qt/x11_window_hints.h"
 
 #include <algorithm>
 
@@ -17,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSize>
+#include <QTimer>
 #include <QWindow>
 
 namespace quendal::qt {
@@ -67,6 +70,7 @@ FormView::FormView(ui::Form& form, std::unique_ptr<FormWindow> window)
     window_->setAttribute(Qt::WA_QuitOnClose, false);
     window_->setFont(controlFont(ui::Font{}));
     window_->setListener(this);
+    form_.setPlaceKnown(windowSystemTellsPlaces());
 }
 
 FormView::~FormView() {
@@ -151,9 +155,9 @@ bool FormView::windowCloseRequested() {
     return form_.close();
 }
 
-void FormView::windowStateChanged() {
-    form_.setWindowState(window_->isMinimized() ? ui::Form::WindowState::Minimized
-                                                : ui::Form::WindowState::Normal);
+void FormView::windowStateReported(bool minimized) {
+    form_.setWindowState(minimized ? ui::Form::WindowState::Minimized : ui::Form::WindowState::Normal);
+    applyWindowHints();
 }
 
 void FormView::windowMapped() {
@@ -162,9 +166,34 @@ void FormView::windowMapped() {
     if (QWindow* handle = window_->windowHandle(); handle != nullptr && form_.stayOnTop()) {
         reassertStayOnTop(*handle);
     }
+    // A window mapped anew may have a new native window, with the hints Qt writes.
+    applyWindowHints();
+}
+
+void FormView::windowShowing() {
+    applyWindowHints();
+}
+
+void FormView::applyWindowHints() {
+    // The window manager may minimise the window while the form asks it to and while it is minimised; at
+    // other times the window keeps the border of a window without a minimise button.
+    if (QWindow* handle = window_->windowHandle(); handle != nullptr && form_.minimizable()) {
+        allowMinimize(*handle,
+                      form_.minimized() || form_.requestedWindowState() == ui::Form::WindowState::Minimized);
+    }
+}
+
+void FormView::switchFlags(Qt::WindowFlags which, bool on) {
+    switchWindowFlags(*window_, which, on);
+    applyWindowHints(); // Qt writes the window's hints anew with its flags
 }
 
 void FormView::windowMoved() {
+    // Where the window system keeps the places of windows to itself, the window's position is only the
+    // offset of its frame: the form keeps the place it has.
+    if (!form_.placeKnown()) {
+        return;
+    }
     const QPoint position = window_->pos();
     forwardingMove_ = true;
     form_.setLeft(position.x());
@@ -175,7 +204,9 @@ void FormView::windowMoved() {
 void FormView::apply(ui::Change change) {
     switch (change) {
     case ui::Change::Text:
+        // The caption is also the minimised window's title, which a taskbar may show from the icon name.
         window_->setWindowTitle(toQString(form_.caption()));
+        window_->setWindowIconText(toQString(form_.caption()));
         break;
     case ui::Change::Enabled:
         window_->setEnabled(form_.enabled());
@@ -189,11 +220,14 @@ void FormView::apply(ui::Change change) {
     case ui::Change::WindowState:
         applyWindowState();
         break;
+    case ui::Change::WindowStateRequest:
+        requestWindowState();
+        break;
     case ui::Change::StayOnTop:
-        switchWindowFlags(*window_, Qt::WindowStaysOnTopHint, form_.stayOnTop());
+        switchFlags(Qt::WindowStaysOnTopHint, form_.stayOnTop());
         break;
     case ui::Change::Border:
-        switchWindowFlags(*window_, kSystemMenuFlags, form_.border() == ui::Form::Border::Dialog);
+        switchFlags(kSystemMenuFlags, form_.border() == ui::Form::Border::Dialog);
         break;
     case ui::Change::Centred:
         applyCentred();
@@ -256,29 +290,63 @@ void FormView::applyVisible() {
         centrePending_ = false;
         centreOnScreen();
     }
-    if (form_.minimized()) {
+    // A form that can be minimised is shown minimised when it is so, or has asked to be; one that cannot is
+    // shown normal also after the window manager minimised it.
+    if (form_.minimizable() && (form_.minimized() || window_->isMinimized())) {
         window_->showMinimized();
     } else if (window_->isMinimized()) {
-        window_->showNormal(); // minimised by the window manager while the form stayed normal
+        window_->showNormal();
     } else {
         window_->show();
     }
 }
 
 void FormView::applyWindowState() {
-    const bool minimized = form_.minimized();
-    if (minimized == window_->isMinimized()) {
-        return;
+    // Once the window exists its state is the window system's, which the form follows; before, the window
+    // takes the form's state as its first one.
+    if (window_->windowHandle() == nullptr) {
+        setWidgetMinimized(form_.minimized());
     }
+}
+
+void FormView::requestWindowState() {
+    const bool minimized = form_.requestedWindowState() == ui::Form::WindowState::Minimized;
     if (!window_->isVisible()) {
-        // A hidden window takes the state and shows it when it is shown.
-        window_->setWindowState(minimized ? window_->windowState() | Qt::WindowMinimized
-                                          : window_->windowState() & ~Qt::WindowMinimized);
+        setWidgetMinimized(minimized); // a hidden window is shown in that state
     } else if (minimized) {
-        window_->showMinimized();
+        // Qt takes a request for the state it was asked for last as done: after a request the window
+        // system refused, Qt is told the state it reported first, so that it asks again.
+        if (window_->isMinimized()) {
+            setWidgetMinimized(false);
+        }
+        applyWindowHints();
+        minimizeWhenOffered(0);
     } else {
         window_->showNormal();
     }
+}
+
+void FormView::minimizeWhenOffered(int round) {
+    // The window manager reads the hints that offer it the minimise in its own time: the request waits
+    // until it offers it, at the latest half a second, and is dropped when the form no longer asks.
+    constexpr int kRounds = 25;
+    constexpr int kRoundMilliseconds = 20;
+    if (form_.requestedWindowState() != ui::Form::WindowState::Minimized || !window_->isVisible()) {
+        return;
+    }
+    QWindow* handle = window_->windowHandle();
+    if (handle == nullptr || round >= kRounds || minimizeOffered(*handle)) {
+        window_->showMinimized();
+        return;
+    }
+    // The timer owns the function object and frees it once it has run, or with the window.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
+    QTimer::singleShot(kRoundMilliseconds, window_.get(), [this, round] { minimizeWhenOffered(round + 1); });
+}
+
+void FormView::setWidgetMinimized(bool minimized) {
+    window_->setWindowState(minimized ? window_->windowState() | Qt::WindowMinimized
+                                      : window_->windowState() & ~Qt::WindowMinimized);
 }
 
 void FormView::applyCentred() {

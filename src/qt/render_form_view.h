@@ -38,8 +38,9 @@ class FormView final : public ControlView, public FormWindowListener {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     bool windowCloseRequested() override;
-    void windowStateChanged() override;
+    void windowStateReported(bool minimized) override;
     void windowMoved() override;
+    void windowShowing() override;
     void windowMapped() override;
 
   protected:
@@ -55,6 +56,16 @@ class FormView final : public ControlView, public FormWindowListener {
     void applyGeometry();
     void applyVisible();
     void applyWindowState();
+    void requestWindowState();
+    // Minimises the window once the window manager offers it, in rounds of the event loop.
+    void minimizeWhenOffered(int round);
+    // Sets the state Qt keeps for the window; a hidden window is shown in it.
+    void setWidgetMinimized(bool minimized);
+    // Switches window flags on or off; the window's own hints follow.
+    void switchFlags(Qt::WindowFlags which, bool on);
+    // The hints Qt's flags cannot state: a form that can be minimised lets the window manager minimise it
+    // while it asks to be minimised and while it is.
+    void applyWindowHints();
     void applyCentred();
     void centreOnScreen();
     void keyReleased(QObject* receiver, const QKeyEvent* event);

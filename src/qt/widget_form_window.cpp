@@ -19,13 +19,6 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
-void FormWindow::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && listener_ != nullptr) {
-        listener_->windowStateChanged();
-    }
-}
-
 void FormWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     if (listener_ != nullptr) {
@@ -41,9 +34,17 @@ void FormWindow::showEvent(QShowEvent* event) {
         exposed_ = handle->isExposed();
         handle->installEventFilter(this);
     }
+    if (listener_ != nullptr) {
+        listener_->windowShowing();
+    }
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The native window hears of a state change only from the window system (the widget also hears of
+    // each request, as if it were done).
+    if (watched == handle_ && event->type() == QEvent::WindowStateChange && listener_ != nullptr) {
+        listener_->windowStateReported(handle_->windowStates().testFlag(Qt::WindowMinimized));
+    }
     // A window becomes exposed once the window system has mapped it, and stops being exposed when it is
     // unmapped (hidden, minimised, or cut to a size the window system cannot map).
     if (watched == handle_ && event->type() == QEvent::Expose) {

@@ -4,8 +4,9 @@
 
 #pragma once
 
-// The top-level window of a form. It hands the platform's close requests, window-state changes, moves
-// and each new mapping of the window to a listener, which decides about them in terms of the form.
+// The top-level window of a form. It hands the platform's close requests, the window states the window
+// system reports, moves and each new mapping of the window to a listener, which decides about them in terms
+// of the form.
 
 #include <QPointer>
 #include <QWidget>
@@ -17,8 +18,12 @@ class FormWindowListener {
     virtual ~FormWindowListener() = default;
     // Whether the window may close.
     virtual bool windowCloseRequested() = 0;
-    virtual void windowStateChanged() = 0;
+    // The window system reports the window's state: minimised or not. Qt takes a state it was asked for at
+    // once; this is what the window system made of it (a window manager may refuse to minimise a window).
+    virtual void windowStateReported(bool minimized) = 0;
     virtual void windowMoved() = 0;
+    // The window is about to be shown: its native window exists and is not yet mapped.
+    virtual void windowShowing() = 0;
     // The window system has mapped the window anew (its first show, a show after a hide, a restore): the
     // window manager may have forgotten what it knew of the window while it was unmapped.
     virtual void windowMapped() = 0;
@@ -36,7 +41,6 @@ class FormWindow final : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

@@ -33,18 +33,30 @@ std::pair<int, int> pngSize(const std::filesystem::path& file) {
     return {number(16), number(20)};
 }
 
-unsigned long openSettingsDialog(const X11Session& x11, unsigned long cost,
-                                 std::chrono::milliseconds timeout) {
+bool chooseFromPopupMenu(const X11Session& x11, unsigned long cost, const std::string& key,
+                         std::chrono::milliseconds timeout) {
     const std::optional<WindowGeometry> g = x11.geometry(cost);
     if (!g) {
-        return 0;
+        return false;
     }
     const std::size_t windowsBefore = x11.visibleWindowsOfClass("quendal").size();
-    x11.tool({"xdotool", "mousemove", std::to_string(g->x + 50), std::to_string(g->y + 9), "click", "3"});
-    if (!waitUntil([&] { return x11.visibleWindowsOfClass("quendal").size() != windowsBefore; }, timeout)) {
-        return 0; // the menu did not open
+    // A compositor may lose a click now and then while it follows the pointer: a second one.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        x11.click(g->x + 50, g->y + 9, 3);
+        if (waitUntil([&] { return x11.visibleWindowsOfClass("quendal").size() != windowsBefore; },
+                      timeout / 2)) {
+            x11.input({"key", key});
+            return true;
+        }
     }
-    x11.tool({"xdotool", "key", "i"});
+    return false; // the menu did not open
+}
+
+unsigned long openSettingsDialog(const X11Session& x11, unsigned long cost,
+                                 std::chrono::milliseconds timeout) {
+    if (!chooseFromPopupMenu(x11, cost, "i", timeout)) {
+        return 0;
+    }
     const std::vector<unsigned long> dialogs = x11.waitForWindows("^Eigenschaften von Quendal$", timeout);
     return dialogs.size() == 1 ? dialogs.front() : 0;
 }

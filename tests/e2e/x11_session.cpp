@@ -4,15 +4,13 @@
 
 #include "x11_session.h"
 
-#include "support/child_process.h"
+#include "session_processes.h"
 #include "support/wait_until.h"
 
+#include <algorithm>
 #include <array>
-#include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
-#include <poll.h>
 #include <regex>
 #include <sstream>
 #include <sys/wait.h>
@@ -25,68 +23,6 @@ using std::chrono::milliseconds;
 using Clock = std::chrono::steady_clock;
 
 constexpr milliseconds kStartTimeout{10000};
-
-// Starts a program with the environment plus `env` (an empty value removes the variable), its standard
-// output on `output` (-1: /dev/null); standard input and error are /dev/null. Returns -1 when it cannot be
-// started.
-pid_t spawn(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& env,
-            int output) {
-    Environment variables = currentEnvironment();
-    for (const auto& [name, value] : env) {
-        if (value.empty()) {
-            variables.erase(name);
-        } else {
-            variables[name] = value;
-        }
-    }
-    return startProcess(
-        arguments, variables,
-        {streamToFile(STDIN_FILENO, "/dev/null", O_RDONLY),
-         output >= 0 ? streamToDescriptor(STDOUT_FILENO, output) : streamToFile(STDOUT_FILENO, "/dev/null"),
-         streamToFile(STDERR_FILENO, "/dev/null")});
-}
-
-// Ends a process: SIGTERM, and SIGKILL when it has not ended after a second.
-void stop(pid_t pid) {
-    if (pid <= 0) {
-        return;
-    }
-    ::kill(pid, SIGTERM);
-    if (!waitUntil([pid] { return ::waitpid(pid, nullptr, WNOHANG) == pid; }, milliseconds(1000))) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-    }
-}
-
-// Reads from a descriptor until its end or the deadline; false at the deadline.
-bool readUntilEnd(int fd, std::string& text, Clock::time_point deadline, bool stopAtNewline = false) {
-    std::array<char, 4096> buffer{};
-    while (true) {
-        const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) {
-            return false;
-        }
-        pollfd entry{fd, POLLIN, 0};
-        const int ready = ::poll(&entry, 1, static_cast<int>(left));
-        if (ready < 0 && errno == EINTR) {
-            continue;
-        }
-        if (ready <= 0) {
-            return false;
-        }
-        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return true;
-        }
-        text.append(buffer.data(), static_cast<std::size_t>(n));
-        if (stopAtNewline && text.find('\n') != std::string::npos) {
-            return true;
-        }
-    }
-}
 
 std::vector<unsigned long> parseWindowList(const std::string& text) {
     std::vector<unsigned long> windows;
@@ -142,17 +78,21 @@ bool haveProgram(const std::string& name) {
     return runCommand({"sh", "-c", "command -v \"$0\"", name}).status == 0;
 }
 
-X11Session::X11Session(bool windowManager) {
+X11Session::X11Session(bool windowManager) : X11Session(windowManager ? Desktop::Openbox : Desktop::Bare) {}
+
+X11Session::X11Session(Desktop desktop) : desktop_(desktop) {
+    const std::vector<std::string> programs = desktopPrograms(desktop);
     available_ = haveProgram("Xvfb") && haveProgram("xprop") && haveProgram("xdotool") &&
-                 haveProgram("xwininfo") && (!windowManager || haveProgram("openbox"));
+                 haveProgram("xwininfo") && haveProgram("setsid") &&
+                 std::all_of(programs.begin(), programs.end(), haveProgram);
     if (!available_) {
         return;
     }
     // A start that fails under heavy load is tried again with a fresh server.
     for (int attempt = 0; attempt < 3 && !ready_; ++attempt) {
         failure_ = startServer();
-        if (failure_.empty() && windowManager) {
-            failure_ = startWindowManager();
+        if (failure_.empty()) {
+            failure_ = startDesktop();
         }
         ready_ = failure_.empty();
         if (!ready_) {
@@ -180,24 +120,7 @@ std::string X11Session::startServer() {
         return "Xvfb nennt keine Anzeige";
     }
     display_ = ":" + number.substr(0, number.find('\n'));
-    return "";
-}
-
-std::string X11Session::startWindowManager() {
-    // Openbox keeps its configuration and session files in a home of its own.
-    std::map<std::string, std::string> env = environment();
-    env["HOME"] = home_.path().string();
-    env["XDG_CONFIG_HOME"] = (home_ / "config").string();
-    env["XDG_CACHE_HOME"] = (home_ / "cache").string();
-    env["XDG_DATA_HOME"] = (home_ / "data").string();
-    const pid_t manager = spawn({"openbox"}, env, -1);
-    if (manager < 0) {
-        return "openbox startet nicht";
-    }
-    clients_.push_back(manager);
-    if (!waitUntilManaged(kStartTimeout)) {
-        return "openbox übernimmt " + display_ + " nicht";
-    }
+    inputDisplay_ = display_;
     return "";
 }
 
@@ -206,8 +129,14 @@ void X11Session::stopAll() {
         stop(*it);
     }
     clients_.clear();
+    for (auto it = groups_.rbegin(); it != groups_.rend(); ++it) {
+        stop(*it, true);
+    }
+    groups_.clear();
     stop(server_);
     server_ = -1;
+    xauthority_.clear();
+    wayland_.clear();
 }
 
 X11Session::~X11Session() {
@@ -215,11 +144,55 @@ X11Session::~X11Session() {
 }
 
 std::map<std::string, std::string> X11Session::environment() const {
-    return {{"DISPLAY", display_}, {"QT_QPA_PLATFORM", "xcb"}, {"XAUTHORITY", ""}, {"WAYLAND_DISPLAY", ""}};
+    return {{"DISPLAY", display_},
+            {"QT_QPA_PLATFORM", "xcb"},
+            {"XAUTHORITY", xauthority_},
+            {"WAYLAND_DISPLAY", ""}};
+}
+
+SessionEnvironment X11Session::sessionEnvironment() const {
+    SessionEnvironment env;
+    env.set["XDG_SESSION_TYPE"] = wayland() ? "wayland" : "x11";
+    env.unset.emplace_back("QT_QPA_PLATFORM");
+    const auto setOrUnset = [&env](const char* name, const std::string& value) {
+        if (value.empty()) {
+            env.unset.emplace_back(name);
+        } else {
+            env.set[name] = value;
+        }
+    };
+    setOrUnset("DISPLAY", display_);
+    setOrUnset("XAUTHORITY", xauthority_);
+    setOrUnset("WAYLAND_DISPLAY", wayland_);
+    return env;
 }
 
 CommandResult X11Session::tool(const std::vector<std::string>& argv) const {
     return runCommand(argv, environment());
+}
+
+void X11Session::click(int x, int y, int button) const {
+    if (inputDisplay_ == display_) {
+        input({"mousemove", std::to_string(x), std::to_string(y), "click", std::to_string(button)});
+        return;
+    }
+    // A compositor in a window on Xvfb follows the pointer's movements, not its jumps: the pointer is pushed
+    // into the output's top left corner, then moved by the distance to the point.
+    input({"mousemove", "1023", "767"});
+    input({"mousemove_relative", "--", "-4000", "-4000"});
+    input({"mousemove_relative", std::to_string(x), std::to_string(y)});
+    input({"click", std::to_string(button)});
+}
+
+CommandResult X11Session::input(const std::vector<std::string>& arguments) const {
+    std::vector<std::string> argv{"xdotool"};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    std::map<std::string, std::string> env = environment();
+    if (inputDisplay_ != display_) {
+        env["DISPLAY"] = inputDisplay_;
+        env["XAUTHORITY"] = "";
+    }
+    return runCommand(argv, env);
 }
 
 pid_t X11Session::startClient(const std::vector<std::string>& argv) {
@@ -300,16 +273,42 @@ std::vector<unsigned long> X11Session::stacking() const {
     return parseWindowList(property(0, "_NET_CLIENT_LIST_STACKING"));
 }
 
+unsigned long X11Session::topLevelOf(unsigned long window) const {
+    static const std::regex parent("Parent window id: (0x[0-9a-fA-F]+)");
+    static const std::regex root("Root window id: (0x[0-9a-fA-F]+)");
+    for (int depth = 0; depth < 8; ++depth) {
+        const std::string tree = tool({"xwininfo", "-tree", "-id", hexWindow(window)}).output;
+        std::smatch up;
+        std::smatch top;
+        if (!std::regex_search(tree, up, parent) || !std::regex_search(tree, top, root) ||
+            up[1].str() == top[1].str()) {
+            return window;
+        }
+        window = std::stoul(up[1].str(), nullptr, 16);
+    }
+    return window;
+}
+
 bool X11Session::isAbove(unsigned long upper, unsigned long lower) const {
-    const std::vector<unsigned long> order = stacking();
+    std::vector<unsigned long> order = stacking();
+    if (order.empty()) {
+        // A window manager that keeps no stacking list (weston's): the X server's own order of the frames,
+        // which xwininfo lists from the top down.
+        const std::string children = tool({"xwininfo", "-root", "-children"}).output;
+        order = parseWindowList(children.substr(std::min(children.find("children"), children.size())));
+        std::reverse(order.begin(), order.end());
+        upper = topLevelOf(upper);
+        lower = topLevelOf(lower);
+    }
     const auto up = std::find(order.begin(), order.end(), upper);
     const auto low = std::find(order.begin(), order.end(), lower);
     return up != order.end() && low != order.end() && up > low;
 }
 
 unsigned long X11Session::activeWindow() const {
+    // xfwm4 writes a second value after the window.
     const std::vector<unsigned long> windows = parseWindowList(property(0, "_NET_ACTIVE_WINDOW"));
-    return windows.empty() ? 0 : windows.back();
+    return windows.empty() ? 0 : windows.front();
 }
 
 bool X11Session::isViewable(unsigned long window) const {
@@ -339,7 +338,25 @@ std::optional<WindowGeometry> X11Session::geometry(unsigned long window) const {
 
 bool X11Session::activate(unsigned long window) const {
     tool({"xdotool", "windowactivate", hexWindow(window)});
+    if (waitUntil([&] { return activeWindow() == window; }, milliseconds(3000))) {
+        return true;
+    }
+    // A window manager that takes no activation request from a program (weston's): a click into the
+    // window, as the user would.
+    const std::optional<WindowGeometry> g = geometry(window);
+    if (!g) {
+        return false;
+    }
+    click(g->x + 4, g->y + 4, 1);
     return waitUntil([&] { return activeWindow() == window; }, kStartTimeout);
+}
+
+bool X11Session::grabScreen(const std::filesystem::path& file) const {
+    std::map<std::string, std::string> env = environment();
+    env["DISPLAY"] = inputDisplay_;
+    env["XAUTHORITY"] = "";
+    return runCommand({QUENDAL_SCREEN_GRAB, file.string(), "0", "0", "1024", "768"}, env).status == 0 &&
+           std::filesystem::exists(file);
 }
 
 bool X11Session::grab(unsigned long window, const std::filesystem::path& file) const {
@@ -347,9 +364,15 @@ bool X11Session::grab(unsigned long window, const std::filesystem::path& file) c
     if (!g) {
         return false;
     }
-    return tool({QUENDAL_SCREEN_GRAB, file.string(), std::to_string(g->x - g->frameLeft),
-                 std::to_string(g->y - g->frameTop), std::to_string(g->width + g->frameLeft + g->frameRight),
-                 std::to_string(g->height + g->frameTop + g->frameBottom)})
+    // What the user sees is on Xvfb's screen, also where a compositor draws the windows of XWayland.
+    std::map<std::string, std::string> env = environment();
+    env["DISPLAY"] = inputDisplay_;
+    env["XAUTHORITY"] = inputDisplay_ == display_ ? xauthority_ : "";
+    return runCommand({QUENDAL_SCREEN_GRAB, file.string(), std::to_string(g->x - g->frameLeft),
+                       std::to_string(g->y - g->frameTop),
+                       std::to_string(g->width + g->frameLeft + g->frameRight),
+                       std::to_string(g->height + g->frameTop + g->frameBottom)},
+                      env)
                    .status == 0 &&
            std::filesystem::exists(file);
 }

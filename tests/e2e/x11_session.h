@@ -4,9 +4,10 @@
 
 #pragma once
 
-// A private X display for the end-to-end tests that need a real window system: Xvfb on a free display
-// number, optionally with the openbox window manager, and the X tools (xprop, xwininfo, xdotool) to look
-// at and drive the windows on it.
+// A private desktop for the end-to-end tests that need a real window system, and the X tools (xprop,
+// xwininfo, xdotool) to look at and drive the windows on it: Xvfb on a free display number, alone or with a
+// window manager (openbox, xfwm4, mutter), or a Wayland compositor (weston, mutter) in a window on Xvfb,
+// with XWayland or without it.
 
 #include "support/temp_dir.h"
 #include "support/wait_until.h"
@@ -15,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 #include <vector>
 
@@ -45,10 +47,34 @@ struct WindowGeometry {
     int frameBottom = 0;
 };
 
+enum class Desktop {
+    Bare,           // Xvfb alone, no window manager
+    Openbox,        // on Xvfb
+    Xfwm4,          // on Xvfb
+    MutterX11,      // on Xvfb
+    WestonXwayland, // weston's X11 backend on Xvfb, with XWayland
+    MutterWayland,  // mutter nested on Xvfb as a Wayland compositor, with XWayland
+    WestonOnly,     // weston without XWayland: no X display at all
+};
+
+// The desktops by the names the desktop matrix uses ("openbox", "xfwm4", "mutter-x11", "weston",
+// "mutter-wayland", "weston-only").
+std::optional<Desktop> desktopNamed(std::string_view name);
+// The programs a desktop needs besides Xvfb and the X tools.
+std::vector<std::string> desktopPrograms(Desktop desktop);
+
+// What a program started on the desktop finds in its environment, as a session of that desktop sets it;
+// no Qt platform is chosen.
+struct SessionEnvironment {
+    std::map<std::string, std::string> set;
+    std::vector<std::string> unset;
+};
+
 class X11Session {
   public:
     // Starts Xvfb, and openbox when asked.
     explicit X11Session(bool windowManager);
+    explicit X11Session(Desktop desktop);
     ~X11Session();
     X11Session(const X11Session&) = delete;
     X11Session& operator=(const X11Session&) = delete;
@@ -62,9 +88,21 @@ class X11Session {
     const std::string& display() const { return display_; }
     // The environment a program needs to run on this display with Qt's X11 platform.
     std::map<std::string, std::string> environment() const;
+    // The environment of a program started in this desktop's session.
+    SessionEnvironment sessionEnvironment() const;
+    Desktop desktop() const { return desktop_; }
+    // Whether the desktop has an X display (every one but Wayland alone).
+    bool hasXDisplay() const { return !display_.empty(); }
+    // Whether the windows are drawn by a Wayland compositor.
+    bool wayland() const { return !wayland_.empty(); }
 
     // Runs an X tool on this display.
     CommandResult tool(const std::vector<std::string>& argv) const;
+    // Runs xdotool where the desktop takes its input: on this display, or for a compositor in a window on
+    // Xvfb, on that Xvfb, whose pointer and keyboard the compositor takes as its own.
+    CommandResult input(const std::vector<std::string>& arguments) const;
+    // Clicks a mouse button at a point of the screen.
+    void click(int x, int y, int button) const;
     // Starts a program on this display in the background; it is ended with the session.
     pid_t startClient(const std::vector<std::string>& argv);
     // Ends a program started with startClient.
@@ -98,17 +136,34 @@ class X11Session {
     bool activate(unsigned long window) const;
     // Saves the window as the user sees it, with its frame, as a PNG.
     bool grab(unsigned long window, const std::filesystem::path& file) const;
+    // Saves the whole screen as the user sees it (for a compositor, its output) as a PNG.
+    bool grabScreen(const std::filesystem::path& file) const;
 
   private:
     std::string startServer();
-    std::string startWindowManager();
+    std::string startDesktop();
+    std::string startWindowManager(const std::string& name, const std::vector<std::string>& command);
+    std::string startWeston(bool xwayland);
+    std::string startMutterWayland();
+    // Starts a program of the desktop in a process group of its own, ended with the session.
+    pid_t startGroup(const std::vector<std::string>& command, const std::map<std::string, std::string>& env);
+    // The environment of the desktop's own programs: a home of their own, the runtime directory.
+    std::map<std::string, std::string> desktopEnvironment(const std::string& display) const;
     void stopAll();
     bool waitUntilManaged(std::chrono::milliseconds timeout) const;
+    // The window's ancestor that is a child of the root window: its frame, or the window itself.
+    unsigned long topLevelOf(unsigned long window) const;
 
+    Desktop desktop_ = Desktop::Bare;
     TempDir home_;
-    std::string display_;
+    TempDir runtime_;          // the compositor's XDG_RUNTIME_DIR (mode 0700)
+    std::string display_;      // where the windows are: Xvfb's display, or XWayland's
+    std::string inputDisplay_; // where input goes and the screen is seen: Xvfb's display
+    std::string xauthority_;   // XWayland's authority file, where it needs one
+    std::string wayland_;      // the compositor's socket, as an absolute path
     pid_t server_ = -1;
     std::vector<pid_t> clients_;
+    std::vector<pid_t> groups_;
     bool available_ = false;
     bool ready_ = false;
     std::string failure_;

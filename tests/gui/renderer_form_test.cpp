@@ -113,6 +113,8 @@ TEST_F(RendererFormTest, WindowTakesCaptionClientSizeAndPositionAndStaysHidden) 
     form.setClientHeight(43);
     form.setLeft(300);
     EXPECT_EQ(window->windowTitle(), "COM 2: OFFLINE");
+    // The caption is also the minimised window's title, which taskbars show from the icon name.
+    EXPECT_EQ(window->windowIconText(), "COM 2: OFFLINE");
     QCoreApplication::processEvents(); // size and place follow once per turn of the event loop
     EXPECT_EQ(window->maximumSize(), QSize(120, 43));
     EXPECT_EQ(window->pos(), QPoint(300, 30));
@@ -218,7 +220,10 @@ TEST_F(RendererFormTest, ActivateBringsTheWindowToTheFront) {
     renderer.reset(); // the renderer goes before the forms it renders
 }
 
-TEST_F(RendererFormTest, WindowStateFollowsTheModelAndTheUser) {
+// The form asks the window system for a state and takes the one the window system reports (the offscreen
+// platform reports each state asked of it, through the event queue): a window manager may refuse to
+// minimise a window, and then the form stays normal.
+TEST_F(RendererFormTest, WindowStateFollowsTheWindowSystemsReport) {
     form.setMinimizable(true);
     QWidget* window = render();
     int resizes = 0;
@@ -226,13 +231,20 @@ TEST_F(RendererFormTest, WindowStateFollowsTheModelAndTheUser) {
         ++resizes;
     };
     form.show();
-    form.setWindowState(ui::Form::WindowState::Minimized);
-    EXPECT_TRUE(window->isMinimized());
+    form.requestWindowState(ui::Form::WindowState::Minimized);
+    EXPECT_TRUE(window->isMinimized()) << "asked of the window system";
+    EXPECT_FALSE(form.minimized()) << "minimised before the window system says so";
+    EXPECT_EQ(resizes, 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form.minimized());
     EXPECT_EQ(resizes, 1);
+
     window->showNormal(); // the user restores the window
+    QCoreApplication::processEvents();
     EXPECT_EQ(form.windowState(), ui::Form::WindowState::Normal);
     EXPECT_EQ(resizes, 2);
-    window->setWindowState(Qt::WindowMinimized); // the user minimises it
+    window->windowHandle()->setWindowStates(Qt::WindowMinimized); // the user minimises it
+    QCoreApplication::processEvents();
     EXPECT_TRUE(form.minimized());
     EXPECT_EQ(resizes, 3);
 }
@@ -240,11 +252,13 @@ TEST_F(RendererFormTest, WindowStateFollowsTheModelAndTheUser) {
 TEST_F(RendererFormTest, MinimisedWhileHiddenShowsMinimised) {
     form.setMinimizable(true);
     QWidget* window = render();
-    form.setWindowState(ui::Form::WindowState::Minimized);
+    form.requestWindowState(ui::Form::WindowState::Minimized);
     EXPECT_FALSE(window->isVisible());
     form.show();
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->isMinimized());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form.minimized());
 }
 
 // The window manager draws a minimise button on a window that asks for none (openbox does). A form
@@ -256,7 +270,8 @@ TEST_F(RendererFormTest, AFormWithoutMinimiseShowsNormalAfterTheWindowManagerMin
         ++resizes;
     };
     form.show();
-    window->setWindowState(Qt::WindowMinimized); // the window manager's minimise
+    window->windowHandle()->setWindowStates(Qt::WindowMinimized); // the window manager's minimise
+    QCoreApplication::processEvents();
     EXPECT_FALSE(form.minimized());
     EXPECT_EQ(resizes, 0);
     form.hide();

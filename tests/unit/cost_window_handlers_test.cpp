@@ -109,8 +109,12 @@ TEST_F(CostWindowHandlers, MinimisingShowsTheStateInTheCaptionAndRestoringReappl
         p.settingsDialog().ComSelectBox.setItemIndex(port);
         const std::string plain = port < 0 ? "Quendal" : "COM 2";
 
+        // The menu asks the window system, whose report the caption follows: a window manager may refuse.
         cost.mMinimieren.click();
-        EXPECT_TRUE(cost.minimized());
+        EXPECT_EQ(cost.requestedWindowState(), WindowState::Minimized);
+        EXPECT_FALSE(cost.minimized());
+        EXPECT_EQ(cost.caption(), plain);
+        cost.setWindowState(WindowState::Minimized); // the window system reports it minimised
         EXPECT_EQ(cost.caption(), plain + ": OFFLINE");
 
         // Minimised, a resize leaves the window's place in the window order alone; restored, it follows

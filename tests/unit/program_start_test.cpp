@@ -61,6 +61,15 @@ TEST_F(ProgramStart, CreatesTheWindowsThenLoadsTheLibraryAndTheSettings) {
     EXPECT_FALSE(p.costWindow().visible());
 }
 
+// The requests to minimise a form, as the window system receives them.
+struct MinimiseRequests final : ui::ControlObserver {
+    int count = 0;
+    void controlChanged(ui::Control& control, ui::Change change) override {
+        count += change == ui::Change::WindowStateRequest &&
+                 static_cast<ui::Form&>(control).requestedWindowState() == ui::Form::WindowState::Minimized;
+    }
+};
+
 TEST_F(ProgramStart, MessageLoopShowsTheCostWindowMinimisedWhenTheSettingsSaySo) {
     struct Case {
         const char* stored;
@@ -71,13 +80,15 @@ TEST_F(ProgramStart, MessageLoopShowsTheCostWindowMinimisedWhenTheSettingsSaySo)
         writeFile(iniPath(), std::string("[Window]\r\nMinimized=") + c.stored + "\r\n");
         core::Program& p = program();
         ASSERT_EQ(p.start(), StartResult::Running);
+        MinimiseRequests requests;
+        p.costWindow().setObserver(&requests);
         p.showCostWindow();
         EXPECT_TRUE(p.costWindow().visible());
-        EXPECT_EQ(p.costWindow().minimized(), c.minimised);
-        p.costWindow().setWindowState(ui::Form::WindowState::Normal);
+        EXPECT_EQ(requests.count, c.minimised ? 1 : 0);
         p.costWindow().hide();
-        p.costWindow().show(); // every show minimises again
-        EXPECT_EQ(p.costWindow().minimized(), c.minimised);
+        p.costWindow().show(); // every show asks again
+        EXPECT_EQ(requests.count, c.minimised ? 2 : 0);
+        p.costWindow().setObserver(nullptr);
         resetProgram();
     }
 }
@@ -202,7 +213,8 @@ TEST_F(ProgramStart, RaisingRestoresAMinimisedCostWindow) {
     writeFile(iniPath(), "[Window]\r\nMinimized=1\r\n");
     ASSERT_EQ(program().start(), StartResult::Running);
     program().showCostWindow();
-    ASSERT_TRUE(program().costWindow().minimized());
+    ASSERT_EQ(program().costWindow().requestedWindowState(), ui::Form::WindowState::Minimized);
+    program().costWindow().setWindowState(ui::Form::WindowState::Minimized); // as the window system reports
     int activations = 0;
     struct Watch final : ui::ControlObserver {
         int& count;
@@ -216,7 +228,7 @@ TEST_F(ProgramStart, RaisingRestoresAMinimisedCostWindow) {
     EXPECT_TRUE(instance.raiseHandler());
 
     program().costWindow().setObserver(nullptr);
-    EXPECT_FALSE(program().costWindow().minimized());
+    EXPECT_EQ(program().costWindow().requestedWindowState(), ui::Form::WindowState::Normal);
     EXPECT_EQ(activations, 1);
 }
 

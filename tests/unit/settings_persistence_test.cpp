@@ -125,7 +125,8 @@ TEST_F(SettingsPersistence, EveryValueSurvivesASave) {
     EXPECT_TRUE(s.ResetExtremButton.enabled());
     EXPECT_TRUE(dialogs.shown().empty());
 
-    p.showCostWindow(); // minimises itself, as "Minimized" says
+    p.showCostWindow(); // asks to be minimised, as "Minimized" says
+    p.costWindow().setWindowState(ui::Form::WindowState::Minimized); // and the window system minimises it
     std::filesystem::remove(iniPath());
     p.costWindow().close();
     EXPECT_EQ(readFile(iniPath()), persisted + values + "\r\n[Fonebook]\r\nArzt=0\r\nMailbox=1\r\n");
@@ -408,6 +409,19 @@ TEST_F(SettingsPersistence, SavingWithoutAChosenPortKeepsTheStoredPort) {
     EXPECT_EQ(p.settingsDialog().ComSelectBox.itemIndex(), -1);
     p.costWindow().close();
     EXPECT_EQ(stored("Options", "COM-Port"), "3");
+}
+
+// Where the window system never tells where a window is (Wayland), the stored place is kept as it was
+// stored, also one beyond this screen, for the next session on a window system that places windows.
+TEST_F(SettingsPersistence, APlaceTheWindowSystemNeverToldKeepsTheStoredOne) {
+    core::Program& p = startedWith("[Window]\r\nTop=4000\r\nLeft=60\r\n");
+    ASSERT_LT(p.costWindow().top(), 4000) << "brought onto the screen";
+    p.costWindow().setPlaceKnown(false);
+    p.costWindow().setTop(-30); // what such a window system says of the window
+    p.costWindow().setLeft(-3);
+    p.costWindow().close();
+    EXPECT_EQ(stored("Window", "Top"), "4000");
+    EXPECT_EQ(stored("Window", "Left"), "60");
 }
 
 // "LogFile", "WavFile" and "Interval" are read, never written: removed from the file, they return to

@@ -35,8 +35,9 @@ enum class Change {
     Progress,
     Picture,
     PageIndex,
-    Focus, // the control asks for the input focus
-    WindowState,
+    Focus,              // the control asks for the input focus
+    WindowState,        // the state the window system reports
+    WindowStateRequest, // the program asks the window system for a state
     StayOnTop,
     Activate, // the form asks to be brought to the front
     AutoPopup,

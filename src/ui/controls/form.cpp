@@ -57,9 +57,18 @@ void Form::setWindowState(WindowState state) {
     if (state == WindowState::Minimized && !minimizable_) {
         return;
     }
+    requestedWindowState_ = state; // the report answers the request
     if (assign(windowState_, state, Change::WindowState)) {
         resized();
     }
+}
+
+void Form::requestWindowState(WindowState state) {
+    if (state == windowState_ || (state == WindowState::Minimized && !minimizable_)) {
+        return;
+    }
+    requestedWindowState_ = state;
+    notify(Change::WindowStateRequest);
 }
 
 bool Form::close() {

@@ -67,12 +67,19 @@ class Form : public Container {
     // Brings the form to the front and activates it.
     void bringToFront() { notify(Change::Activate); }
 
+    // The window's state as the window system reports it: the program asks for a state, the window system
+    // decides (a window manager may refuse to minimise a window, or minimise it unasked).
     WindowState windowState() const { return windowState_; }
-    // A change runs the resize handler, whether the program or the user minimised or restored the window.
-    // A form that cannot be minimised stays normal, also when the window manager minimises its window
-    // all the same: its next show shows it normal.
+    // The window system's report; a change runs the resize handler, whether the program's request or the
+    // user minimised or restored the window. A form that cannot be minimised stays normal, also when the
+    // window manager minimises its window all the same: its next show shows it normal.
     void setWindowState(WindowState state);
     bool minimized() const { return windowState_ == WindowState::Minimized; }
+    // Asks the window system for a state (the renderer passes it on); the state changes when the window
+    // system reports it, and the report answers the request. A request for the state the window is in, or
+    // to minimise a form that cannot be minimised, asks nothing.
+    void requestWindowState(WindowState state);
+    WindowState requestedWindowState() const { return requestedWindowState_; }
     // Whether the form has a minimised state at all (the cost window); a fixed property of the form.
     bool minimizable() const { return minimizable_; }
     void setMinimizable(bool minimizable) { minimizable_ = minimizable; }
@@ -83,6 +90,12 @@ class Form : public Container {
     void setActivatesWhenShown(bool activates) {
         assign(activatesWhenShown_, activates, Change::ShowActivation);
     }
+
+    // Whether the window's place on the screen is the form's left and top: the window system tells where
+    // the window is and lets the program place it (X11 does; Wayland does neither). Where it does not, the
+    // form keeps the place it was given.
+    bool placeKnown() const { return placeKnown_; }
+    void setPlaceKnown(bool known) { placeKnown_ = known; }
 
     bool stayOnTop() const { return stayOnTop_; }
     void setStayOnTop(bool stayOnTop) { assign(stayOnTop_, stayOnTop, Change::StayOnTop); }
@@ -121,10 +134,12 @@ class Form : public Container {
     const TextMetrics* textMetrics_ = nullptr;
     Border border_ = Border::Dialog;
     WindowState windowState_ = WindowState::Normal;
+    WindowState requestedWindowState_ = WindowState::Normal;
     bool centred_ = false;
     bool stayOnTop_ = false;
     bool activatesWhenShown_ = true;
     bool minimizable_ = false;
+    bool placeKnown_ = true;
 };
 
 } // namespace quendal::ui
