@@ -10,6 +10,7 @@
 
 #include "store/log_reader.h"
 #include "store/profile.h"
+#include "store/profile_append.h"
 #include "support/program_fixture.h"
 
 #include <chrono>
@@ -78,6 +79,19 @@ class CallEndKills : public ProgramTest {
         return sum;
     }
 
+    // The log lines that the settings file records as pending.
+    std::vector<std::string> pendingLines() const {
+        std::vector<std::string> lines;
+        for (int i = 1; i <= 3; ++i) {
+            std::string line = profile::readString(iniPath(), "PendingLog", "Line" + std::to_string(i), "");
+            if (line.empty()) {
+                break;
+            }
+            lines.push_back(std::move(line));
+        }
+        return lines;
+    }
+
     // The files beside the settings file whose names are those of temporary files of the writes.
     std::vector<std::string> temporaryFiles() const {
         std::vector<std::string> names;
@@ -95,6 +109,8 @@ TEST_F(CallEndKills, EveryCallIsInTheLogAndInTheTotalOrInNeither) {
     std::mt19937 random(20260421);
     std::uniform_int_distribution<int> delay(0, kLongestDelayMicroseconds);
     const LocalDateTime first = encodeDate(1996, 12, 19) + encodeTime(8, 0, 0);
+    int completed = 0;  // rounds killed between the two writes: the log lacked the pending lines
+    int leftBehind = 0; // rounds killed inside a replace: its temporary file was left
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         clock.set(first + std::chrono::days(round)); // each round a day of its own: its keys are new
@@ -108,6 +124,13 @@ TEST_F(CallEndKills, EveryCallIsInTheLogAndInTheTotalOrInNeither) {
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status));
+        const std::vector<std::string> pending = pendingLines();
+        if (!pending.empty() && !profile::endsWithLines(home / "quendal.LOG", pending)) {
+            ++completed;
+        }
+        if (!temporaryFiles().empty()) {
+            ++leftBehind;
+        }
 
         core::Program& p = startShown();
         const std::int64_t inTheLog = loggedSinceTheLastSummary();
@@ -117,7 +140,10 @@ TEST_F(CallEndKills, EveryCallIsInTheLogAndInTheTotalOrInNeither) {
         ASSERT_TRUE(dialogs.shown().empty());
         resetProgram();
     }
-    // The kills came during the calls' ends and resets, not only before the first.
+    // The kills came during the calls' ends and resets, not only before the first: between the two writes
+    // and inside them.
+    EXPECT_GT(completed, 0);
+    EXPECT_GT(leftBehind, 0);
     const std::string log = readFile(home / "quendal.LOG");
     std::size_t calls = 0;
     for (std::size_t at = log.find(" - 00:00:0"); at != std::string::npos;
