@@ -5,6 +5,7 @@
 #include "store/profile_append.h"
 
 #include "base/text.h"
+#include "platform/file_descriptor.h"
 #include "platform/write_all.h"
 #include "store/profile.h"
 #include "store/profile_cache.h"
@@ -26,26 +27,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using detail::LineSpan;
+using platform::FileDescriptor;
 
 // The file's first line is read from its first bytes, its last lines from its last bytes.
 constexpr std::size_t kHeadBytes = 4096;
 constexpr std::size_t kTailBytes = 16384;
-
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
 
 // Up to `size` bytes from `offset` on; false on a read error.
 bool readAt(int fd, std::string& bytes, std::size_t size, off_t offset) {
@@ -156,7 +142,7 @@ bool isTornLine(std::string_view fragment, std::span<const std::string> lines) {
 
 // The file opened for a change at its end, after the checks every write makes.
 struct OpenFile {
-    std::optional<Descriptor> fd;
+    std::optional<FileDescriptor> fd;
     off_t size = 0;
 };
 
@@ -286,7 +272,7 @@ bool endsWithLines(const fs::path& file, std::span<const std::string> lines) {
     if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return false; // (a FIFO is never opened)
     }
-    const Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     Tail tail;
     if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
         !readTail(fd.get(), status.st_size, tail) || tail.lines.size() < lines.size()) {

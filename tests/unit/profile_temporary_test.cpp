@@ -23,15 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> namesIn(const fs::path& directory) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(directory)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST(ProfileTemporaryFiles, AbandonedOnesAreRemovedAndNothingElse) {
     TempDir dir;
     const fs::path ini = dir / "quendal.INI";
