@@ -185,6 +185,7 @@ TEST_F(ConnectionLogProgram, TheNextStartCompletesTheLogFromTheRecord) {
                                       std::string(kSecondSeparatorLine).substr(0, 61)};
     const std::string earlier =
         std::string(kSectionLine) + "19.12.96 13:50 - 00:01:00 - Mailbox              <=DM    0,24\r\n";
+    const std::string later = "19.12.96 14:20 - 00:02:00 - Regionalzone         <=DM    0,48\r\n";
     const std::string reset = kFirstSeparatorLine + summary + "\r\n" + kSecondSeparatorLine;
     struct Case {
         const char* name;
@@ -196,6 +197,10 @@ TEST_F(ConnectionLogProgram, TheNextStartCompletesTheLogFromTheRecord) {
         {"the call's line missing", {call}, earlier, earlier + call + "\r\n"},
         {"the call's line there", {call}, earlier + call + "\r\n", earlier + call + "\r\n"},
         {"the call's line there without its line end", {call}, earlier + call, earlier + call},
+        {"the call's line there, a line of another program sharing the log after it",
+         {call},
+         earlier + call + "\r\n" + later,
+         earlier + call + "\r\n" + later},
         {"the beginning of the call's line", {call}, earlier + call.substr(0, 40), earlier + call + "\r\n"},
         {"no log yet", {call}, std::nullopt, std::string(kSectionLine) + call + "\r\n"},
         {"the reset's lines missing", {separators[0], summary, separators[1]}, earlier, earlier + reset},
