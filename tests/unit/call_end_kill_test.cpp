@@ -37,11 +37,18 @@ class CallEndKills : public ProgramTest {
         writeFile(iniPath(), "[Options]\r\nCOM-Port=1\r\n[Values]\r\nTotal=0\r\n[Fonebook]\r\nMailbox=0\r\n");
     }
 
-    // In the child: calls' ends until the kill comes. Each call starts a minute after the one before, so
-    // that no two share a key.
-    [[noreturn]] void endCallsUntilKilled() {
+    // In the child: once started (told through `ready`), calls' ends until the kill comes, with a reset of
+    // the totals after the third call and, when `resetFirst`, before the first. Each call starts a minute
+    // after the one before, so that no two share a key, and no two resets of a day write the same summary
+    // (whose key a second one would write in place of the first's line, as the log's keys are written).
+    [[noreturn]] void endCallsUntilKilled(int ready, bool resetFirst) {
         core::Program& p = startShown();
-        for (int call = 0;; ++call) {
+        const char started = 's';
+        static_cast<void>(::write(ready, &started, 1));
+        if (resetFirst) {
+            p.settingsDialog().ResetAllButton.click();
+        }
+        for (int call = 1;; ++call) {
             p.costWindow().StartStopButton.click();
             p.selectionWindow().NrListBox.selectByUser(0);
             p.selectionWindow().OKButton.click();
@@ -49,7 +56,7 @@ class CallEndKills : public ProgramTest {
             p.costWindow().Timer.fire();
             p.costWindow().StartStopButton.click();
             clock.advanceSeconds(60);
-            if (call == 2) {
+            if (call == 3) {
                 p.settingsDialog().ResetAllButton.click();
             }
         }
@@ -109,16 +116,24 @@ TEST_F(CallEndKills, EveryCallIsInTheLogAndInTheTotalOrInNeither) {
     std::mt19937 random(20260421);
     std::uniform_int_distribution<int> delay(0, kLongestDelayMicroseconds);
     const LocalDateTime first = encodeDate(1996, 12, 19) + encodeTime(8, 0, 0);
-    int completed = 0;  // rounds killed between the two writes: the log lacked the pending lines
-    int leftBehind = 0; // rounds killed inside a replace: its temporary file was left
+    int completedCalls = 0;  // rounds killed between the two writes of a call's end
+    int completedResets = 0; // or of a reset: the log lacked the pending lines
+    int leftBehind = 0;      // rounds killed inside a replace: its temporary file was left
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         clock.set(first + std::chrono::days(round)); // each round a day of its own: its keys are new
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            endCallsUntilKilled();
+            ::close(ready[0]);
+            endCallsUntilKilled(ready[1], round % 2 == 1);
         }
+        ::close(ready[1]);
+        char started = 0;
+        ASSERT_EQ(::read(ready[0], &started, 1), 1);
+        ::close(ready[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         ::kill(child, SIGKILL);
         int status = 0;
@@ -126,7 +141,7 @@ TEST_F(CallEndKills, EveryCallIsInTheLogAndInTheTotalOrInNeither) {
         ASSERT_TRUE(WIFSIGNALED(status));
         const std::vector<std::string> pending = pendingLines();
         if (!pending.empty() && !profile::endsWithLines(home / "quendal.LOG", pending)) {
-            ++completed;
+            ++(pending.size() == 1 ? completedCalls : completedResets);
         }
         if (!temporaryFiles().empty()) {
             ++leftBehind;
@@ -140,18 +155,10 @@ TEST_F(CallEndKills, EveryCallIsInTheLogAndInTheTotalOrInNeither) {
         ASSERT_TRUE(dialogs.shown().empty());
         resetProgram();
     }
-    // The kills came during the calls' ends and resets, not only before the first: between the two writes
-    // and inside them.
-    EXPECT_GT(completed, 0);
+    // The kills came during the calls' ends and the resets: between their two writes and inside them.
+    EXPECT_GT(completedCalls, 0);
+    EXPECT_GT(completedResets, 0);
     EXPECT_GT(leftBehind, 0);
-    const std::string log = readFile(home / "quendal.LOG");
-    std::size_t calls = 0;
-    for (std::size_t at = log.find(" - 00:00:0"); at != std::string::npos;
-         at = log.find(" - 00:00:0", at + 1)) {
-        ++calls;
-    }
-    EXPECT_GT(calls, static_cast<std::size_t>(kRounds));
-    EXPECT_NE(log.find("Summe vom"), std::string::npos);
 }
 
 } // namespace
