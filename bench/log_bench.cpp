@@ -20,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -39,10 +40,10 @@ class NoDialogs final : public platform::DialogService {
     }
 };
 
-// The stop's log line resets no totals.
+// The log's line alone: the values of the call's end are not written.
 class NoTotals final : public core::TotalsRecord {
   public:
-    void recordTotals() override {}
+    bool recordTotals(std::span<const std::string> /*pendingLogLines*/) override { return true; }
 };
 
 // A few years of calls, one every 30 minutes from 1 January 1996: 100,000 lines, 6.2 MB. `marker` changes

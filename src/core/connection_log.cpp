@@ -7,10 +7,15 @@
 #include "base/text.h"
 #include "store/date_text.h"
 #include "store/log_layout.h"
+#include "store/log_order.h"
+#include "store/log_reader.h"
 #include "store/profile.h"
+#include "store/profile_append.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace quendal::core {
 namespace {
@@ -33,14 +38,25 @@ platform::DialogAnswer ConnectionLog::message(std::string_view text, std::string
 }
 
 void ConnectionLog::writeLogLine() {
-    const std::string key = store::logEntryKey(
-        meter_.startLocalTime, clock_.monotonicNow() - meter_.startTime, meter_.targetText, regional_);
-    files_.writeString(meter_.logFileName, store::kLogSection, key,
-                       store::logEntryValue(meter_.currencyDesc, controls_.Einkostenlabel.text()));
+    const store::LogEntry entry{store::logEntryKey(meter_.startLocalTime,
+                                                   clock_.monotonicNow() - meter_.startTime,
+                                                   meter_.targetText, regional_),
+                                store::logEntryValue(meter_.currencyDesc, controls_.Einkostenlabel.text())};
+    const std::string line = store::logLineOf(entry);
+    totals_.recordTotals({&line, 1});
+    addConnectionEntry(entry, meter_.startLocalTime, {});
+}
+
+void ConnectionLog::addConnectionEntry(const store::LogEntry& entry, LocalDateTime start,
+                                       std::span<const std::string> tornLines) {
+    store::LogStartOrder order(start, regional_);
+    files_.appendString(meter_.logFileName, store::kLogSection, entry.key, entry.value, order, tornLines);
 }
 
 // The three entries go into the log in one replace, so that a log that cannot be written holds none of
-// them, and the totals are reset only once they stand there.
+// them. The totals reach the settings file before, with the three lines as pending: a kill between the
+// two writes leaves the next start to add them to the log. When the log refuses them, the totals are set
+// back.
 void ConnectionLog::resetTotals() {
     if (message("Möchten Sie die Gesamtgebühren wirklich zurücksetzen?", "Achtung",
                 platform::DialogIcon::Question,
@@ -55,26 +71,67 @@ void ConnectionLog::resetTotals() {
         return;
     }
     const LocalDateTime today = clock_.now();
-    profile::Batch entries(files_, meter_.logFileName);
-    entries.writeString(store::kLogSection, store::logFirstSeparatorKey(), "");
-    entries.writeString(
-        store::kLogSection,
-        store::logSummaryKey(sinceOf(controls_.SinceLabel), today, controls_.GesEinheitDisplay.text()),
-        store::logSummaryValue(meter_.currencyDesc, controls_.Gesamtkostenlabel.text()));
-    entries.writeString(store::kLogSection, store::logSecondSeparatorKey(), "");
-    try {
-        entries.commit();
-    } catch (const profile::WriteError& error) {
-        message(error.what(), "Fehler", platform::DialogIcon::Stop);
-        return;
+    const store::LogEntry entries[] = {
+        {store::logFirstSeparatorKey(), ""},
+        {store::logSummaryKey(sinceOf(controls_.SinceLabel), today, controls_.GesEinheitDisplay.text()),
+         store::logSummaryValue(meter_.currencyDesc, controls_.Gesamtkostenlabel.text())},
+        {store::logSecondSeparatorKey(), ""},
+    };
+    std::vector<std::string> lines;
+    for (const store::LogEntry& entry : entries) {
+        lines.push_back(store::logLineOf(entry));
     }
+
+    const std::string since = meter_.sinceText;
+    const std::int32_t current = meter_.currentAmount;
+    const std::int32_t total = meter_.totalAmount;
     meter_.sinceText = store::formatShortDate(today, regional_);
     meter_.currentAmount = 0;
     meter_.totalAmount = 0;
+    const bool recorded = totals_.recordTotals(lines);
+    try {
+        profile::Batch batch(files_, meter_.logFileName);
+        for (const store::LogEntry& entry : entries) {
+            batch.writeString(store::kLogSection, entry.key, entry.value);
+        }
+        batch.commit();
+    } catch (const profile::WriteError& error) {
+        meter_.sinceText = since;
+        meter_.currentAmount = current;
+        meter_.totalAmount = total;
+        if (recorded) {
+            totals_.recordTotals({});
+        }
+        message(error.what(), "Fehler", platform::DialogIcon::Stop);
+        return;
+    }
     displays_.showAmounts();
     displays_.showSince();
     controls_.ResetAllButton.setEnabled(false);
-    totals_.recordTotals();
+}
+
+// A log that ends with the lines has them (also a line that replaced an earlier one of its key is then
+// written again, which changes nothing). A connection entry is added at the log's end where its order
+// allows; the reset's lines go in one replace, as the reset writes them.
+void ConnectionLog::completePendingLines(std::span<const std::string> lines) {
+    if (lines.empty() || profile::endsWithLines(meter_.logFileName, lines)) {
+        return;
+    }
+    store::LoggedCall call;
+    if (lines.size() == 1 &&
+        store::readLogLine(lines.front(), regional_, call) == store::LogLineKind::Connection) {
+        const LocalDateTime start = encodeDate(call.date.year, call.date.month, call.date.day) +
+                                    encodeTime(call.hour, call.minute, 0);
+        addConnectionEntry(store::logEntryOfLine(lines.front()), start, lines);
+        return;
+    }
+    profile::cutTornLastLine(meter_.logFileName, lines);
+    profile::Batch batch(files_, meter_.logFileName);
+    for (const std::string& line : lines) {
+        const store::LogEntry entry = store::logEntryOfLine(line);
+        batch.writeString(store::kLogSection, entry.key, entry.value);
+    }
+    batch.commit();
 }
 
 // The editor gets the log's path as its one argument, never through a shell. The path is made absolute,

@@ -15,18 +15,27 @@
 #include "platform/dialogs.h"
 #include "platform/program_starter.h"
 #include "platform/regional_settings.h"
+#include "store/log_layout.h"
 #include "store/profile.h"
 #include "ui/controls/button.h"
 #include "ui/controls/edit.h"
 #include "ui/controls/label.h"
 
+#include <span>
+#include <string>
+
 namespace quendal::core {
 
-// Where the totals go once a reset has changed them: the settings file, at once, as after a charged call.
+// Where the meter's values go when the log gets lines: the settings file, in one replace with the lines the
+// log is about to get (store/pending_log_lines.h), before the log is written. A call's end and a reset
+// are so one step across the two files: after a kill at any moment the call (or the reset) is in both or
+// in neither once the next start has completed the log from the record.
 class TotalsRecord {
   public:
     virtual ~TotalsRecord() = default;
-    virtual void recordTotals() = 0;
+    // Writes the values with `pendingLogLines` (none: nothing is pending). False when the settings file
+    // could not be written; the user has been told.
+    virtual bool recordTotals(std::span<const std::string> pendingLogLines) = 0;
 };
 
 // The controls the log reads and writes: the displays whose texts its entries copy (the amount of a call
@@ -51,20 +60,30 @@ class ConnectionLog {
           displays_(displays), dialogs_(dialogs), programs_(programs), totals_(totals) {}
 
     // The entry of the connection that stops now: its start on the wall clock in local time, its duration
-    // so far on the monotonic clock, the destination
-    // and the amount Einkostenlabel shows. An entry with the same key (the same minute, duration and
+    // so far on the monotonic clock, the destination and the amount Einkostenlabel shows. The meter's
+    // values reach the settings file first, with the entry's line as pending; then the line is added at
+    // the log's end (store/log_order.h). An entry with the same key (the same minute, duration and
     // destination) replaces that line's value. Throws profile::WriteError when the log cannot be written;
     // the entry is then lost.
     void writeLogLine();
-    // ResetAllButtonClick: asks, then writes the summary of the period (from the displays as they stand)
-    // between its two separators in one replace of the log, and only then sets the totals to 0 and the
-    // date since to today. A log that cannot be written is reported, and the totals stay.
+    // ResetAllButtonClick: asks, then sets the totals to 0 and the date since to today, writes them to the
+    // settings file with the summary of the period (from the displays as they stood) between its two
+    // separators as pending, and then those three lines in one replace of the log. A log that cannot be
+    // written is reported, and the totals are set back, in the meter and in the settings file.
     void resetTotals();
+    // At start-up: the lines a write of the settings file recorded as pending, added to the log unless
+    // it ends with them already (an interrupted line of theirs at its end is cut first). Throws
+    // profile::WriteError when the log cannot be written.
+    void completePendingLines(std::span<const std::string> lines);
     // mEditLogFileClick and LogEditButtonClick: starts the editor of Editorpathedit on the log, telling
     // the user when the editor or the log cannot be found, or the start fails.
     void openLogInEditor();
 
   private:
+    // Adds a connection entry of a call that began at `start` (local time) to the log, cutting a torn
+    // last line that begins one of `tornLines`.
+    void addConnectionEntry(const store::LogEntry& entry, LocalDateTime start,
+                            std::span<const std::string> tornLines);
     platform::DialogAnswer message(std::string_view text, std::string_view caption, platform::DialogIcon icon,
                                    platform::DialogButtons buttons = platform::DialogButtons::Ok);
 

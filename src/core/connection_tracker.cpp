@@ -109,14 +109,15 @@ void ConnectionTracker::stopForFreePort() {
     stop();
 }
 
-// The close writes the whole settings file right after this stop, so the stop leaves that to it.
+// The call's end is the same step as at every stop (its log line with the values, store/pending_log_lines.h);
+// the close writes the whole settings file after it.
 void ConnectionTracker::stopForClose() {
-    stop(ValuesWrite::LeftToTheClose);
+    stop();
 }
 
 // A connection still in its selection has not been charged: it ends as a cancelled one, whatever stops
 // it. A charged one keeps its duration as the longest when it is, and gets its log line.
-void ConnectionTracker::stop(ValuesWrite values) {
+void ConnectionTracker::stop() {
     if (!meter_.online) {
         return;
     }
@@ -137,9 +138,6 @@ void ConnectionTracker::stop(ValuesWrite values) {
             meter_.longestDuration = duration;
         }
         calls_.writeLogLine();
-        if (values == ValuesWrite::AtTheStop) {
-            calls_.recordCharges();
-        }
         displays_.showAmounts();
         displays_.showCaption();
         calls_.chargingEnded();

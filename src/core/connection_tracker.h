@@ -35,9 +35,9 @@ class ConnectionCalls {
     virtual ~ConnectionCalls() = default;
     virtual void chargeFirstUnit() = 0; // the end of the selection
     virtual void playUnitSignal() = 0;  // the start: the signal of the first unit
-    virtual void writeLogLine() = 0;    // the stop of a charged connection
-    virtual void recordCharges() = 0;   // right after its log line: the totals reach the settings file
-    virtual void chargingEnded() = 0;   // the stop of a charged connection, after its amounts
+    // The stop of a charged connection: its log line, and with it the totals reach the settings file.
+    virtual void writeLogLine() = 0;
+    virtual void chargingEnded() = 0; // the stop of a charged connection, after its amounts
 };
 
 // The whole seconds of the carrier delay in CDDelay's text; a text that is no whole number (the user is
@@ -113,12 +113,10 @@ class ConnectionTracker {
     void releaseDetectionHold();
 
   private:
-    enum class ValuesWrite { AtTheStop, LeftToTheClose };
-
     // The connection begins `back` before now, on both clocks.
     void dateStart(std::chrono::seconds back);
     void start();
-    void stop(ValuesWrite values = ValuesWrite::AtTheStop);
+    void stop();
     void enableOfflineControls();
     void setStartStopCaption(const std::string& caption);
 

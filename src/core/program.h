@@ -46,6 +46,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -152,8 +153,14 @@ class Program {
     // Writes every setting and sets the exit status to tell whether they (and the line of the call the
     // close stopped) were written.
     void saveSettings();
-    void saveValues();
+    // Writes the values with the log's lines about to be written as pending; false when the file cannot
+    // be written (told to the user).
+    bool saveValues(std::span<const std::string> pendingLogLines);
     void writeLogLine();
+    // At start-up, before anything is written (core/start_up.cpp): the temporary files that killed writes
+    // left beside the settings file and the log are removed, and the log lines that the settings file
+    // records as pending are added to the log (and the record cleared).
+    void recoverInterruptedWrites();
     void reportWriteError(const profile::WriteError& error);
     SettingsContext settingsContext();
     void announceForm(ui::Form& form);
@@ -179,10 +186,9 @@ class Program {
         void chargeFirstUnit() override;
         void playUnitSignal() override;
         void writeLogLine() override;
-        void recordCharges() override;
         void chargingEnded() override;
         void unitCharged() override;
-        void recordTotals() override;
+        bool recordTotals(std::span<const std::string> pendingLogLines) override;
 
       private:
         Program& program_;
@@ -233,6 +239,8 @@ class Program {
     // Log lines that could not be written, and whether one of them was that of the call the close stopped.
     int logLinesLost_ = 0;
     bool closeLostLogLine_ = false;
+    // The close is stopping a call: the values that its end writes are written by the close again.
+    bool stoppingForClose_ = false;
     // Work handed to the event loop runs only while this lives.
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };

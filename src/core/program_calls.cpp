@@ -21,10 +21,6 @@ void Program::PartsCalls::writeLogLine() {
     program_.writeLogLine();
 }
 
-void Program::PartsCalls::recordCharges() {
-    program_.saveValues();
-}
-
 void Program::PartsCalls::chargingEnded() {
     program_.unitWarning_->callEnded();
     program_.budget_->callEnded();
@@ -35,8 +31,8 @@ void Program::PartsCalls::unitCharged() {
     program_.budget_->unitCharged();
 }
 
-void Program::PartsCalls::recordTotals() {
-    program_.saveValues();
+bool Program::PartsCalls::recordTotals(std::span<const std::string> pendingLogLines) {
+    return program_.saveValues(pendingLogLines);
 }
 
 } // namespace quendal::core

@@ -18,6 +18,9 @@
 #include "ui/cost_window.h"
 #include "ui/settings_dialog.h"
 
+#include <span>
+#include <string>
+
 namespace quendal::core {
 
 class TariffDayAndTime;
@@ -42,13 +45,16 @@ struct SettingsContext {
 void loadSettings(const SettingsContext& context, LocalDateTime today, TariffDayAndTime& tariff);
 
 // Writes every persisted value, all in one replace of the settings file, and the phone book when the file
-// has lost its section "Fonebook" since the load. Throws profile::WriteError when the file cannot be
-// written; the old file then stays whole.
+// has lost its section "Fonebook" since the load; a record of log lines being written is cleared
+// (store/pending_log_lines.h). Throws profile::WriteError when the file cannot be written; the old file
+// then stays whole.
 void saveSettings(const SettingsContext& context);
 
 // Writes the section "Values" (amounts, extremes, the last destination) in one replace of the settings
-// file: at the end of every charged connection, so that a crash or a power cut loses no charged call.
-// Throws profile::WriteError as saveSettings does.
-void saveValues(const SettingsContext& context);
+// file, with the lines that the log is about to get as the record of store/pending_log_lines.h (none: no
+// record): at the end of every charged connection and at a reset of the totals, so that a crash or a power
+// cut loses no charged call and a kill between this write and the log's leaves what the next start needs
+// to complete the log. Throws profile::WriteError as saveSettings does.
+void saveValues(const SettingsContext& context, std::span<const std::string> pendingLogLines);
 
 } // namespace quendal::core

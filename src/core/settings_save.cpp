@@ -5,6 +5,7 @@
 #include "core/phone_book.h"
 #include "core/settings_keys.h"
 #include "core/settings_persistence.h"
+#include "store/pending_log_lines.h"
 #include "store/time_text.h"
 
 namespace quendal::core {
@@ -61,12 +62,14 @@ void saveSettings(const SettingsContext& context) {
     saveOptionsSection(context, batch);
     saveValuesSection(context, batch);
     restoreLostPhoneBook(context.file, context.settings.NrListBox, context.phoneBook, batch);
+    store::writePendingLogLines(batch, context.file, {});
     batch.commit();
 }
 
-void saveValues(const SettingsContext& context) {
+void saveValues(const SettingsContext& context, std::span<const std::string> pendingLogLines) {
     store::SettingsBatch batch(context.file);
     saveValuesSection(context, batch);
+    store::writePendingLogLines(batch, context.file, pendingLogLines);
     batch.commit();
 }
 

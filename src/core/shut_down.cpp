@@ -28,7 +28,9 @@ bool Program::costWindowCloseQuery() {
 // not write, which the exit status tells as it tells unwritten settings.
 void Program::stopCallForClose() {
     const int lostBefore = logLinesLost_;
+    stoppingForClose_ = true;
     tracker_->stopForClose();
+    stoppingForClose_ = false;
     closeLostLogLine_ = closeLostLogLine_ || logLinesLost_ != lostBefore;
 }
 
@@ -45,13 +47,18 @@ void Program::saveSettings() {
     }
 }
 
-// At the end of every charged connection the totals and extremes reach the file at once, so that a crash
-// or a power cut loses no charged call; the close writes them again with everything else.
-void Program::saveValues() {
+// At the end of every charged connection the totals and extremes reach the file at once, with the call's
+// log line as pending, so that a crash or a power cut loses no charged call; the close writes them again
+// with everything else.
+bool Program::saveValues(std::span<const std::string> pendingLogLines) {
     try {
-        core::saveValues(settingsContext());
+        core::saveValues(settingsContext(), pendingLogLines);
+        return true;
     } catch (const profile::WriteError& error) {
-        reportWriteError(error);
+        if (!stoppingForClose_) { // the close writes the same values again right after and tells its failure
+            reportWriteError(error);
+        }
+        return false;
     }
 }
 

@@ -10,6 +10,8 @@
 #include "core/tracker_handlers.h"
 #include "core/window_controls.h"
 #include "port/port_detection.h"
+#include "store/pending_log_lines.h"
+#include "store/profile_temporary.h"
 #include "store/program_files.h"
 
 namespace quendal::core {
@@ -40,6 +42,7 @@ Program::StartResult Program::start() {
     fillTariffLists();
     wireChargingHandlers();
     loadSettings();
+    recoverInterruptedWrites();
     startChargeAlerts();
     cost_->Timer.start();
     application_.beginRunning();
@@ -171,6 +174,32 @@ void Program::fillTariffLists() {
 
 void Program::loadSettings() {
     core::loadSettings(settingsContext(), services_.clock.now(), *tariffDayAndTime_);
+}
+
+// The single instance is claimed, so no writer of this program directory runs; a writer of another one
+// that shares the log holds its temporary file locked and keeps it. The record is cleared only once the
+// log has its lines: a kill meanwhile leaves it for the next start.
+void Program::recoverInterruptedWrites() {
+    profile::removeAbandonedTemporaryFiles(settingsFile_.path());
+    profile::removeAbandonedTemporaryFiles(meter_.logFileName);
+    const std::vector<std::string> pending = store::readPendingLogLines(settingsFile_);
+    if (pending.empty()) {
+        return;
+    }
+    try {
+        log_->completePendingLines(pending);
+    } catch (const profile::WriteError& error) {
+        reportWriteError(error);
+        return;
+    }
+    // A record that cannot be cleared (a settings file made read-only) is harmless: the next start finds
+    // the log complete.
+    try {
+        store::SettingsBatch batch(settingsFile_);
+        store::writePendingLogLines(batch, settingsFile_, {});
+        batch.commit();
+    } catch (const profile::WriteError&) {
+    }
 }
 
 void Program::showCostWindow() {

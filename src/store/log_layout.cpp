@@ -53,6 +53,18 @@ std::string targetInKey(std::string_view targetText, std::size_t room) {
 
 } // namespace
 
+std::string logLineOf(const LogEntry& entry) {
+    return entry.key + "=" + entry.value;
+}
+
+LogEntry logEntryOfLine(std::string_view line) {
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) {
+        return {std::string(line), ""};
+    }
+    return {std::string(line.substr(0, equals)), std::string(line.substr(equals + 1))};
+}
+
 std::string repeatText(std::string_view text, int n) {
     std::string result;
     for (int i = 0; i < n && characterCount(result) < kMaxTextLength; ++i) {

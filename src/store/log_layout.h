@@ -44,6 +44,18 @@ inline constexpr int kLogAmountWidth = 7;
 // summary (1 for the first character of the line).
 inline constexpr int kLogMarkColumn = 50;
 
+// One entry of the log: its key and its value, which the profile functions write as the line
+// key "=" value. The keys and values of the layout hold no line ends, and no key has blanks at its ends.
+struct LogEntry {
+    std::string key;
+    std::string value;
+};
+// The line that the entry is written as.
+std::string logLineOf(const LogEntry& entry);
+// The entry that writes `line`: the key before its first "=", the value after it. (A separator's line
+// gives an empty key, which writes the same line and, like the separator's key, is never found again.)
+LogEntry logEntryOfLine(std::string_view line);
+
 // `text` repeated n times: empty when n is 0 or less, at most 255 characters.
 std::string repeatText(std::string_view text, int n);
 

@@ -23,6 +23,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -73,6 +74,7 @@ struct Assignment {
 // same writeString calls, in the order of the batch, would leave it, but replaces it once; a batch that
 // changes nothing leaves the file untouched.
 class Store;
+class KeyOrder; // store/profile_append.h
 class Batch {
   public:
     // A batch whose commit reads the file anew.
@@ -113,6 +115,14 @@ class Store {
     std::vector<KeyValue> readSection(const std::filesystem::path& file, std::string_view section);
     void writeString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                      std::string_view value);
+    // writeString for a file whose writer adds its keys in the order `order` knows: when the file's ends
+    // show that the key would be added as the file's last line, the line is appended to the file (one write
+    // and an fdatasync) and the file is not read whole; otherwise the file is written as writeString writes
+    // it. A last line without a line end that begins one of `tornLines` (or the line being written), or
+    // that holds a NUL, is cut first (store/profile_append.h). Throws WriteError as writeString does; an
+    // append that fails leaves the file as it was.
+    void appendString(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                      std::string_view value, KeyOrder& order, std::span<const std::string> tornLines = {});
 
   private:
     friend class Batch;

@@ -30,13 +30,6 @@ struct NewSection {
     AddedLines keys;
 };
 
-std::string keyLineText(std::string_view key, std::string_view value) {
-    std::string line;
-    line.reserve(key.size() + value.size() + 1);
-    line.append(key).append("=").append(value);
-    return line;
-}
-
 // The value that a key line with this text reads as, before unquoting.
 std::string_view rawValueOfLine(std::string_view line, std::string& storage) {
     return rawValueOf(lineText(line, storage));
@@ -45,18 +38,6 @@ std::string_view rawValueOfLine(std::string_view line, std::string& storage) {
 bool sameValue(std::string_view currentRawValue, std::string_view key, std::string_view value) {
     std::string storage;
     return currentRawValue == rawValueOfLine(keyLineText(key, value), storage);
-}
-
-// Whether the lines that a write puts into the file read as its own section and key, so that later
-// writes of the same batch can find them without parsing the text again: section names without "]",
-// a key line that reads as one (not as a section or a comment), all of it UTF-8.
-bool readsAsWritten(const Assignment& write) {
-    if (write.section.find(']') != std::string::npos || !isValidUtf8(write.section) ||
-        !isValidUtf8(write.key) || !isValidUtf8(write.value)) {
-        return false;
-    }
-    std::string storage;
-    return kindOf(lineText(keyLineText(write.key, write.value), storage)) == LineKind::KeyValue;
 }
 
 // The changes that a run of writes makes to a document, kept apart from its text until the end, so
@@ -294,6 +275,22 @@ class EditPlan {
 };
 
 } // namespace
+
+std::string keyLineText(std::string_view key, std::string_view value) {
+    std::string line;
+    line.reserve(key.size() + value.size() + 1);
+    line.append(key).append("=").append(value);
+    return line;
+}
+
+bool readsAsWritten(const Assignment& write) {
+    if (write.section.find(']') != std::string::npos || !isValidUtf8(write.section) ||
+        !isValidUtf8(write.key) || !isValidUtf8(write.value)) {
+        return false;
+    }
+    std::string storage;
+    return kindOf(lineText(keyLineText(write.key, write.value), storage)) == LineKind::KeyValue;
+}
 
 std::optional<WrittenText> applyWrites(const Document& document, std::span<const Assignment> writes) {
     const Document* current = &document;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace quendal::profile::detail {
 
@@ -32,5 +33,13 @@ struct WrittenText {
 // edits before them and the added lines indexed: as parse of the new text would make it, at the cost
 // of the edits and a copy of the index instead of a parse of the whole text.
 std::optional<WrittenText> applyWrites(const Document& document, std::span<const Assignment> writes);
+
+// The line that a write of value under key puts into the file, without its line end.
+std::string keyLineText(std::string_view key, std::string_view value);
+
+// Whether the lines that a write puts into the file read as its own section and key, so that later
+// writes of the same batch can find them without parsing the text again: section names without "]",
+// a key line that reads as one (not as a section or a comment), all of it UTF-8.
+bool readsAsWritten(const Assignment& write);
 
 } // namespace quendal::profile::detail

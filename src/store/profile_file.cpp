@@ -5,6 +5,7 @@
 #include "store/profile_file.h"
 
 #include "platform/write_all.h"
+#include "store/profile_temporary.h"
 
 #include <cerrno>
 #include <charconv>
@@ -21,7 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kMaxSymbolicLinks = 40;
-constexpr std::size_t kMaxTemporaryPrefix = 64; // bytes of the file's name in the temporary file's name
 
 std::error_code errorOf(int code) {
     return {code, std::system_category()};
@@ -123,6 +123,11 @@ DirectorySync& directorySync() {
     return sync;
 }
 
+DataSync& dataSync() {
+    static DataSync sync = &::fdatasync;
+    return sync;
+}
+
 // Makes the rename durable where the file system can (best effort: the rename is done already, and a
 // directory that cannot be opened or synced does not undo it).
 void syncDirectory(const fs::path& directory) {
@@ -135,38 +140,40 @@ void syncDirectory(const fs::path& directory) {
 
 } // namespace
 
-std::error_code replaceFile(const fs::path& file, std::string_view content) {
+std::error_code resolveWriteTarget(const fs::path& file, fs::path& target) {
+    return resolveTarget(file, target);
+}
+
+std::error_code prepareWrite(const fs::path& file, WriteTarget& target) {
     if (file.empty()) {
         return errorOf(ENOENT);
     }
-    fs::path target;
-    if (const std::error_code error = resolveTarget(file, target)) {
+    if (const std::error_code error = resolveTarget(file, target.path)) {
         return error;
     }
 
-    struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (!exists && errno != ENOENT) {
+    target.exists = ::stat(target.path.c_str(), &target.status) == 0;
+    if (!target.exists && errno != ENOENT) {
         return lastError();
     }
-    if (exists) {
-        if (!S_ISREG(old.st_mode)) {
-            return errorOf(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+    if (target.exists) {
+        if (!S_ISREG(target.status.st_mode)) {
+            return errorOf(S_ISDIR(target.status.st_mode) ? EISDIR : EINVAL);
         }
-        if (hasNoWritePermission(old)) {
+        if (hasNoWritePermission(target.status)) {
             return errorOf(EACCES); // refused also for root, who may write anything
         }
-        if (::access(target.c_str(), W_OK) != 0) {
+        if (::access(target.path.c_str(), W_OK) != 0) {
             return lastError();
         }
     }
 
-    fs::path directory = target.parent_path();
-    if (directory.empty()) {
-        directory = ".";
+    target.directory = target.path.parent_path();
+    if (target.directory.empty()) {
+        target.directory = ".";
     }
     struct stat directoryStatus {};
-    if (::stat(directory.c_str(), &directoryStatus) != 0) {
+    if (::stat(target.directory.c_str(), &directoryStatus) != 0) {
         return lastError();
     }
     if (!S_ISDIR(directoryStatus.st_mode)) {
@@ -175,29 +182,36 @@ std::error_code replaceFile(const fs::path& file, std::string_view content) {
     if (hasNoWritePermission(directoryStatus)) {
         return errorOf(EACCES);
     }
-    if (::access(directory.c_str(), W_OK | X_OK) != 0) {
+    if (::access(target.directory.c_str(), W_OK | X_OK) != 0) {
         return lastError();
     }
+    return {};
+}
 
-    const std::string name = target.filename().native().substr(0, kMaxTemporaryPrefix);
-    std::string temporary = (directory / ("." + name + ".XXXXXX")).native();
-    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+std::error_code replaceFile(const fs::path& file, std::string_view content) {
+    WriteTarget target;
+    if (const std::error_code error = prepareWrite(file, target)) {
+        return error;
+    }
+    std::string temporary;
+    int fd = createTemporaryFile(target.directory, target.path, temporary);
     if (fd < 0) {
         return lastError();
     }
+    // The descriptor stays open (and the temporary file locked) until the rename is done, so that a start
+    // of another program directory sharing the file never takes the file for one a killed writer left.
     const auto fail = [&](std::error_code error) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
         ::unlink(temporary.c_str());
+        ::close(fd);
         return error;
     };
 
     // The owner first: a change of owner may clear the set-user-ID and set-group-ID bits.
-    if (exists && ::fchown(fd, old.st_uid, old.st_gid) != 0 && errno != EPERM) {
+    const struct stat& old = target.status;
+    if (target.exists && ::fchown(fd, old.st_uid, old.st_gid) != 0 && errno != EPERM) {
         return fail(lastError());
     }
-    const mode_t mode = exists ? (old.st_mode & 07777) : (0666 & ~currentUmask());
+    const mode_t mode = target.exists ? (old.st_mode & 07777) : (0666 & ~currentUmask());
     if (::fchmod(fd, mode) != 0) {
         return fail(lastError());
     }
@@ -207,15 +221,11 @@ std::error_code replaceFile(const fs::path& file, std::string_view content) {
     if (::fsync(fd) != 0) {
         return fail(lastError());
     }
-    const int closing = fd;
-    fd = -1;
-    if (::close(closing) != 0) {
+    if (::rename(temporary.c_str(), target.path.c_str()) != 0) {
         return fail(lastError());
     }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        return fail(lastError());
-    }
-    syncDirectory(directory);
+    ::close(fd); // (synced: nothing of the file's content can fail here any more)
+    syncDirectory(target.directory);
     return {};
 }
 
@@ -223,6 +233,16 @@ DirectorySync exchangeDirectorySync(DirectorySync sync) {
     const DirectorySync previous = directorySync();
     directorySync() = sync != nullptr ? sync : &::fsync;
     return previous;
+}
+
+DataSync exchangeDataSync(DataSync sync) {
+    const DataSync previous = dataSync();
+    dataSync() = sync != nullptr ? sync : &::fdatasync;
+    return previous;
+}
+
+DataSync currentDataSync() {
+    return dataSync();
 }
 
 } // namespace quendal::profile::detail

@@ -4,6 +4,8 @@
 
 #include "store/regular_file.h"
 
+#include "platform/file_descriptor.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -13,22 +15,7 @@
 namespace quendal::store {
 namespace {
 
-// An open descriptor, closed when the object goes.
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
+using platform::FileDescriptor;
 
 // Opens a file for reading, close-on-exec, without becoming its controlling terminal and without
 // blocking; -1 with errno set when it cannot be opened.

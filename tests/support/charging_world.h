@@ -75,7 +75,6 @@ class ChargingWorld final : core::ConnectionCalls, core::UnitListener {
     void chargeFirstUnit() override { charge.chargeFirstUnit(); }
     void playUnitSignal() override { signal.play(); }
     void writeLogLine() override {}
-    void recordCharges() override {}
     void chargingEnded() override { warning.callEnded(); }
     void unitCharged() override { warning.unitBegun(); }
 

@@ -4,8 +4,8 @@
 
 #pragma once
 
-// Counts the replaces of files through the profile functions (each ends with one sync of its directory)
-// while it lives.
+// Count the replaces of files through the profile functions (each ends with one sync of its directory), and
+// the lines appended to files (each ends with one sync of the file's data), while they live.
 
 #include "store/profile_file.h"
 
@@ -28,6 +28,23 @@ class ReplaceCounter {
     }
     static inline int replaces = 0;
     profile::detail::DirectorySync previous_;
+};
+
+class AppendCounter {
+  public:
+    AppendCounter() : previous_(profile::detail::exchangeDataSync(&count)) { appends = 0; }
+    ~AppendCounter() { profile::detail::exchangeDataSync(previous_); }
+    AppendCounter(const AppendCounter&) = delete;
+    AppendCounter& operator=(const AppendCounter&) = delete;
+    int value() const { return appends; }
+
+  private:
+    static int count(int fd) {
+        ++appends;
+        return ::fdatasync(fd);
+    }
+    static inline int appends = 0;
+    profile::detail::DataSync previous_;
 };
 
 } // namespace quendal::testing

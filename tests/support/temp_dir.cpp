@@ -4,6 +4,7 @@
 
 #include "support/temp_dir.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -44,6 +45,15 @@ void writeFile(const std::filesystem::path& file, std::string_view content) {
     if (!out) {
         throw std::runtime_error("cannot write " + file.string());
     }
+}
+
+std::vector<std::string> namesIn(const std::filesystem::path& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 } // namespace quendal::testing

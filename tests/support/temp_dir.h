@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quendal::testing {
 
@@ -28,5 +29,7 @@ class TempDir {
 // The whole file; empty when it is missing or cannot be read.
 std::string readFile(const std::filesystem::path& file);
 void writeFile(const std::filesystem::path& file, std::string_view content);
+// The names of the directory's entries, sorted.
+std::vector<std::string> namesIn(const std::filesystem::path& directory);
 
 } // namespace quendal::testing

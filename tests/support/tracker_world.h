@@ -52,7 +52,6 @@ class RecordedCalls final : public core::ConnectionCalls {
         }
     }
     void writeLogLine() override { calls.push_back("log line"); }
-    void recordCharges() override {}
     void chargingEnded() override {}
 
     std::vector<std::string> calls;

@@ -10,14 +10,17 @@
 #include "core/connection_log.h"
 #include "core/window_controls.h"
 #include "store/log_layout.h"
+#include "store/pending_log_lines.h"
 #include "store/profile.h"
 #include "support/fake_program_starter.h"
 #include "support/program_fixture.h"
+#include "support/replace_counter.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "ui/display_format.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 
 namespace quendal::testing {
@@ -141,6 +144,109 @@ TEST_F(ConnectionLogProgram, AChargedCallCreatesTheLogWithItsSectionAndItsLine) 
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
+// A call's end writes the values with the call's line as pending, then adds the line at the log's end:
+// the log is appended to, not replaced, and keeps everything it held.
+TEST_F(ConnectionLogProgram, AChargedCallsLineIsAppendedAfterTheValuesRecordIt) {
+    const std::string before =
+        std::string(kSectionLine) + "18.12.96 09:12 - 00:01:00 - Mailbox              <=DM    0,24\r\n";
+    writeFile(logPath(), before);
+    struct stat old {};
+    ASSERT_EQ(::stat(logPath().c_str(), &old), 0);
+    fakeTariff().durations = {6000, 6000};
+    fakeTariff().pfPerUnit = 23;
+    core::Program& p = startedWith("[Fonebook]\r\nMailbox=0\r\n");
+    callFirstEntryFor(p, 5 * 60 + 23);
+    const ReplaceCounter replaces;
+    const AppendCounter appends;
+    p.costWindow().StartStopButton.click();
+
+    const std::string line = "19.12.96 14:03 - 00:05:23 - Mailbox              <=DM    1,38";
+    EXPECT_EQ(readFile(logPath()), before + line + "\r\n");
+    EXPECT_EQ(replaces.value(), 1) << "the settings file alone is replaced";
+    EXPECT_EQ(appends.value(), 1);
+    struct stat now {};
+    ASSERT_EQ(::stat(logPath().c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino, old.st_ino);
+    EXPECT_EQ(store::readPendingLogLines(p.settingsFile()), std::vector<std::string>{line});
+    EXPECT_EQ(profile::readString(iniPath(), "Values", "Total", ""), "138");
+
+    p.costWindow().close(); // the close's write of the settings clears the record
+    EXPECT_TRUE(store::readPendingLogLines(p.settingsFile()).empty());
+    EXPECT_EQ(profile::readString(iniPath(), "PendingLog", "Line1", "<none>"), "");
+}
+
+// A kill between the two writes of a call's end (or of a reset) leaves the settings file's record of the
+// lines the log was about to get: the next start adds those the log lacks, cuts what an interrupted append
+// of theirs left, and clears the record.
+TEST_F(ConnectionLogProgram, TheNextStartCompletesTheLogFromTheRecord) {
+    const std::string call = "19.12.96 14:03 - 00:05:23 - Mailbox              <=DM    1,38";
+    const std::string summary = "Summe vom 01.11.96 bis 19.12.96 (115 Einheiten)  <=DM   13,80";
+    const std::string separators[] = {std::string(kFirstSeparatorLine).substr(0, 61),
+                                      std::string(kSecondSeparatorLine).substr(0, 61)};
+    const std::string earlier =
+        std::string(kSectionLine) + "19.12.96 13:50 - 00:01:00 - Mailbox              <=DM    0,24\r\n";
+    const std::string later = "19.12.96 14:20 - 00:02:00 - Regionalzone         <=DM    0,48\r\n";
+    const std::string reset = kFirstSeparatorLine + summary + "\r\n" + kSecondSeparatorLine;
+    struct Case {
+        const char* name;
+        std::vector<std::string> pending;
+        std::optional<std::string> log;
+        std::string completed;
+    };
+    const Case cases[] = {
+        {"the call's line missing", {call}, earlier, earlier + call + "\r\n"},
+        {"the call's line there", {call}, earlier + call + "\r\n", earlier + call + "\r\n"},
+        {"the call's line there without its line end", {call}, earlier + call, earlier + call},
+        {"the call's line there, a line of another program sharing the log after it",
+         {call},
+         earlier + call + "\r\n" + later,
+         earlier + call + "\r\n" + later},
+        {"the beginning of the call's line", {call}, earlier + call.substr(0, 40), earlier + call + "\r\n"},
+        {"no log yet", {call}, std::nullopt, std::string(kSectionLine) + call + "\r\n"},
+        {"the reset's lines missing", {separators[0], summary, separators[1]}, earlier, earlier + reset},
+        {"the reset's lines there",
+         {separators[0], summary, separators[1]},
+         earlier + reset,
+         earlier + reset},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetProgram();
+        std::filesystem::remove(logPath());
+        if (c.log) {
+            writeFile(logPath(), *c.log);
+        }
+        std::string ini = "[Values]\r\nTotal=1380\r\n\r\n[PendingLog]\r\n";
+        for (std::size_t i = 0; i < c.pending.size(); ++i) {
+            ini += "Line" + std::to_string(i + 1) + "=\"" + c.pending[i] + "\"\r\n";
+        }
+        core::Program& p = startedWith(ini);
+        EXPECT_EQ(readFile(logPath()), c.completed);
+        EXPECT_TRUE(store::readPendingLogLines(p.settingsFile()).empty());
+        EXPECT_EQ(profile::readString(iniPath(), "Values", "Total", ""), "1380");
+        EXPECT_TRUE(dialogs.shown().empty());
+    }
+}
+
+// A start removes what killed writes of the settings file and of the log left beside them (also beside a
+// log the settings name elsewhere), and nothing else.
+TEST_F(ConnectionLogProgram, AStartRemovesTheTemporaryFilesOfKilledWrites) {
+    writeFile(home / ".quendal.INI.k1lled", "[Values]\r\nTotal=0\r\n");
+    writeFile(home / ".quendal.LOG.k1lled", kSectionLine);
+    writeFile(home / ".quendal.INI.notours", "kept");
+    startedWith("");
+    EXPECT_FALSE(std::filesystem::exists(home / ".quendal.INI.k1lled"));
+    EXPECT_FALSE(std::filesystem::exists(home / ".quendal.LOG.k1lled"));
+    EXPECT_TRUE(std::filesystem::exists(home / ".quendal.INI.notours"));
+
+    resetProgram();
+    const TempDir elsewhere;
+    writeFile(elsewhere / ".calls.LOG.k1lled", kSectionLine);
+    writeFile(iniPath(), "[Options]\r\nLogFile=" + (elsewhere / "calls.LOG").string() + "\r\n");
+    startShown();
+    EXPECT_FALSE(std::filesystem::exists(elsewhere / ".calls.LOG.k1lled"));
+}
+
 TEST_F(ConnectionLogProgram, TheResetWritesItsSummaryBetweenTwoSeparatorsAndResetsTheTotals) {
     core::Program& p = startedWith("[Values]\r\nCurrent=24\r\nTotal=1380\r\nSince=01.11.96\r\n");
     ui::SettingsDialog& settings = p.settingsDialog();
@@ -230,6 +336,10 @@ TEST_F(ConnectionLogProgram, ALogThatCannotBeWrittenIsReportedAndTheTotalsStay) 
     EXPECT_EQ(p.meter().sinceText, "01.11.96");
     EXPECT_TRUE(p.settingsDialog().ResetAllButton.enabled());
     EXPECT_EQ(readFile(logPath()), kSectionLine);
+    // The settings file had the reset totals for a moment, with the summary as pending: they are set back.
+    EXPECT_EQ(profile::readString(iniPath(), "Values", "Total", ""), "1392");
+    EXPECT_EQ(profile::readString(iniPath(), "Values", "Since", ""), "01.11.96");
+    EXPECT_TRUE(store::readPendingLogLines(p.settingsFile()).empty());
 }
 
 // The close stops a charged call whose line the log refuses: the exit status says that something was not
@@ -270,10 +380,19 @@ TEST_F(ConnectionLogProgram, ALogLineTheCloseLosesIsToldByTheExitStatus) {
 }
 
 // The writer on its own, on a meter state set by the test.
-// Counts the records of the totals after a reset.
+// The records of the totals, each with the log lines it names as pending and the log as it stood then.
 struct CountedTotals final : core::TotalsRecord {
-    void recordTotals() override { ++records; }
-    int records = 0;
+    explicit CountedTotals(std::filesystem::path log) : log_(std::move(log)) {}
+    bool recordTotals(std::span<const std::string> pendingLogLines) override {
+        pending.emplace_back(pendingLogLines.begin(), pendingLogLines.end());
+        logThen.push_back(readFile(log_));
+        return true;
+    }
+    std::vector<std::vector<std::string>> pending;
+    std::vector<std::string> logThen;
+
+  private:
+    std::filesystem::path log_;
 };
 
 class ConnectionLogTest : public ::testing::Test {
@@ -313,7 +432,7 @@ class ConnectionLogTest : public ::testing::Test {
     FakeProgramStarter programs;
     MeterState meter;
     profile::Store files;
-    CountedTotals totals;
+    CountedTotals totals{logPath()};
     core::ChargeDisplays displays{meter, cost, settings};
     core::ConnectionLog log;
 };
@@ -328,6 +447,52 @@ TEST_F(ConnectionLogTest, ACallWithTheSameKeyReplacesTheLine) {
     EXPECT_EQ(readFile(logPath()), "[Datum   Zeit  - Dauer    - Ziel der Verbindung  < Kosten]\n"
                                    "19.12.96 14:03 - 00:01:00 - MAILBOX              <=DM    0,24\n"
                                    "19.12.96 14:03 - 00:00:40 - Mailbox              <=DM    0,36\n");
+}
+
+// The call's values reach the settings file before its line reaches the log, with the line as pending.
+TEST_F(ConnectionLogTest, TheValuesAreRecordedWithTheLineAsPendingBeforeTheLog) {
+    writeFile(logPath(), kSectionLine);
+    logCall(thursdayAfternoon(), 323, " Mailbox", 138);
+    const std::string line = "19.12.96 14:03 - 00:05:23 - Mailbox              <=DM    1,38";
+    ASSERT_EQ(totals.pending.size(), 1u);
+    EXPECT_EQ(totals.pending[0], std::vector<std::string>{line});
+    EXPECT_EQ(totals.logThen[0], kSectionLine);
+    EXPECT_EQ(readFile(logPath()), kSectionLine + line + "\r\n");
+}
+
+// A long log in the order of its calls gets each line appended. Where the end of the log shows a clock set
+// back (summer time's last hour again, a clock set by hand), a call of the same key may stand deeper: the
+// log is written whole, and the later call replaces the earlier one's value as ever.
+TEST_F(ConnectionLogTest, ALongLogIsAppendedToWhileItsEndIsInOrder) {
+    const platform::RegionalSettings german = platform::RegionalSettings::german();
+    const LocalDateTime morning = encodeDate(1996, 12, 19) + encodeTime(8, 0, 0);
+    const auto line = [&](LocalDateTime start, const char* amount) {
+        return store::logEntryKey(start, encodeTime(0, 1, 0), " Mailbox", german) + "=" +
+               store::logEntryValue("DM", amount) + "\r\n";
+    };
+    std::string firstPass = kSectionLine;
+    for (int i = 0; i < 360; ++i) { // 08:00 to 19:58, every two minutes: 23 KB
+        firstPass += line(morning + std::chrono::minutes(2 * i), "0,12");
+    }
+    writeFile(logPath(), firstPass);
+    {
+        const ReplaceCounter replaces;
+        const AppendCounter appends;
+        logCall(morning + encodeTime(12, 0, 0), 60, " Mailbox", 12);
+        EXPECT_EQ(appends.value(), 1);
+        EXPECT_EQ(replaces.value(), 0);
+        EXPECT_EQ(readFile(logPath()), firstPass + line(morning + encodeTime(12, 0, 0), "0,12"));
+    }
+    // The clock set back to the morning: the calls of 08:00 and 08:02 follow the one of 20:00.
+    std::string setBack = firstPass + line(morning, "0,24") + line(morning + std::chrono::minutes(2), "0,24");
+    writeFile(logPath(), setBack);
+    const ReplaceCounter replaces;
+    logCall(morning + std::chrono::minutes(4), 60, " Mailbox", 36);
+    EXPECT_EQ(replaces.value(), 1);
+    const std::string replaced = line(morning + std::chrono::minutes(4), "0,36");
+    const std::string old = line(morning + std::chrono::minutes(4), "0,12");
+    setBack.replace(setBack.find(old), old.size(), replaced);
+    EXPECT_EQ(readFile(logPath()), setBack);
 }
 
 // Lines the log holds already stay; a second reset adds its three lines again below them.
@@ -345,7 +510,7 @@ TEST_F(ConnectionLogTest, ASecondResetAddsItsLinesAgain) {
                   "19.12.96 15:03 - 00:00:30 - Zone 2               <=DM    0,12\r\n" + kFirstSeparatorLine +
                   "Summe vom 19.12.96 bis 19.12.96 (1 Einheiten)    <=DM    0,12\r\n" + kSecondSeparatorLine);
     EXPECT_EQ(dialogs.shown().size(), 2u); // the two questions
-    EXPECT_EQ(totals.records, 2);          // each reset's totals reach the settings file at once
+    EXPECT_EQ(totals.pending.size(), 4u);  // each call's and each reset's totals reach the settings file
 }
 
 // The tick goes on while the question is open: a call detected meanwhile keeps its amount.
@@ -361,7 +526,7 @@ TEST_F(ConnectionLogTest, NoResetDuringACallThatBeganWhileTheQuestionWasOpen) {
     EXPECT_EQ(dialogs.shown()[1].caption, "Hinweis");
     EXPECT_EQ(meter.totalAmount, 1380);
     EXPECT_FALSE(std::filesystem::exists(logPath()));
-    EXPECT_EQ(totals.records, 0);
+    EXPECT_TRUE(totals.pending.empty());
 }
 
 // The editor: a name without "/" is looked up in PATH, a path is taken as it stands (case and all), and

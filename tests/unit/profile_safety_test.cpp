@@ -25,18 +25,10 @@ namespace fs = std::filesystem;
 using profile::readString;
 using profile::WriteError;
 using profile::writeString;
+using testing::namesIn;
 using testing::readFile;
 using testing::TempDir;
 using testing::writeFile;
-
-std::vector<std::string> namesIn(const fs::path& directory) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(directory)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // The message of the WriteError that writeString throws, or "" when it throws none.
 std::string writeErrorOf(const fs::path& file, std::string_view section, std::string_view key,

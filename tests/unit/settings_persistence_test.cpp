@@ -472,7 +472,8 @@ TEST_F(SettingsPersistence, TheValuesAreWrittenOnTheirOwn) {
     const ReplaceCounter replaces;
     core::PhoneBookEntries phoneBook;
     core::saveValues({p.settingsFile(), m, p.costWindow(), p.settingsDialog(), paths, regional, metrics,
-                      dialogs, phoneBook});
+                      dialogs, phoneBook},
+                     {});
     EXPECT_EQ(replaces.value(), 1);
     EXPECT_EQ(readFile(iniPath()), window + "[Values]\r\nTotal=48\r\nCurrent=36\r\nSince=19.12.96\r\n"
                                             "MostExp=36\r\nLongest=00:05:00\r\nSelNo=2\r\nSelArea=-1\r\n");
