@@ -16,6 +16,8 @@ packages=(
     libcanberra-dev libcanberra-pulse
     libgtest-dev libgmock-dev libbenchmark-dev valgrind
     xvfb xauth openbox x11-utils xdotool
+    # systemd-analyze, which checks the service units.
+    systemd
     # The desktop matrix (scripts/desktop-matrix.sh): the window managers xfwm4 and mutter on Xvfb, weston
     # and mutter as Wayland compositors with XWayland (xwayland) and without it (Qt's Wayland platform,
     # qt6-wayland), and xterm as the terminal the user types in during a call.

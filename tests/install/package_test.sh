@@ -66,9 +66,17 @@ diff -u <({ expectedFiles "$list" "$libdir"
 zgrep -q '^\.SH OPTIONS$' "$tmp/root/usr/share/man/man1/quendal.1.gz" || fail "man1 ist nicht die englische Seite"
 zgrep -q '^\.SH OPTIONEN$' "$tmp/root/usr/share/man/de/man1/quendal.1.gz" || fail "de/man1 ist nicht die deutsche Seite"
 
-# Only the control file and the checksums: no maintainer scripts, no ldconfig trigger for TARIF.DLL.
-[ "$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | LC_ALL=C sort | tr '\n' ' ')" = "./ ./control ./md5sums " ] ||
-    { dpkg-deb --ctrl-tarfile "$deb" | tar -t; fail "Steuerdateien außer control und md5sums"; }
+# The control file, the checksums, and the scripts that make the system meter's user and its program
+# directory (debhelper's, from the sysusers and tmpfiles files): no ldconfig trigger for TARIF.DLL, and
+# no service started (a user unit is enabled again on an upgrade only where the user had enabled it).
+[ "$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | LC_ALL=C sort | tr '\n' ' ')" = "./ ./control ./md5sums ./postinst ./postrm " ] ||
+    { dpkg-deb --ctrl-tarfile "$deb" | tar -t; fail "Steuerdateien außer control, md5sums, postinst und postrm"; }
+dpkg-deb -e "$deb" "$tmp/control"
+grep -q 'systemd-sysusers.*quendal\.conf' "$tmp/control/postinst" &&
+    grep -q 'systemd-tmpfiles.*quendal\.conf' "$tmp/control/postinst" &&
+    ! grep -Eq 'ldconfig|systemctl|deb-systemd-invoke' "$tmp/control/postinst" ||
+    { cat "$tmp/control/postinst"; fail "postinst tut mehr oder weniger als Benutzer und Verzeichnis anzulegen"; }
+! grep -Eq 'ldconfig|userdel|rm -rf' "$tmp/control/postrm" || { cat "$tmp/control/postrm"; fail "postrm"; }
 
 field() {
     dpkg-deb -f "$deb" "$1"

@@ -14,6 +14,10 @@
 #                                                  desktop-file-validate
 #   validate_test.sh reuse SOURCE                  reuse lint: every file of the tree has its copyright
 #                                                  and licence
+#   validate_test.sh units PROGRAM USER_UNIT SYSTEM_UNIT
+#                                                  systemd-analyze verify has nothing to say of the
+#                                                  user's unit and of an instance of the system's
+#                                                  template, with PROGRAM in their command lines
 set -euo pipefail
 here="$(dirname "$0")"
 mode="$1"
@@ -68,6 +72,23 @@ autostart)
 reuse)
     needs reuse
     (cd "$2" && reuse lint) || fail "reuse lint $2"
+    ;;
+units)
+    needs systemd-analyze
+    program="$2" userUnit="$3" systemUnit="$4"
+    # The units name the installed program, which systemd-analyze wants to find: they are checked with
+    # the built one in its place. Every message is a fault, as an unknown key is only a warning to it.
+    mkdir -m 0700 "$tmp/units" "$tmp/run"
+    for unit in "$userUnit" "$systemUnit"; do
+        sed -E "s|^(Exec[A-Za-z]*=[-+!@:]*)[^ ]*/quendal( \|$)|\1$program\2|" "$unit" > "$tmp/units/$(basename "$unit")"
+    done
+    grep -q "^ExecStart=$program --headless" "$tmp/units/$(basename "$userUnit")" || fail "ExecStart= in $userUnit"
+    XDG_RUNTIME_DIR="$tmp/run" systemd-analyze --user verify --man=no "$tmp/units/$(basename "$userUnit")" \
+        > "$tmp/verify.txt" 2>&1 || { cat "$tmp/verify.txt"; fail "systemd-analyze --user verify $userUnit"; }
+    instance="$(basename "$systemUnit" .service)$(systemd-escape --path /var/lib/quendal).service"
+    systemd-analyze verify --man=no "$tmp/units/$instance" >> "$tmp/verify.txt" 2>&1 ||
+        { cat "$tmp/verify.txt"; fail "systemd-analyze verify $instance"; }
+    [ ! -s "$tmp/verify.txt" ] || { cat "$tmp/verify.txt"; fail "systemd-analyze meldet etwas"; }
     ;;
 *)
     fail "unbekannte Prüfung $mode"
