@@ -10,21 +10,42 @@
 #include "platform/status_client.h"
 
 #include <cstdio>
+#include <string>
 
 namespace quendal::core {
 
+namespace {
+
+// One status on its own line, at once: a panel reads it as it comes.
+bool printLine(const std::string& text) {
+    std::puts(text.c_str());
+    return std::fflush(stdout) == 0;
+}
+
+} // namespace
+
 int printStatus(const platform::CommandLine& line, const platform::ProgramPaths& paths) {
     using Outcome = platform::StatusAnswer::Outcome;
+    const platform::SingleInstance::StatusFormat format = line.json
+                                                              ? platform::SingleInstance::StatusFormat::Json
+                                                              : platform::SingleInstance::StatusFormat::Line;
     const std::filesystem::path socket = platform::instanceSocketPath(paths.directory);
-    const platform::StatusAnswer answer =
-        socket.empty()
-            ? platform::StatusAnswer{}
-            : platform::askForStatus(socket, line.json ? platform::SingleInstance::StatusFormat::Json
-                                                       : platform::SingleInstance::StatusFormat::Line);
+    bool printed = true;
+    platform::StatusAnswer answer;
+    if (socket.empty()) {
+        answer = {};
+    } else if (line.follow) {
+        answer = platform::followStatus(socket, format, [&printed](const std::string& text) {
+            printed = printLine(text);
+            return printed;
+        });
+    } else {
+        answer = platform::askForStatus(socket, format);
+        printed = answer.outcome != Outcome::Answered || printLine(answer.text);
+    }
     switch (answer.outcome) {
     case Outcome::Answered:
-        std::puts(answer.text.c_str());
-        return std::fflush(stdout) == 0 ? kExitOk : kExitCannotStart;
+        return printed ? kExitOk : kExitCannotStart;
     case Outcome::Unavailable:
         platform::writeStandardError("Quendal läuft nicht (es startet oder endet gerade).");
         return kExitNotRunning;

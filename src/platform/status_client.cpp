@@ -147,7 +147,8 @@ StatusAnswer answerOf(InstanceSocket::Read read, const std::string& line) {
 }
 
 // Connects, sends the request and reads the first answer within the asking time.
-StatusAnswer firstAnswer(InstanceSocket& socket, const std::filesystem::path& path, std::string_view request) {
+StatusAnswer firstAnswer(InstanceSocket& socket, const std::filesystem::path& path,
+                         std::string_view request) {
     const std::chrono::milliseconds timeout(protocol::kAskTimeoutMs);
     const Clock::time_point deadline = Clock::now() + timeout;
     if (!socket.connect(path, timeout)) {
@@ -163,10 +164,29 @@ StatusAnswer firstAnswer(InstanceSocket& socket, const std::filesystem::path& pa
 
 } // namespace
 
+StatusAnswer followStatus(const std::filesystem::path& socket, SingleInstance::StatusFormat format,
+                          const std::function<bool(const std::string&)>& onChange) {
+    InstanceSocket connection;
+    const bool json = format == SingleInstance::StatusFormat::Json;
+    StatusAnswer answer = firstAnswer(connection, socket, json ? protocol::kFollowJson : protocol::kFollow);
+    if (answer.outcome != StatusAnswer::Outcome::Answered || !onChange(answer.text)) {
+        return answer;
+    }
+    std::string line;
+    while (connection.readLine(line, std::nullopt) == InstanceSocket::Read::Line) {
+        const StatusAnswer next = answerOf(InstanceSocket::Read::Line, line);
+        if (next.outcome == StatusAnswer::Outcome::Answered && !onChange(next.text)) {
+            break;
+        }
+    }
+    return answer;
+}
+
 StatusAnswer askForStatus(const std::filesystem::path& socket, SingleInstance::StatusFormat format) {
     InstanceSocket connection;
     return firstAnswer(connection, socket,
-                       format == SingleInstance::StatusFormat::Json ? protocol::kStatusJson : protocol::kStatus);
+                       format == SingleInstance::StatusFormat::Json ? protocol::kStatusJson
+                                                                    : protocol::kStatus);
 }
 
 } // namespace quendal::platform

@@ -10,6 +10,7 @@
 #include "platform/single_instance.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,11 @@ struct StatusAnswer {
 
 // Asks the instance serving the socket once, waiting at most the asking time for its answer.
 StatusAnswer askForStatus(const std::filesystem::path& socket, SingleInstance::StatusFormat format);
+
+// Asks the instance to be told each change of its status, and gives the first answer. When that is
+// Answered, `onChange` then hears each later status text, until the instance ends the connection (it ends)
+// or `onChange` returns false.
+StatusAnswer followStatus(const std::filesystem::path& socket, SingleInstance::StatusFormat format,
+                          const std::function<bool(const std::string&)>& onChange);
 
 } // namespace quendal::platform

@@ -53,7 +53,10 @@ QtSingleInstance::QtSingleInstance(const std::filesystem::path& programDirectory
 QtSingleInstance::QtSingleInstance(const Base& base)
     : lockFilePath_(base.path.isEmpty() ? QString() : base.path + QStringLiteral(".lock")),
       serverPath_(base.path.isEmpty() ? QString() : base.path + QStringLiteral(".socket")),
-      lock_(lockFilePath_) {
+      lock_(lockFilePath_), followers_([this](StatusFormat format) -> std::optional<QByteArray> {
+          std::optional<std::string> status = statusHandler_ ? statusHandler_(format) : std::nullopt;
+          return status ? std::optional(statusAnswer(status)) : std::nullopt;
+      }) {
     // Only the process id decides whether a lock is stale, never the lock's age: the primary instance
     // holds its lock for as long as it runs.
     lock_.setStaleLockTime(0);
@@ -75,6 +78,7 @@ QtSingleInstance::~QtSingleInstance() {
 }
 
 void QtSingleInstance::release() {
+    followers_.endAll();
     server_.close();
     if (claimed_) {
         lock_.unlock();
@@ -133,7 +137,10 @@ void QtSingleInstance::setStatusHandler(std::function<std::optional<std::string>
 void QtSingleInstance::acceptConnections() {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
         QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
+        auto* idle = new QTimer(socket);
+        idle->setSingleShot(true);
+        QObject::connect(idle, &QTimer::timeout, socket, &QLocalSocket::abort);
+        QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket, idle] {
             while (socket->canReadLine()) {
                 const QByteArray request =
                     socket->readLine(static_cast<qint64>(protocol::kMaxRequestLength) + 1).trimmed();
@@ -144,15 +151,23 @@ void QtSingleInstance::acceptConnections() {
                     const StatusFormat format =
                         request == bytes(protocol::kStatusJson) ? StatusFormat::Json : StatusFormat::Line;
                     socket->write(statusAnswer(statusHandler_ ? statusHandler_(format) : std::nullopt));
+                } else if (request == bytes(protocol::kFollow) || request == bytes(protocol::kFollowJson)) {
+                    const StatusFormat format =
+                        request == bytes(protocol::kFollowJson) ? StatusFormat::Json : StatusFormat::Line;
+                    const std::optional<std::string> status =
+                        statusHandler_ ? statusHandler_(format) : std::nullopt;
+                    socket->write(statusAnswer(status));
+                    if (status) {
+                        // A follower stays for as long as it listens; it sends nothing more.
+                        idle->stop();
+                        followers_.add(socket, format, statusAnswer(status));
+                    }
                 }
             }
             if (socket->bytesAvailable() > static_cast<qint64>(protocol::kMaxRequestLength)) {
                 socket->abort();
             }
         });
-        auto* idle = new QTimer(socket);
-        idle->setSingleShot(true);
-        QObject::connect(idle, &QTimer::timeout, socket, &QLocalSocket::abort);
         idle->start(idleClientTimeoutMs);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "platform/single_instance.h"
 #include "platform/status_client.h"
+#include "qt/status_followers.h"
 
 #include <filesystem>
 #include <functional>
@@ -23,8 +24,9 @@ namespace quendal::qt {
 // both named from the program directory's canonical path. The primary instance answers the request line
 // "raise" with "raised" or "hidden"; later starts ask it through the socket. The request lines "status" and
 // "status json" (quendal --status) are answered with "status " and the status line or JSON object, or with
-// "unavailable" while the program has no status to give (it starts or ends). A lock or socket left by a
-// crashed instance never blocks a start: the lock counts as stale when its process is gone, and the
+// "unavailable" while the program has no status to give (it starts or ends); "follow" and "follow json"
+// are answered alike and then keep hearing the status as it changes (qt/status_followers.h). A lock or socket
+// left by a crashed instance never blocks a start: the lock counts as stale when its process is gone, and the
 // holder of the lock removes any socket left under its name.
 class QtSingleInstance final : public platform::SingleInstance {
   public:
@@ -73,6 +75,7 @@ class QtSingleInstance final : public platform::SingleInstance {
     QLocalServer server_;
     std::function<bool()> raiseHandler_;
     std::function<std::optional<std::string>(StatusFormat)> statusHandler_;
+    StatusFollowers followers_;
     bool claimed_ = false;
 };
 

@@ -54,6 +54,13 @@ pid_t ProgramRunner::start(const std::vector<std::string>& arguments,
     return pid;
 }
 
+pid_t ProgramRunner::startWithOutput(const std::vector<std::string>& arguments,
+                                     const std::filesystem::path& standardOutput) {
+    const pid_t pid = spawn(arguments, {}, {}, standardOutput, records_ / "stderr.log");
+    running_.push_back(pid);
+    return pid;
+}
+
 ProgramRunner::Finished ProgramRunner::run(const std::vector<std::string>& arguments,
                                            std::chrono::milliseconds timeout,
                                            const std::map<std::string, std::string>& env,

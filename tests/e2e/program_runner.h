@@ -41,6 +41,9 @@ class ProgramRunner {
     pid_t start(const std::vector<std::string>& arguments = {},
                 const std::map<std::string, std::string>& env = {},
                 const std::vector<std::string>& unset = {});
+    // Starts the program as start() does, with its standard output written to the file.
+    pid_t startWithOutput(const std::vector<std::string>& arguments,
+                          const std::filesystem::path& standardOutput);
     // Runs the program with --home and the given further arguments until it ends, with its standard output
     // and standard error captured; a program still running after the timeout is killed (status 128 + 9).
     // `env` changes its environment and `unset` removes variables from it, as for start().

@@ -11,10 +11,12 @@
 #include "support/wait_until.h"
 #include "ui/display_format.h"
 
+#include <algorithm>
 #include <csignal>
 #include <ctime>
 #include <gtest/gtest.h>
 #include <regex>
+#include <sstream>
 #include <thread>
 
 #include <QJsonDocument>
@@ -148,6 +150,92 @@ TEST(StatusEndToEnd, EachStateOfACallAsTheMeterHasIt) {
     EXPECT_EQ(iniValue(ini, "Total"), std::to_string(total)) << ini;
     EXPECT_EQ(iniValue(ini, "Current"), std::to_string(total)) << ini;
     expectNoInstance(runner);
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// A panel's stream: --status --follow stays connected through a whole call, prints a line (or a JSON
+// object) only when what it shows changes, not more than once a second, and ends with status 0 when the
+// instance ends.
+TEST(StatusEndToEnd, FollowPrintsEachChangeUntilTheInstanceEnds) {
+    ProgramRunner runner;
+    runner.installTariff("short_units");
+    writeFile(runner.home() / "quendal.INI", "[Options]\r\nCOM-Port=2\r\nCD-AutoDetect=1\r\nCD-Delay=0\r\n"
+                                             "WaitForTime=10\r\nInterval=50\r\nFestivalsDetect=0\r\n");
+    runner.setModem("open=1");
+    const ProgramRunner::Finished none = runner.run({"--status", "--follow"});
+    EXPECT_EQ(none.status, 3);
+    EXPECT_EQ(none.standardError, "quendal: Quendal läuft nicht\n");
+
+    const pid_t pid = runner.start({"--simulate"});
+    ASSERT_TRUE(runner.waitUntilServing(kTimeout));
+    statusOnceIn(runner, "Offline");
+    const std::filesystem::path lineFile = runner.home() / "follow.txt";
+    const std::filesystem::path jsonFile = runner.home() / "follow.json";
+    const auto began = std::chrono::steady_clock::now();
+    const pid_t lines = runner.startWithOutput({"--status", "--follow"}, lineFile);
+    const pid_t objects = runner.startWithOutput({"--status", "--follow", "--json"}, jsonFile);
+    EXPECT_TRUE(
+        waitUntil([&] { return readFile(lineFile).starts_with("Offline  Gesamt DM   0,00"); }, kTimeout))
+        << readFile(lineFile);
+
+    runner.setModem("msr=B0 mcr=03 lsr=60 open=1");
+    EXPECT_TRUE(waitUntil([&] { return readFile(lineFile).find("\nOnline 00:00:02") != std::string::npos; },
+                          kTimeout))
+        << readFile(lineFile);
+    runner.setModem("msr=30 mcr=03 lsr=60 open=1");
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const std::vector<std::string> seen = linesOf(readFile(lineFile));
+            return seen.size() > 2 && seen.back().starts_with("Offline") &&
+                   !seen.back().ends_with(" 0,00 seit " + today());
+        },
+        kTimeout))
+        << readFile(lineFile);
+    ::kill(pid, SIGTERM);
+    ASSERT_EQ(runner.waitForExit(pid, kTimeout), 0);
+    EXPECT_EQ(runner.waitForExit(lines, kTimeout), 0);
+    EXPECT_EQ(runner.waitForExit(objects, kTimeout), 0);
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began);
+
+    const std::vector<std::string> seen = linesOf(readFile(lineFile));
+    ASSERT_FALSE(seen.empty());
+    // The call's states in their order: offline, the selection (when a second saw it), online, offline.
+    const auto firstOnline =
+        std::find_if(seen.begin(), seen.end(), [](const std::string& l) { return l.starts_with("Online"); });
+    ASSERT_NE(firstOnline, seen.end());
+    EXPECT_TRUE(std::all_of(seen.begin(), firstOnline, [](const std::string& l) {
+        return l.starts_with("Offline") || l.starts_with("Auswahl");
+    }));
+    EXPECT_TRUE(seen.back().starts_with("Offline")) << seen.back();
+    for (std::size_t i = 1; i < seen.size(); ++i) {
+        EXPECT_NE(seen[i], seen[i - 1]) << "a line only for a change, at " << i;
+    }
+    // At most one a second, and the first at once.
+    EXPECT_LE(seen.size(), static_cast<std::size_t>(seconds.count()) + 2) << readFile(lineFile);
+
+    const std::vector<std::string> json = linesOf(readFile(jsonFile));
+    ASSERT_GE(json.size(), 3u) << readFile(jsonFile);
+    std::vector<QString> states;
+    for (const std::string& object : json) {
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(object), &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << object;
+        if (states.empty() || states.back() != document.object()["state"].toString()) {
+            states.push_back(document.object()["state"].toString());
+        }
+    }
+    EXPECT_EQ(states.front(), "offline");
+    EXPECT_EQ(states.back(), "offline");
+    EXPECT_NE(std::find(states.begin(), states.end(), "online"), states.end());
 }
 
 } // namespace
