@@ -95,13 +95,21 @@ class RunningInstance {
     }
 
     // quendal --status as a panel runs it; true when it ended with 0.
-    bool runStatusCommand() {
-        const pid_t pid = spawn({"--status"}, "/dev/null");
+    bool runStatusCommand() { return endsWell(spawn({"--status"}, "/dev/null")); }
+
+    // The minimal C client, asking the same socket; true when it ended with 0.
+    bool runMinimalClient() {
+        return endsWell(
+            testing::startProcess({QUENDAL_MINIMAL_STATUS_CLIENT, asker_->serverPath().toStdString()},
+                                  environment_, {testing::streamToFile(STDOUT_FILENO, "/dev/null")}));
+    }
+
+  private:
+    static bool endsWell(pid_t pid) {
         int status = 0;
         return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
-  private:
     testing::TempDir home_;
     testing::TempDir runtime_;
     testing::Environment environment_;
@@ -162,6 +170,19 @@ void BM_StatusCommand(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StatusCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Its floor, side by side: the smallest client in C that asks the same socket, a process of its own each
+// time.
+void BM_MinimalClient(benchmark::State& state) {
+    RunningInstance& running = instance();
+    for ([[maybe_unused]] auto _ : state) {
+        if (!running.runMinimalClient()) {
+            state.SkipWithError("the minimal client failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_MinimalClient)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A panel asking once a second for 30 s, against the same 30 s without it: the instance's processor time
 // in per cent of one core, and the difference.

@@ -38,6 +38,7 @@ void Program::stopCallForClose() {
 void Program::saveSettings() {
     try {
         core::saveSettings(settingsContext());
+        tellSettingsWritten();
         application_.setExitStatus(closeLostLogLine_ ? kExitNotWritten : kExitOk);
     } catch (const profile::WriteError& error) {
         application_.setExitStatus(kExitNotWritten);
@@ -50,6 +51,7 @@ void Program::saveSettings() {
 void Program::saveValues() {
     try {
         core::saveValues(settingsContext());
+        tellSettingsWritten();
     } catch (const profile::WriteError& error) {
         reportWriteError(error);
     }

@@ -13,7 +13,8 @@
 namespace quendal::platform {
 
 std::filesystem::path programModuleFile(const std::filesystem::path& executable,
-                                        const std::optional<Installation>& installation, std::string_view name) {
+                                        const std::optional<Installation>& installation,
+                                        std::string_view name) {
     const std::filesystem::path directory =
         installation ? installation->libraryDirectory : executable.parent_path();
     return directory / name;

@@ -26,7 +26,7 @@ inline constexpr std::string_view kWindowsModule = "quendal-windows.so";
 // What the executable hands to a part, which runs the command and gives the exit status. The part takes
 // the command line as the executable read it (and reported its errors), and the paths as it decided them.
 struct ModuleCall {
-    int* argc;   // for Qt's application object, which keeps the reference
+    int* argc; // for Qt's application object, which keeps the reference
     char** argv;
     const CommandLine* line;
     const ProgramPaths* paths;
@@ -43,7 +43,8 @@ inline constexpr const char* kModuleVersionName = "quendal_module_version";
 // Where a part lies: beside the executable in a build directory, in the installation's library directory
 // (<libdir>/quendal) when installed.
 std::filesystem::path programModuleFile(const std::filesystem::path& executable,
-                                        const std::optional<Installation>& installation, std::string_view name);
+                                        const std::optional<Installation>& installation,
+                                        std::string_view name);
 
 struct ProgramModule {
     ModuleEntry entry = nullptr; // null when the part cannot be used

@@ -4,6 +4,7 @@
 
 // The real program, briefly, on the offscreen platform.
 
+#include "program_faces.h"
 #include "program_runner.h"
 
 #include <csignal>
@@ -17,8 +18,13 @@ using std::chrono::milliseconds;
 
 constexpr milliseconds kStartTimeout{10000};
 
-TEST(ProgramEndToEnd, StartsWithTheSampleTariffAndWritesTheSettingsOnSigterm) {
+// How the program ends, with its windows and without them.
+class ProgramEnds : public ::testing::TestWithParam<Face> {};
+QUENDAL_RUN_WITH_EACH_FACE(ProgramEnds);
+
+TEST_P(ProgramEnds, StartsWithTheSampleTariffAndWritesTheSettingsOnSigterm) {
     ProgramRunner runner;
+    runner.useFace(GetParam());
     runner.installTariff();
     runner.installHolidayList();
     const pid_t pid = runner.start({"--simulate"});
@@ -34,9 +40,10 @@ TEST(ProgramEndToEnd, StartsWithTheSampleTariffAndWritesTheSettingsOnSigterm) {
     EXPECT_NE(ini.find("[Values]\r\n"), std::string::npos);
 }
 
-TEST(ProgramEndToEnd, SigintAndSighupCloseTheProgramCleanlyToo) {
+TEST_P(ProgramEnds, SigintAndSighupCloseTheProgramCleanlyToo) {
     for (const int signal : {SIGINT, SIGHUP}) {
         ProgramRunner runner;
+        runner.useFace(GetParam());
         runner.installTariff();
         const pid_t pid = runner.start();
         ASSERT_TRUE(runner.waitUntilServing(kStartTimeout));
@@ -161,8 +168,9 @@ TEST(ProgramEndToEnd, RefusedTariffLibraryEndsWithTheMessageAndItsReason) {
 }
 
 // Real message boxes (no automation): a signal close must not open one and wait for a click.
-TEST(ProgramEndToEnd, SigtermWithUnwritableSettingsReportsOnStandardErrorAndExitsWithThree) {
+TEST_P(ProgramEnds, SigtermWithUnwritableSettingsReportsOnStandardErrorAndExitsWithThree) {
     ProgramRunner runner;
+    runner.useFace(GetParam());
     runner.installTariff();
     runner.installHolidayList();
     const std::filesystem::path ini = runner.home() / "quendal.INI";

@@ -49,7 +49,11 @@ void ProgramRunner::setModem(std::string_view state, int port) const {
 pid_t ProgramRunner::start(const std::vector<std::string>& arguments,
                            const std::map<std::string, std::string>& env,
                            const std::vector<std::string>& unset) {
-    const pid_t pid = spawn(arguments, env, unset, {}, records_ / "stderr.log");
+    std::vector<std::string> faced = arguments;
+    if (face_ == Face::Headless) {
+        faced.insert(faced.begin(), {"--headless", "--quiet"});
+    }
+    const pid_t pid = spawn(faced, env, unset, {}, records_ / "stderr.log");
     running_.push_back(pid);
     return pid;
 }

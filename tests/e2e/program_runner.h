@@ -19,6 +19,10 @@
 
 namespace quendal::testing {
 
+// How the program runs: with its windows (offscreen), or without them (--headless --quiet: the boxes are
+// recorded as in the windows, the meter's events are not told).
+enum class Face { Windows, Headless };
+
 class ProgramRunner {
   public:
     ProgramRunner();
@@ -26,6 +30,8 @@ class ProgramRunner {
     ProgramRunner(const ProgramRunner&) = delete;
     ProgramRunner& operator=(const ProgramRunner&) = delete;
 
+    // The face start() gives the program; the windows unless told.
+    void useFace(Face face) { face_ = face; }
     // Starts this executable in place of the program built (a copy of it elsewhere).
     void useExecutable(const std::filesystem::path& executable) { executable_ = executable; }
     // Copies a tariff library into the program directory: the sample one, or a test fixture by name.
@@ -76,6 +82,7 @@ class ProgramRunner {
                 const std::filesystem::path& standardError);
 
     std::filesystem::path executable_ = QUENDAL_EXECUTABLE;
+    Face face_ = Face::Windows;
     TempDir home_;
     TempDir runtime_;
     TempDir records_;

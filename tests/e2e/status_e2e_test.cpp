@@ -7,6 +7,7 @@
 // the figures checked against the meter's own (the units charged for the time online, and the totals the
 // instance writes to its settings file when it ends). Without an instance the status is 3.
 
+#include "program_faces.h"
 #include "program_runner.h"
 #include "support/wait_until.h"
 #include "ui/display_format.h"
@@ -85,8 +86,12 @@ void expectNoInstance(ProgramRunner& runner) {
     }
 }
 
-TEST(StatusEndToEnd, EachStateOfACallAsTheMeterHasIt) {
+class StatusEndToEnd : public ::testing::TestWithParam<Face> {};
+QUENDAL_RUN_WITH_EACH_FACE(StatusEndToEnd);
+
+TEST_P(StatusEndToEnd, EachStateOfACallAsTheMeterHasIt) {
     ProgramRunner runner;
+    runner.useFace(GetParam());
     runner.installTariff("short_units");
     writeFile(runner.home() / "quendal.INI", "[Options]\r\nCOM-Port=2\r\nCD-AutoDetect=1\r\nCD-Delay=0\r\n"
                                              "WaitForTime=30\r\nInterval=50\r\nFestivalsDetect=0\r\n");
@@ -164,8 +169,9 @@ std::vector<std::string> linesOf(const std::string& text) {
 // A panel's stream: --status --follow stays connected through a whole call, prints a line (or a JSON
 // object) only when what it shows changes, not more than once a second, and ends with status 0 when the
 // instance ends.
-TEST(StatusEndToEnd, FollowPrintsEachChangeUntilTheInstanceEnds) {
+TEST_P(StatusEndToEnd, FollowPrintsEachChangeUntilTheInstanceEnds) {
     ProgramRunner runner;
+    runner.useFace(GetParam());
     runner.installTariff("short_units");
     writeFile(runner.home() / "quendal.INI", "[Options]\r\nCOM-Port=2\r\nCD-AutoDetect=1\r\nCD-Delay=0\r\n"
                                              "WaitForTime=10\r\nInterval=50\r\nFestivalsDetect=0\r\n");
@@ -185,6 +191,8 @@ TEST(StatusEndToEnd, FollowPrintsEachChangeUntilTheInstanceEnds) {
     EXPECT_TRUE(
         waitUntil([&] { return readFile(lineFile).starts_with("Offline  Gesamt DM   0,00"); }, kTimeout))
         << readFile(lineFile);
+    EXPECT_TRUE(waitUntil([&] { return readFile(jsonFile).starts_with(R"({"state":"offline")"); }, kTimeout))
+        << readFile(jsonFile);
 
     runner.setModem("msr=B0 mcr=03 lsr=60 open=1");
     EXPECT_TRUE(waitUntil([&] { return readFile(lineFile).find("\nOnline 00:00:02") != std::string::npos; },
