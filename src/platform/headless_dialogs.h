@@ -20,8 +20,8 @@ namespace quendal::platform {
 class HeadlessDialogs final : public DialogService {
   public:
     // With a record file (QUENDAL_DIALOGS) each box is recorded there instead and takes the automated
-    // answer (QUENDAL_ANSWER), as in the windowed program. Each line goes to `write` (without its line end); by
-    // default to standard error.
+    // answer (QUENDAL_ANSWER), as in the windowed program. Each line goes to `write` (without its line end);
+    // by default to standard error.
     HeadlessDialogs(std::string recordFile, std::string answerSetting,
                     std::function<void(const std::string&)> write = {});
 
