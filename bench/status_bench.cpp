@@ -171,18 +171,34 @@ void BM_StatusCommand(benchmark::State& state) {
 }
 BENCHMARK(BM_StatusCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Its floor, side by side: the smallest client in C that asks the same socket, a process of its own each
-// time.
-void BM_MinimalClient(benchmark::State& state) {
+// Side by side with its floor: each iteration runs the smallest client in C that asks the same socket and
+// then quendal --status, each a process of its own, so that both meet the same load of the machine. The
+// counters are the mean wall time of each and their ratio.
+void BM_StatusCommandAgainstMinimalClient(benchmark::State& state) {
     RunningInstance& running = instance();
+    Clock::duration minimal{};
+    Clock::duration command{};
     for ([[maybe_unused]] auto _ : state) {
-        if (!running.runMinimalClient()) {
-            state.SkipWithError("the minimal client failed");
+        const auto start = Clock::now();
+        const bool minimalAnswered = running.runMinimalClient();
+        const auto between = Clock::now();
+        const bool commandAnswered = running.runStatusCommand();
+        command += Clock::now() - between;
+        minimal += between - start;
+        if (!minimalAnswered || !commandAnswered) {
+            state.SkipWithError(minimalAnswered ? "quendal --status failed" : "the minimal client failed");
             break;
         }
     }
+    const auto milliseconds = [&state](Clock::duration total) {
+        return std::chrono::duration<double, std::milli>(total).count() /
+               static_cast<double>(state.iterations());
+    };
+    state.counters["minimal_client_ms"] = milliseconds(minimal);
+    state.counters["status_command_ms"] = milliseconds(command);
+    state.counters["ratio"] = milliseconds(command) / milliseconds(minimal);
 }
-BENCHMARK(BM_MinimalClient)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StatusCommandAgainstMinimalClient)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A panel asking once a second for 30 s, against the same 30 s without it: the instance's processor time
 // in per cent of one core, and the difference.

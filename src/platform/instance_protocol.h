@@ -31,7 +31,7 @@ inline constexpr std::string_view kUnavailable = "unavailable";
 // A request line longer than this is no request of ours.
 inline constexpr std::size_t kMaxRequestLength = 64;
 // A status answer longer than this is no answer of ours (its texts are at most 255 characters each).
-inline constexpr std::size_t kMaxStatusLength = 64 * 1024;
+inline constexpr std::size_t kMaxStatusLength = std::size_t{64} * 1024;
 // How long a client waits for the instance's first answer.
 inline constexpr int kAskTimeoutMs = 2000;
 

@@ -9,13 +9,12 @@
 #include "core/exit_status.h"
 #include "core/meter_event_lines.h"
 #include "core/program.h"
+#include "core/program_ports.h"
 #include "platform/clock.h"
 #include "platform/headless_dialogs.h"
 #include "platform/module_loader.h"
 #include "platform/program_module.h"
 #include "platform/program_starter.h"
-#include "port/linux_serial_ports.h"
-#include "port/simulated_modem.h"
 #include "qt/application_loop.h"
 #include "qt/async_sound.h"
 #include "qt/canberra_backend.h"
@@ -28,21 +27,12 @@
 #include "qt/tariff_command.h"
 #include "qt/termination_signals.h"
 #include "store/profile.h"
-#include "store/program_files.h"
 
 #include <memory>
 
 #include <QCoreApplication>
 
 namespace {
-
-std::unique_ptr<quendal::port::PortHardware>
-makePorts(bool simulate, const quendal::platform::ProgramPaths& paths, quendal::profile::Store& files) {
-    if (simulate) {
-        return std::make_unique<quendal::port::SimulatedModems>(paths.directory);
-    }
-    return std::make_unique<quendal::port::LinuxSerialPorts>(files, quendal::store::settingsPath(paths));
-}
 
 // Without windows there is no help window; nothing asks for one, as nothing takes the user's keys.
 struct NoHelp final : quendal::platform::HelpService {
@@ -64,7 +54,7 @@ int runHeadless(int& argc, char** argv, const quendal::platform::ProgramPaths& p
     process.setCleanUp([&instance] { instance.release(); });
     // The one store of the profile files, read and written on this thread only.
     profile::Store files;
-    const std::unique_ptr<port::PortHardware> ports = makePorts(line.simulate, paths, files);
+    const std::unique_ptr<port::PortHardware> ports = core::makePorts(line.simulate, paths, files);
     qt::AsyncSound sound(std::make_unique<qt::CanberraBackend>());
     qt::DBusNotifier notifier;
     NoHelp help;

@@ -7,12 +7,11 @@
 
 #include "core/exit_status.h"
 #include "core/program.h"
+#include "core/program_ports.h"
 #include "platform/clock.h"
 #include "platform/module_loader.h"
 #include "platform/program_module.h"
 #include "platform/program_starter.h"
-#include "port/linux_serial_ports.h"
-#include "port/simulated_modem.h"
 #include "qt/app_icon.h"
 #include "qt/application_loop.h"
 #include "qt/async_sound.h"
@@ -31,21 +30,12 @@
 #include "qt/session_end.h"
 #include "qt/termination_signals.h"
 #include "store/profile.h"
-#include "store/program_files.h"
 
 #include <memory>
 
 #include <QApplication>
 
 namespace {
-
-std::unique_ptr<quendal::port::PortHardware>
-makePorts(bool simulate, const quendal::platform::ProgramPaths& paths, quendal::profile::Store& files) {
-    if (simulate) {
-        return std::make_unique<quendal::port::SimulatedModems>(paths.directory);
-    }
-    return std::make_unique<quendal::port::LinuxSerialPorts>(files, quendal::store::settingsPath(paths));
-}
 
 // Each window is rendered as soon as it is created, so that its timer runs from then on. The renderer needs
 // the program's application, so it comes right after the program, before start-up creates a window.
@@ -74,7 +64,7 @@ int runWindows(int& argc, char** argv, const quendal::platform::ProgramPaths& pa
     process.setCleanUp([&instance] { instance.release(); });
     // The one store of the profile files, read and written on this (the user-interface) thread only.
     profile::Store files;
-    const std::unique_ptr<port::PortHardware> ports = makePorts(line.simulate, paths, files);
+    const std::unique_ptr<port::PortHardware> ports = core::makePorts(line.simulate, paths, files);
     qt::AsyncSound sound(std::make_unique<qt::CanberraBackend>());
     qt::DBusNotifier notifier;
     qt::QtHelpViewer help;

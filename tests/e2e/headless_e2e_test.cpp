@@ -13,7 +13,6 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <regex>
-#include <sstream>
 
 namespace quendal::testing {
 namespace {
@@ -30,15 +29,6 @@ const std::map<std::string, std::string> kOwnBoxes = {{"QUENDAL_DIALOGS", ""}, {
 // The shared objects the process has mapped, from /proc/<pid>/maps.
 std::string mappedFiles(pid_t pid) {
     return readFile("/proc/" + std::to_string(pid) + "/maps");
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 TEST(HeadlessEndToEnd, MetersACallWithoutADisplayAndTellsEachStepOnStandardError) {

@@ -171,4 +171,13 @@ std::string iniValue(const std::string& ini, const std::string& key) {
     return ini.substr(begin, ini.find('\r', begin) - begin);
 }
 
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 } // namespace quendal::testing

@@ -89,6 +89,9 @@ class ProgramRunner {
     std::vector<pid_t> running_;
 };
 
+// The lines of a text, without their line ends.
+std::vector<std::string> linesOf(const std::string& text);
+
 // The value of `key` in the text of a settings file with CR LF line ends, empty when the key is missing.
 std::string iniValue(const std::string& ini, const std::string& key);
 

@@ -17,7 +17,6 @@
 #include <ctime>
 #include <gtest/gtest.h>
 #include <regex>
-#include <sstream>
 #include <thread>
 
 #include <QJsonDocument>
@@ -155,15 +154,6 @@ TEST_P(StatusEndToEnd, EachStateOfACallAsTheMeterHasIt) {
     EXPECT_EQ(iniValue(ini, "Total"), std::to_string(total)) << ini;
     EXPECT_EQ(iniValue(ini, "Current"), std::to_string(total)) << ini;
     expectNoInstance(runner);
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 // A panel's stream: --status --follow stays connected through a whole call, prints a line (or a JSON
