@@ -111,7 +111,11 @@ TEST_P(StatusEndToEnd, EachStateOfACallAsTheMeterHasIt) {
 
     // The call comes up: the selection of 3 s, then the charging.
     runner.setModem("msr=B0 mcr=03 lsr=60 open=1");
-    EXPECT_TRUE(std::regex_match(statusOnceIn(runner, "Auswahl"), std::regex("Auswahl  noch [1-3] Sek\\.")));
+    // The whole seconds left, counted from the time left rounded to the millisecond, plus one, as the OK
+    // button counts: asked within half a millisecond of the detection (the meter without windows answers
+    // that fast) the whole 3 s are left, and that reads 4.
+    const std::string selecting = statusOnceIn(runner, "Auswahl");
+    EXPECT_TRUE(std::regex_match(selecting, std::regex("Auswahl  noch [1-4] Sek\\."))) << selecting;
     const QJsonObject selection = statusJson(runner);
     if (selection["state"].toString() == "selection") { // unless the selection ended in between
         EXPECT_GE(selection["selection_seconds"].toInteger(), 1);
