@@ -65,6 +65,29 @@ TEST(ProgramEndToEnd, MissingTariffLibraryEndsWithItsMessageAndTouchesNoFile) {
     EXPECT_TRUE(std::filesystem::is_empty(runner.home()));
 }
 
+// An executable without its parts beside it: what needs a part ends with the reason, what needs none
+// still answers.
+TEST(ProgramEndToEnd, APartThatIsMissingEndsWhatNeedsItWithItsName) {
+    const TempDir bin;
+    std::filesystem::copy_file(QUENDAL_EXECUTABLE, bin / "quendal");
+    ProgramRunner runner;
+    runner.useExecutable(bin / "quendal");
+    runner.installTariff();
+    for (const auto& [arguments, part] :
+         {std::pair{std::vector<std::string>{"--simulate"}, "quendal-windows.so"},
+          std::pair{std::vector<std::string>{"--headless", "--simulate"}, "quendal-core.so"},
+          std::pair{std::vector<std::string>{"--tariff"}, "quendal-core.so"}}) {
+        SCOPED_TRACE(part);
+        const ProgramRunner::Finished run = runner.run(arguments, kStartTimeout);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.standardError, "quendal: Der Programmteil " + (bin / part).string() +
+                                         " fehlt; Quendal ist nicht vollständig installiert.\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(runner.home() / "quendal.INI"));
+    EXPECT_EQ(runner.run({"--status"}, kStartTimeout).status, 3);
+    EXPECT_EQ(runner.run({"--version"}, kStartTimeout).status, 0);
+}
+
 TEST(ProgramEndToEnd, IncompleteTariffLibraryCountsAsMissing) {
     ProgramRunner runner;
     runner.installTariff("missing_entry");
