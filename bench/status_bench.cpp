@@ -18,6 +18,7 @@
 #include <csignal>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -94,14 +95,35 @@ class RunningInstance {
         return testing::startProcess(argv, environment_, {testing::streamToFile(STDOUT_FILENO, output)});
     }
 
-    // quendal --status as a panel runs it; true when it ended with 0.
-    bool runStatusCommand() {
-        const pid_t pid = spawn({"--status"}, "/dev/null");
-        int status = 0;
-        return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    // quendal --status as a panel runs it; true when it ended with 0. `cpu` grows by the processor time the
+    // process took, in user and kernel mode.
+    bool runStatusCommand(std::chrono::nanoseconds* cpu = nullptr) {
+        return endsWell(spawn({"--status"}, "/dev/null"), cpu);
+    }
+
+    // The minimal C client, asking the same socket; true when it ended with 0.
+    bool runMinimalClient(std::chrono::nanoseconds* cpu = nullptr) {
+        return endsWell(
+            testing::startProcess({QUENDAL_MINIMAL_STATUS_CLIENT, asker_->serverPath().toStdString()},
+                                  environment_, {testing::streamToFile(STDOUT_FILENO, "/dev/null")}),
+            cpu);
     }
 
   private:
+    static bool endsWell(pid_t pid, std::chrono::nanoseconds* cpu) {
+        int status = 0;
+        rusage usage{};
+        if (pid <= 0 || ::wait4(pid, &status, 0, &usage) != pid) {
+            return false;
+        }
+        if (cpu != nullptr) {
+            for (const timeval& time : {usage.ru_utime, usage.ru_stime}) {
+                *cpu += std::chrono::seconds(time.tv_sec) + std::chrono::microseconds(time.tv_usec);
+            }
+        }
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
     testing::TempDir home_;
     testing::TempDir runtime_;
     testing::Environment environment_;
@@ -163,6 +185,40 @@ void BM_StatusCommand(benchmark::State& state) {
 }
 BENCHMARK(BM_StatusCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Side by side with its floor: each iteration runs the smallest client in C that asks the same socket and
+// then quendal --status, each a process of its own, so that both meet the same load of the machine. The
+// counters are the mean wall time and processor time of each, and their ratios.
+void BM_StatusCommandAgainstMinimalClient(benchmark::State& state) {
+    RunningInstance& running = instance();
+    Clock::duration minimal{};
+    Clock::duration command{};
+    std::chrono::nanoseconds minimalCpu{};
+    std::chrono::nanoseconds commandCpu{};
+    for ([[maybe_unused]] auto _ : state) {
+        const auto start = Clock::now();
+        const bool minimalAnswered = running.runMinimalClient(&minimalCpu);
+        const auto between = Clock::now();
+        const bool commandAnswered = running.runStatusCommand(&commandCpu);
+        command += Clock::now() - between;
+        minimal += between - start;
+        if (!minimalAnswered || !commandAnswered) {
+            state.SkipWithError(minimalAnswered ? "quendal --status failed" : "the minimal client failed");
+            break;
+        }
+    }
+    const auto milliseconds = [&state](auto total) {
+        return std::chrono::duration<double, std::milli>(total).count() /
+               static_cast<double>(state.iterations());
+    };
+    state.counters["minimal_client_ms"] = milliseconds(minimal);
+    state.counters["status_command_ms"] = milliseconds(command);
+    state.counters["ratio"] = milliseconds(command) / milliseconds(minimal);
+    state.counters["minimal_client_cpu_ms"] = milliseconds(minimalCpu);
+    state.counters["status_command_cpu_ms"] = milliseconds(commandCpu);
+    state.counters["cpu_ratio"] = milliseconds(commandCpu) / milliseconds(minimalCpu);
+}
+BENCHMARK(BM_StatusCommandAgainstMinimalClient)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // A panel asking once a second for 30 s, against the same 30 s without it: the instance's processor time
 // in per cent of one core, and the difference.
 void BM_PanelAskingEverySecond(benchmark::State& state) {
@@ -187,6 +243,32 @@ void BM_PanelAskingEverySecond(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PanelAskingEverySecond)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// A panel that follows: quendal --status --follow connected for 30 s of the call (a line each second),
+// against 30 s without it: the instance's processor time in per cent of one core, and the follower's own.
+void BM_PanelFollowing(benchmark::State& state) {
+    RunningInstance& running = instance();
+    constexpr int kSeconds = 30;
+    for ([[maybe_unused]] auto _ : state) {
+        const double idle = idleCpuPerSecond(running, std::chrono::seconds(kSeconds));
+        const pid_t follower = running.spawn({"--status", "--follow"}, "/dev/null");
+        std::this_thread::sleep_for(std::chrono::seconds(1)); // connected, its start left out
+        const std::int64_t before = cpuNanoseconds(running.pid());
+        const std::int64_t followerBefore = cpuNanoseconds(follower);
+        const auto start = Clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(kSeconds));
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const double followed = static_cast<double>(cpuNanoseconds(running.pid()) - before) / seconds;
+        const double followerCpu = static_cast<double>(cpuNanoseconds(follower) - followerBefore) / seconds;
+        ::kill(follower, SIGTERM);
+        ::waitpid(follower, nullptr, 0);
+        state.counters["idle_percent_of_a_core"] = idle / 1e7;
+        state.counters["followed_percent_of_a_core"] = followed / 1e7;
+        state.counters["extra_percent_of_a_core"] = (followed - idle) / 1e7;
+        state.counters["follower_percent_of_a_core"] = followerCpu / 1e7;
+    }
+}
+BENCHMARK(BM_PanelFollowing)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace
 

@@ -16,6 +16,7 @@
 #include "core/exit_status.h"
 #include "core/held_boxes.h"
 #include "core/line_sensing.h"
+#include "core/meter_events.h"
 #include "core/monthly_budget.h"
 #include "core/phone_book_entries.h"
 #include "core/settings_persistence.h"
@@ -107,6 +108,8 @@ class Program {
     // has completed or the last box has closed. A second request while a box is open, or the end of the
     // session while one is, ends the process at once, saving what can be saved.
     void requestTermination(Termination cause);
+    // Tells `events` (which must outlive the program) what the meter does from now on; null tells nobody.
+    void setMeterEvents(MeterEvents* events) { events_ = events; }
     // The status the process ends with (core/exit_status.h).
     int exitStatus() const { return application_.exitStatus(); }
 
@@ -161,6 +164,7 @@ class Program {
     // left beside the settings file and the log are removed, and the log lines that the settings file
     // records as pending are added to the log (and the record cleared).
     void recoverInterruptedWrites();
+    void tellSettingsWritten();
     void reportWriteError(const profile::WriteError& error);
     SettingsContext settingsContext();
     void announceForm(ui::Form& form);
@@ -209,6 +213,7 @@ class Program {
 
     PlatformServices services_;
     profile::Store& files_;
+    MeterEvents* events_ = nullptr;
     CountedDialogs countedDialogs_{*this};
     PartsCalls partsCalls_{*this};
     store::SettingsFile settingsFile_;

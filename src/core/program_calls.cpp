@@ -11,14 +11,25 @@ namespace quendal::core {
 
 void Program::PartsCalls::chargeFirstUnit() {
     program_.charge_->chargeFirstUnit();
+    if (program_.events_ != nullptr) {
+        program_.events_->firstUnit(program_.meter_.targetText);
+    }
 }
 
 void Program::PartsCalls::playUnitSignal() {
+    if (program_.events_ != nullptr) {
+        program_.events_->callDetected();
+    }
     program_.unitSignal_->play();
 }
 
 void Program::PartsCalls::writeLogLine() {
     program_.writeLogLine();
+    if (program_.events_ != nullptr) {
+        const MeterState& meter = program_.meter_;
+        program_.events_->callEnded(meter.currencyDesc, program_.cost_->Einkostenlabel.text(),
+                                    program_.services_.clock.monotonicNow() - meter.startTime);
+    }
 }
 
 void Program::PartsCalls::chargingEnded() {
@@ -33,6 +44,12 @@ void Program::PartsCalls::unitCharged() {
 
 bool Program::PartsCalls::recordTotals(std::span<const std::string> pendingLogLines) {
     return program_.saveValues(pendingLogLines);
+}
+
+void Program::tellSettingsWritten() {
+    if (events_ != nullptr) {
+        events_->settingsWritten();
+    }
 }
 
 } // namespace quendal::core

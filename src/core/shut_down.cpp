@@ -40,6 +40,7 @@ void Program::stopCallForClose() {
 void Program::saveSettings() {
     try {
         core::saveSettings(settingsContext());
+        tellSettingsWritten();
         application_.setExitStatus(closeLostLogLine_ ? kExitNotWritten : kExitOk);
     } catch (const profile::WriteError& error) {
         application_.setExitStatus(kExitNotWritten);
@@ -53,6 +54,7 @@ void Program::saveSettings() {
 bool Program::saveValues(std::span<const std::string> pendingLogLines) {
     try {
         core::saveValues(settingsContext(), pendingLogLines);
+        tellSettingsWritten();
         return true;
     } catch (const profile::WriteError& error) {
         if (!stoppingForClose_) { // the close writes the same values again right after and tells its failure

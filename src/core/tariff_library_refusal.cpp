@@ -9,28 +9,12 @@
 namespace quendal::core {
 
 std::string libraryRefusalText(const tariff::TariffLibrary& library, const std::filesystem::path& file) {
-    const std::string name = file.string();
-    switch (library.refusal()) {
-    case platform::LoadRefusal::None:
+    if (library.refusal() == platform::LoadRefusal::None) {
         return library.missingEntryPoint().empty()
                    ? std::string()
-                   : name + " enthält die Funktion " + library.missingEntryPoint() + " nicht.";
-    case platform::LoadRefusal::Missing:
-        return {};
-    case platform::LoadRefusal::SymbolicLink:
-        return name + " ist eine symbolische Verknüpfung; geladen wird nur eine gewöhnliche Datei.";
-    case platform::LoadRefusal::NotRegularFile:
-        return name + " ist keine gewöhnliche Datei.";
-    case platform::LoadRefusal::ForeignOwner:
-        return name + " gehört weder Ihnen noch root.";
-    case platform::LoadRefusal::WritableByOthers:
-        return name + " ist für Gruppe oder andere beschreibbar.";
-    case platform::LoadRefusal::Unreadable:
-        return name + " ist nicht lesbar.";
-    case platform::LoadRefusal::NotLoadable:
-        return name + " ist keine ladbare Bibliothek für dieses System.";
+                   : file.string() + " enthält die Funktion " + library.missingEntryPoint() + " nicht.";
     }
-    return {};
+    return platform::loadRefusalText(library.refusal(), file);
 }
 
 std::string libraryMissingLine(const tariff::TariffLibrary& library, const std::filesystem::path& file) {

@@ -38,7 +38,17 @@ const std::vector<OptionUsage>& optionUsages() {
          "",
          {"fragt das laufende Quendal dieses Programmverzeichnisses nach dem Stand",
           "der Zählung, gibt ihn in einer Zeile aus und endet; Status 3, wenn keines läuft"}},
+        {"--follow",
+         "",
+         {"mit --status: bleibt verbunden und gibt eine neue Zeile aus, sobald sich",
+          "der Stand ändert (höchstens eine je Sekunde); endet mit Quendal, Status 0"}},
         {"--json", "", {"mit --status: ein JSON-Objekt statt der Zeile, für Skripte"}},
+        {"--headless",
+         "",
+         {"das ganze Programm ohne Fenster und ohne Bildschirm, etwa als Dienst:",
+          "Meldungsfenster werden zu einer Zeile auf der Standardfehlerausgabe (mit",
+          "ihrer Vorgabe als Antwort), dazu eine Zeile je Ereignis der Zählung"}},
+        {"--quiet", "", {"mit --headless: nur die Zeilen der Meldungsfenster, keine je Ereignis"}},
         {"--report",
          "",
          {"fasst die Logdatei je Monat und Ziel zusammen und endet (auch ohne laufendes",
@@ -125,8 +135,10 @@ std::string unknownArgumentError(const std::string& argument) {
 
 // Options that only make sense together, and the ways of running that exclude each other.
 std::string combinationError(const CommandLine& line) {
-    const std::pair<bool, const char*> ways[] = {
-        {line.status, "--status"}, {line.report, "--report"}, {line.tariff, "--tariff"}};
+    const std::pair<bool, const char*> ways[] = {{line.status, "--status"},
+                                                 {line.report, "--report"},
+                                                 {line.tariff, "--tariff"},
+                                                 {line.headless, "--headless"}};
     const char* way = nullptr;
     for (const auto& [given, name] : ways) {
         if (given && way != nullptr) {
@@ -141,6 +153,12 @@ std::string combinationError(const CommandLine& line) {
     }
     if (line.json && !line.status) {
         return "Die Option --json gilt nur mit --status.";
+    }
+    if (line.follow && !line.status) {
+        return "Die Option --follow gilt nur mit --status.";
+    }
+    if (line.quiet && !line.headless) {
+        return "Die Option --quiet gilt nur mit --headless.";
     }
     if (line.csv && !line.report && !line.tariff) {
         return "Die Option --csv gilt nur mit --report oder --tariff.";
@@ -181,6 +199,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             line.status = true;
         } else if (argument == "--json") {
             line.json = true;
+        } else if (argument == "--follow") {
+            line.follow = true;
+        } else if (argument == "--headless") {
+            line.headless = true;
+        } else if (argument == "--quiet") {
+            line.quiet = true;
         } else if (argument == "--report") {
             line.report = true;
         } else if (argument == "--tariff") {
@@ -253,7 +277,8 @@ std::string usageText() {
         }
     }
     return "Aufruf: quendal [--home VERZEICHNIS] [--simulate] [--autostart on|off] [--help] [--version]\n"
-           "       quendal [--home VERZEICHNIS] --status [--json]\n"
+           "       quendal [--home VERZEICHNIS] [--simulate] --headless [--quiet]\n"
+           "       quendal [--home VERZEICHNIS] --status [--follow] [--json]\n"
            "       quendal [--home VERZEICHNIS] --report [--from DATUM] [--to DATUM] [--csv | --html | "
            "--show]\n"
            "       quendal [--home VERZEICHNIS] --tariff [--date DATUM] [--csv]\n\n"

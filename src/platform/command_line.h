@@ -13,7 +13,8 @@
 namespace quendal::platform {
 
 // quendal [--home DIR] [--simulate] [--autostart on|off] [-h|--help] [-V|--version]
-// quendal [--home DIR] --status [--json]
+// quendal [--home DIR] [--simulate] --headless [--quiet]
+// quendal [--home DIR] --status [--follow] [--json]
 // quendal [--home DIR] --report [--from DATE] [--to DATE] [--csv | --html | --show]
 // quendal [--home DIR] --tariff [--date DATE] [--csv]
 struct CommandLine {
@@ -23,7 +24,10 @@ struct CommandLine {
     bool version = false;
     std::optional<bool> autostart;   // --autostart on (true) or off (false)
     bool status = false;             // --status: ask the running instance, print its status and end
+    bool follow = false;             // with --status: stay connected and print each change
     bool json = false;               // with --status
+    bool headless = false;           // --headless: the meter without windows and without a display
+    bool quiet = false;              // with --headless: no lines for the message boxes
     bool report = false;             // --report: sum up the connection log and end
     std::optional<std::string> from; // with --report: the dates as given (core::commandLineDate reads them)
     std::optional<std::string> to;

@@ -4,6 +4,7 @@
 
 #include "platform/dialog_record.h"
 
+#include "platform/standard_error.h"
 #include "platform/write_all.h"
 
 #include <fcntl.h>
@@ -73,6 +74,15 @@ bool appendDialogRecord(const std::string& file, std::string_view caption, std::
     }
     const bool ok = writeAll(fd, line);
     return ::close(fd) == 0 && ok;
+}
+
+DialogAnswer recordAutomatedBox(const std::string& recordFile, std::string_view answerSetting,
+                                std::string_view caption, std::string_view text, DialogButtons buttons) {
+    const DialogAnswer answer = automatedAnswer(buttons, answerSetting);
+    if (!appendDialogRecord(recordFile, caption, text, answer)) {
+        writeStandardError("Kann nicht an das Dialogprotokoll " + recordFile + " anhängen.");
+    }
+    return answer;
 }
 
 } // namespace quendal::platform

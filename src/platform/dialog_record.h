@@ -25,4 +25,9 @@ DialogAnswer automatedAnswer(DialogButtons buttons, std::string_view answerSetti
 bool appendDialogRecord(const std::string& file, std::string_view caption, std::string_view text,
                         DialogAnswer answer);
 
+// A box that is not shown but recorded (QUENDAL_DIALOGS): appends its line to the record file, telling a
+// failure on standard error, and gives the automated answer.
+DialogAnswer recordAutomatedBox(const std::string& recordFile, std::string_view answerSetting,
+                                std::string_view caption, std::string_view text, DialogButtons buttons);
+
 } // namespace quendal::platform

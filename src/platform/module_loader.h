@@ -30,6 +30,13 @@ enum class LoadRefusal {
     NotLoadable,      // not a shared object of this system, or one whose dependencies are missing
 };
 
+// Why the module `file` was refused, in German for the user, naming the file; empty for None and Missing.
+std::string loadRefusalText(LoadRefusal refusal, const std::filesystem::path& file);
+
+// The checks of the loader on the file under the name, without loading it: Missing, SymbolicLink,
+// NotRegularFile, ForeignOwner, WritableByOthers, or None.
+LoadRefusal refusalOfModuleFile(const std::filesystem::path& file);
+
 struct ModuleLoad {
     std::unique_ptr<Module> module; // null when the module was refused
     LoadRefusal refusal = LoadRefusal::None;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,6 +74,40 @@ LoadRefusal checkFile(const struct stat& st) {
 }
 
 } // namespace
+
+std::string loadRefusalText(LoadRefusal refusal, const std::filesystem::path& file) {
+    const std::string name = file.string();
+    switch (refusal) {
+    case LoadRefusal::None:
+    case LoadRefusal::Missing:
+        return {};
+    case LoadRefusal::SymbolicLink:
+        return name + " ist eine symbolische Verknüpfung; geladen wird nur eine gewöhnliche Datei.";
+    case LoadRefusal::NotRegularFile:
+        return name + " ist keine gewöhnliche Datei.";
+    case LoadRefusal::ForeignOwner:
+        return name + " gehört weder Ihnen noch root.";
+    case LoadRefusal::WritableByOthers:
+        return name + " ist für Gruppe oder andere beschreibbar.";
+    case LoadRefusal::Unreadable:
+        return name + " ist nicht lesbar.";
+    case LoadRefusal::NotLoadable:
+        return name + " ist keine ladbare Bibliothek für dieses System.";
+    }
+    return {};
+}
+
+LoadRefusal refusalOfModuleFile(const std::filesystem::path& file) {
+    const Descriptor pathFd(::open(file.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (pathFd.get() < 0) {
+        return openRefusal(errno);
+    }
+    struct stat st {};
+    if (::fstat(pathFd.get(), &st) != 0) {
+        return LoadRefusal::Unreadable;
+    }
+    return checkFile(st);
+}
 
 ModuleLoad SharedObjectLoader::tryLoad(const std::filesystem::path& file) {
     // O_PATH opens nothing: a FIFO does not block and a device is not touched. With O_NOFOLLOW it gives the

@@ -2,70 +2,32 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Quendal: a telephone charge counter beside the dial-up program. This is the program entry: it builds the
-// real platform services, the Qt renderer and the composition root, and runs the message loop.
+// Quendal: a telephone charge counter beside the dial-up program. This is the program entry. It links no
+// toolkit: it reads the command line, decides the program directory and answers what needs no Qt (--help,
+// --version, --autostart, --status) itself; everything else it hands to a part of the program that it loads
+// only then (platform/program_module.h): quendal-core.so for --report, --tariff and the meter without
+// windows, quendal-windows.so for the windows.
 
 #include "core/exit_status.h"
-#include "core/program.h"
+#include "core/status_command.h"
 #include "platform/autostart.h"
-#include "platform/clock.h"
 #include "platform/command_line.h"
-#include "platform/module_loader.h"
+#include "platform/instance_files.h"
+#include "platform/program_module.h"
 #include "platform/program_paths.h"
-#include "platform/program_starter.h"
 #include "platform/standard_error.h"
 #include "platform/user_directories.h"
-#include "port/linux_serial_ports.h"
-#include "port/simulated_modem.h"
-#include "qt/app_icon.h"
-#include "qt/async_sound.h"
-#include "qt/canberra_backend.h"
-#include "qt/dbus_notifier.h"
 #include "qt/desktop_entry.h"
-#include "qt/display_session.h"
-#include "qt/form_renderer.h"
-#include "qt/qt_dialog_service.h"
-#include "qt/qt_help_viewer.h"
-#include "qt/qt_process.h"
-#include "qt/qt_regional_settings.h"
-#include "qt/qt_single_instance.h"
-#include "qt/qt_system_metrics.h"
-#include "qt/qt_translations.h"
-#include "qt/render_application_view.h"
-#include "qt/render_style.h"
-#include "qt/report_command.h"
-#include "qt/status_command.h"
-#include "qt/tariff_command.h"
-#include "qt/termination_signals.h"
-#include "store/profile.h"
 #include "store/program_files.h"
 #include "store/program_files_trust.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <QApplication>
-
 namespace {
-
-std::unique_ptr<quendal::port::PortHardware>
-makePorts(bool simulate, const quendal::platform::ProgramPaths& paths, quendal::profile::Store& files) {
-    if (simulate) {
-        return std::make_unique<quendal::port::SimulatedModems>(paths.directory);
-    }
-    return std::make_unique<quendal::port::LinuxSerialPorts>(files, quendal::store::settingsPath(paths));
-}
-
-// Each window is rendered as soon as it is created, so that its timer runs from then on. The renderer needs
-// the program's application, so it comes right after the program, before start-up creates a window.
-struct RenderOnCreation final : quendal::core::FormCreation {
-    void formCreated(quendal::ui::Form& form) override { renderer->render(form); }
-    quendal::qt::FormRenderer* renderer = nullptr;
-};
 
 // Where the installation rules put the program's files, relative to the installation's prefix.
 const quendal::platform::InstallationDirs kInstallationDirs{QUENDAL_INSTALL_BINDIR, QUENDAL_INSTALL_LIBDIR,
@@ -92,51 +54,17 @@ int switchAutostart(const quendal::platform::CommandLine& line, const quendal::p
     return core::kExitOk;
 }
 
-int run(int& argc, char** argv, const quendal::platform::ProgramPaths& paths,
-        const quendal::platform::CommandLine& line) {
+// Loads the part and runs the command in it.
+int runInModule(std::string_view name, quendal::platform::ModuleCall call) {
     using namespace quendal;
-    qt::QtSingleInstance::provideRuntimeDirectory();
-    const std::unique_ptr<QApplication> app = qt::openDisplaySession(argc, argv);
-    if (app == nullptr) {
+    const std::filesystem::path file =
+        platform::programModuleFile(*call.executable, call.paths->installation, name);
+    const platform::ProgramModule module = platform::loadProgramModule(file, QUENDAL_VERSION);
+    if (module.entry == nullptr) {
+        platform::writeStandardError(module.problem);
         return core::kExitCannotStart;
     }
-    QApplication::setQuitOnLastWindowClosed(false); // the cost window's close ends the program
-    QApplication::setWindowIcon(qt::applicationIcon());
-    qt::useWindowStyle();
-    qt::installGermanQtTexts(*app);
-
-    platform::SystemClock clock;
-    qt::QtDialogService dialogs = qt::QtDialogService::fromEnvironment();
-    platform::SharedObjectLoader modules;
-    qt::QtSingleInstance instance(paths.directory);
-    qt::QtProcess process;
-    process.setCleanUp([&instance] { instance.release(); });
-    // The one store of the profile files, read and written on this (the user-interface) thread only.
-    profile::Store files;
-    const std::unique_ptr<port::PortHardware> ports = makePorts(line.simulate, paths, files);
-    qt::AsyncSound sound(std::make_unique<qt::CanberraBackend>());
-    qt::DBusNotifier notifier;
-    qt::QtHelpViewer help;
-    platform::PosixProgramStarter programs;
-
-    RenderOnCreation forms;
-    core::Program program({clock, dialogs, modules, instance, *ports, process, sound, notifier, paths,
-                           qt::systemMetrics(), qt::systemRegionalSettings(), help, programs, forms},
-                          files);
-    qt::FormRenderer formRenderer(program.application());
-    forms.renderer = &formRenderer;
-
-    // Installed before start-up, so that a signal while a start-up box is open is held, not lost.
-    qt::TerminationSignals terminations;
-    QObject::connect(&terminations, &qt::TerminationSignals::terminationRequested,
-                     [&program](int signalNumber) {
-                         program.requestTermination(signalNumber == 0 ? core::Program::Termination::SessionEnd
-                                                                      : core::Program::Termination::Signal);
-                     });
-
-    program.start();
-    program.showCostWindow();
-    return qt::runUntilTerminated(program.application());
+    return module.entry(&call);
 }
 
 } // namespace
@@ -186,7 +114,7 @@ int main(int argc, char** argv) {
     // These need no display and leave the program directory as it is. The status reads no file there: it
     // asks the instance through the socket in the private runtime directory.
     if (line.status) {
-        return qt::printStatus(line, paths);
+        return core::printStatus(line, paths);
     }
     // Everything else reads, loads or runs what the program's directories hold: the report the settings
     // and the log (in a directory others can change they would be anybody's, and the figures not the
@@ -199,11 +127,9 @@ int main(int argc, char** argv) {
         }
         return !problem.empty();
     };
-    if (line.report) {
-        return untrusted() ? core::kExitCannotStart : qt::printReport(line, paths);
-    }
-    if (line.tariff) {
-        return untrusted() ? core::kExitCannotStart : qt::printTariffTable(line, paths);
+    const platform::ModuleCall call{&argc, argv, &line, &paths, &executable};
+    if (line.report || line.tariff) {
+        return untrusted() ? core::kExitCannotStart : runInModule(platform::kCoreModule, call);
     }
     if (paths.installation) {
         if (const std::string problem =
@@ -216,5 +142,6 @@ int main(int argc, char** argv) {
     if (untrusted()) {
         return core::kExitCannotStart;
     }
-    return run(argc, argv, paths, line);
+    platform::provideRuntimeDirectory();
+    return runInModule(line.headless ? platform::kCoreModule : platform::kWindowsModule, call);
 }

@@ -5,7 +5,6 @@
 #include "qt/qt_dialog_service.h"
 
 #include "platform/dialog_record.h"
-#include "platform/standard_error.h"
 #include "qt/qt_text.h"
 
 #include <cstdlib>
@@ -58,11 +57,7 @@ QtDialogService QtDialogService::fromEnvironment() {
 platform::DialogAnswer QtDialogService::message(std::string_view text, std::string_view caption,
                                                 platform::DialogIcon icon, platform::DialogButtons buttons) {
     if (!recordFile_.empty()) {
-        const platform::DialogAnswer answer = platform::automatedAnswer(buttons, answerSetting_);
-        if (!platform::appendDialogRecord(recordFile_, caption, text, answer)) {
-            platform::writeStandardError("Kann nicht an das Dialogprotokoll " + recordFile_ + " anhängen.");
-        }
-        return answer;
+        return platform::recordAutomatedBox(recordFile_, answerSetting_, caption, text, buttons);
     }
 
     QMessageBox box(boxIcon(icon), toQString(caption), boxText(text), QMessageBox::NoButton);

@@ -4,17 +4,14 @@
 
 #include "qt/qt_single_instance.h"
 
+#include "platform/instance_files.h"
+#include "platform/instance_protocol.h"
 #include "platform/standard_error.h"
-#include "platform/user_directories.h"
 
-#include <cerrno>
-#include <sys/stat.h>
-#include <system_error>
-#include <unistd.h>
+#include <string_view>
 #include <utility>
 
 #include <QByteArray>
-#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QLocalSocket>
 #include <QTimer>
@@ -23,54 +20,28 @@ namespace quendal::qt {
 
 namespace {
 
-const QByteArray raiseRequest = QByteArrayLiteral("raise");
-const QByteArray raisedAnswer = QByteArrayLiteral("raised\n");
-const QByteArray hiddenAnswer = QByteArrayLiteral("hidden\n");
-const QByteArray statusRequest = QByteArrayLiteral("status");
-const QByteArray statusJsonRequest = QByteArrayLiteral("status json");
-const QByteArray statusAnswerStart = QByteArrayLiteral("status ");
-const QByteArray unavailableAnswer = QByteArrayLiteral("unavailable\n");
+namespace protocol = platform::instance_protocol;
 
-constexpr int askTimeoutMs = 2000;
-// A client that sends no complete request in this time, or more than this many bytes without a line
+QByteArray line(std::string_view text) {
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size())) + '\n';
+}
+
+QByteArray bytes(std::string_view text) {
+    return {text.data(), static_cast<qsizetype>(text.size())};
+}
+
+// A client that sends no complete request in this time, or more than a request's length without a line
 // break, is dropped.
 constexpr int idleClientTimeoutMs = 5000;
-constexpr qint64 maxLineLength = 64;
-// A status answer longer than this is no answer of ours (its texts are at most 255 characters each).
-constexpr qint64 maxStatusLength = qint64{64} * 1024;
 
 // The answer to a status request: one line, whatever the handler's text holds.
 QByteArray statusAnswer(const std::optional<std::string>& status) {
     if (!status) {
-        return unavailableAnswer;
+        return line(protocol::kUnavailable);
     }
-    QByteArray line = QByteArray::fromStdString(*status);
-    line.replace('\n', ' ').replace('\r', ' ');
-    return statusAnswerStart + line + '\n';
-}
-
-std::filesystem::path canonicalDirectory(const std::filesystem::path& directory) {
-    std::error_code error;
-    std::filesystem::path canonical = std::filesystem::canonical(directory, error);
-    if (error) {
-        canonical = std::filesystem::absolute(directory, error).lexically_normal();
-    }
-    return canonical;
-}
-
-// The session's runtime directory where systemd makes one, even when the variable is not set.
-QString userRuntimeDirectory() {
-    const QByteArray path = QByteArrayLiteral("/run/user/") + QByteArray::number(::getuid());
-    return platform::isPrivateDirectory(path.toStdString()) ? QString::fromLocal8Bit(path) : QString();
-}
-
-// A private directory below /tmp, created when missing.
-QString privateTemporaryDirectory() {
-    const QByteArray path = QByteArrayLiteral("/tmp/quendal-") + QByteArray::number(::getuid());
-    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
-        return {};
-    }
-    return platform::isPrivateDirectory(path.toStdString()) ? QString::fromLocal8Bit(path) : QString();
+    QByteArray text = QByteArray::fromStdString(*status);
+    text.replace('\n', ' ').replace('\r', ' ');
+    return bytes(protocol::kStatusAnswerStart) + text + '\n';
 }
 
 } // namespace
@@ -82,7 +53,10 @@ QtSingleInstance::QtSingleInstance(const std::filesystem::path& programDirectory
 QtSingleInstance::QtSingleInstance(const Base& base)
     : lockFilePath_(base.path.isEmpty() ? QString() : base.path + QStringLiteral(".lock")),
       serverPath_(base.path.isEmpty() ? QString() : base.path + QStringLiteral(".socket")),
-      lock_(lockFilePath_) {
+      lock_(lockFilePath_), followers_([this](StatusFormat format) -> std::optional<QByteArray> {
+          std::optional<std::string> status = statusHandler_ ? statusHandler_(format) : std::nullopt;
+          return status ? std::optional(statusAnswer(status)) : std::nullopt;
+      }) {
     // Only the process id decides whether a lock is stale, never the lock's age: the primary instance
     // holds its lock for as long as it runs.
     lock_.setStaleLockTime(0);
@@ -104,6 +78,7 @@ QtSingleInstance::~QtSingleInstance() {
 }
 
 void QtSingleInstance::release() {
+    followers_.endAll();
     server_.close();
     if (claimed_) {
         lock_.unlock();
@@ -112,36 +87,11 @@ void QtSingleInstance::release() {
 }
 
 QString QtSingleInstance::instanceName(const std::filesystem::path& programDirectory) {
-    const std::string path = canonicalDirectory(programDirectory).string();
-    const QByteArray digest =
-        QCryptographicHash::hash(QByteArray::fromStdString(path), QCryptographicHash::Sha256)
-            .toHex()
-            .left(16);
-    return QStringLiteral("quendal-") + QString::fromLatin1(digest);
+    return QString::fromStdString(platform::instanceName(programDirectory));
 }
 
-// Chosen here rather than by QStandardPaths, which warns on standard error without the variable. The
-// variable is taken only when it names the user's private directory: in a directory that others may enter
-// or write (a shared 1777 one, a mistyped path) their lock and socket would stand under our names, and a
-// start would take their instance for ours.
 QString QtSingleInstance::defaultRuntimeDirectory() {
-    QString xdg = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!xdg.isEmpty() && platform::isPrivateDirectory(xdg.toStdString())) {
-        return xdg;
-    }
-    if (QString runtime = userRuntimeDirectory(); !runtime.isEmpty()) {
-        return runtime;
-    }
-    return privateTemporaryDirectory();
-}
-
-void QtSingleInstance::provideRuntimeDirectory() {
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        return;
-    }
-    if (const QString directory = defaultRuntimeDirectory(); !directory.isEmpty()) {
-        qputenv("XDG_RUNTIME_DIR", directory.toLocal8Bit());
-    }
+    return QString::fromLocal8Bit(platform::defaultRuntimeDirectory().c_str());
 }
 
 bool QtSingleInstance::claim() {
@@ -187,70 +137,68 @@ void QtSingleInstance::setStatusHandler(std::function<std::optional<std::string>
 void QtSingleInstance::acceptConnections() {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
         QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-            while (socket->canReadLine()) {
-                const QByteArray request = socket->readLine(maxLineLength + 1).trimmed();
-                if (request == raiseRequest) {
-                    const bool raised = raiseHandler_ && raiseHandler_();
-                    socket->write(raised ? raisedAnswer : hiddenAnswer);
-                } else if (request == statusRequest || request == statusJsonRequest) {
-                    const StatusFormat format =
-                        request == statusJsonRequest ? StatusFormat::Json : StatusFormat::Line;
-                    socket->write(statusAnswer(statusHandler_ ? statusHandler_(format) : std::nullopt));
-                }
-            }
-            if (socket->bytesAvailable() > maxLineLength) {
-                socket->abort();
-            }
-        });
         auto* idle = new QTimer(socket);
         idle->setSingleShot(true);
         QObject::connect(idle, &QTimer::timeout, socket, &QLocalSocket::abort);
+        QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket, idle] {
+            while (socket->canReadLine()) {
+                const QByteArray request =
+                    socket->readLine(static_cast<qint64>(protocol::kMaxRequestLength) + 1).trimmed();
+                if (request == bytes(protocol::kRaise)) {
+                    const bool raised = raiseHandler_ && raiseHandler_();
+                    socket->write(line(raised ? protocol::kRaised : protocol::kHidden));
+                } else if (request == bytes(protocol::kStatus) || request == bytes(protocol::kStatusJson)) {
+                    const StatusFormat format =
+                        request == bytes(protocol::kStatusJson) ? StatusFormat::Json : StatusFormat::Line;
+                    socket->write(statusAnswer(statusHandler_ ? statusHandler_(format) : std::nullopt));
+                } else if (request == bytes(protocol::kFollow) || request == bytes(protocol::kFollowJson)) {
+                    const StatusFormat format =
+                        request == bytes(protocol::kFollowJson) ? StatusFormat::Json : StatusFormat::Line;
+                    const std::optional<std::string> status =
+                        statusHandler_ ? statusHandler_(format) : std::nullopt;
+                    socket->write(statusAnswer(status));
+                    if (status) {
+                        // A follower stays for as long as it listens; it sends nothing more.
+                        idle->stop();
+                        followers_.add(socket, format, statusAnswer(status));
+                    }
+                }
+            }
+            if (socket->bytesAvailable() > static_cast<qint64>(protocol::kMaxRequestLength)) {
+                socket->abort();
+            }
+        });
         idle->start(idleClientTimeoutMs);
     }
 }
 
 platform::SingleInstance::RaiseResult QtSingleInstance::askPrimaryToRaise() {
-    const QByteArray answer = askPrimary(raiseRequest, maxLineLength).value_or(QByteArray());
-    if (answer == raisedAnswer) {
+    const QByteArray answer = askPrimary(bytes(protocol::kRaise)).value_or(QByteArray());
+    if (answer == line(protocol::kRaised)) {
         return RaiseResult::Raised;
     }
-    if (answer == hiddenAnswer) {
+    if (answer == line(protocol::kHidden)) {
         return RaiseResult::Hidden;
     }
     return RaiseResult::NotFound;
 }
 
 QtSingleInstance::StatusAnswer QtSingleInstance::askPrimaryForStatus(StatusFormat format) const {
-    StatusAnswer result;
-    const std::optional<QByteArray> answer =
-        askPrimary(format == StatusFormat::Json ? statusJsonRequest : statusRequest, maxStatusLength);
-    if (!answer) {
-        return result; // no socket, or one left by a crash that nobody serves
-    }
-    result.outcome = StatusAnswer::Outcome::NoAnswer;
-    if (*answer == unavailableAnswer) {
-        result.outcome = StatusAnswer::Outcome::Unavailable;
-    } else if (answer->startsWith(statusAnswerStart) && answer->endsWith('\n')) {
-        result.outcome = StatusAnswer::Outcome::Answered;
-        result.text = answer->mid(statusAnswerStart.size(), answer->size() - statusAnswerStart.size() - 1)
-                          .toStdString();
-    }
-    return result;
+    return serverPath_.isEmpty() ? StatusAnswer{} : platform::askForStatus(serverPath_.toStdString(), format);
 }
 
-std::optional<QByteArray> QtSingleInstance::askPrimary(const QByteArray& request,
-                                                       qint64 maxAnswerLength) const {
+std::optional<QByteArray> QtSingleInstance::askPrimary(const QByteArray& request) const {
     if (serverPath_.isEmpty()) {
         return std::nullopt;
     }
-    const QDeadlineTimer deadline(askTimeoutMs);
+    const QDeadlineTimer deadline(protocol::kAskTimeoutMs);
     QLocalSocket socket;
     socket.connectToServer(serverPath_);
     if (!socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
         return std::nullopt;
     }
     socket.write(request + '\n');
+    const auto maxAnswerLength = static_cast<qint64>(protocol::kMaxRequestLength);
     while (!socket.canReadLine() && socket.bytesAvailable() <= maxAnswerLength) {
         if (deadline.hasExpired() || !socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
             return QByteArray();

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "platform/single_instance.h"
+#include "platform/status_client.h"
+#include "qt/status_followers.h"
 
 #include <filesystem>
 #include <functional>
@@ -22,8 +24,9 @@ namespace quendal::qt {
 // both named from the program directory's canonical path. The primary instance answers the request line
 // "raise" with "raised" or "hidden"; later starts ask it through the socket. The request lines "status" and
 // "status json" (quendal --status) are answered with "status " and the status line or JSON object, or with
-// "unavailable" while the program has no status to give (it starts or ends). A lock or socket left by a
-// crashed instance never blocks a start: the lock counts as stale when its process is gone, and the
+// "unavailable" while the program has no status to give (it starts or ends); "follow" and "follow json"
+// are answered alike and then keep hearing the status as it changes (qt/status_followers.h). A lock or socket
+// left by a crashed instance never blocks a start: the lock counts as stale when its process is gone, and the
 // holder of the lock removes any socket left under its name.
 class QtSingleInstance final : public platform::SingleInstance {
   public:
@@ -41,32 +44,17 @@ class QtSingleInstance final : public platform::SingleInstance {
     void setRaiseHandler(std::function<bool()> handler) override;
     void setStatusHandler(std::function<std::optional<std::string>(StatusFormat)> handler) override;
 
-    struct StatusAnswer {
-        enum class Outcome {
-            Answered,    // text holds the status
-            Unavailable, // the instance runs but has no status: its start-up has not completed, or it ends
-            NotRunning,  // nobody serves the socket
-            NoAnswer,    // something serves it but gave no status within the time
-        };
-        Outcome outcome = Outcome::NotRunning;
-        std::string text;
-    };
-    // For quendal --status: asks the primary instance for its status. Needs no claim and no event loop.
+    using StatusAnswer = platform::StatusAnswer;
+    // Asks the primary instance for its status, as quendal --status asks it (platform/status_client.h).
+    // Needs no claim and no event loop.
     StatusAnswer askPrimaryForStatus(StatusFormat format) const;
 
     QString lockFilePath() const { return lockFilePath_; }
     QString serverPath() const { return serverPath_; }
 
-    // "quendal-" and the first 16 hexadecimal digits of the SHA-256 of the directory's canonical path.
+    // platform::instanceName and platform::defaultRuntimeDirectory (platform/instance_files.h), as QStrings.
     static QString instanceName(const std::filesystem::path& programDirectory);
-
-    // $XDG_RUNTIME_DIR when it is the user's private directory (platform::isPrivateDirectory), else
-    // /run/user/<uid> when that is, else /tmp/quendal-<uid> (created with mode 0700); empty when none of
-    // them is a safe directory.
     static QString defaultRuntimeDirectory();
-    // Where XDG_RUNTIME_DIR is not set, sets it to defaultRuntimeDirectory(), so that Qt, which looks up its
-    // runtime location while it starts, takes the same private directory instead of warning about it.
-    static void provideRuntimeDirectory();
 
   private:
     // base: the runtime directory and the instance name, without extension; empty without a directory.
@@ -77,9 +65,9 @@ class QtSingleInstance final : public platform::SingleInstance {
     static Base basePath(const std::filesystem::path& programDirectory, const QString& runtimeDirectory);
     void acceptConnections();
     // Sends one request line to the primary instance and gives the line it answers with, within the asking
-    // time; an answer longer than maxAnswerLength is cut there and so matches no answer of ours. Empty when
+    // time; an answer longer than a request is cut there and so matches no answer of ours. Empty when
     // something serves the socket but gives no line in time; nothing when nobody serves it.
-    std::optional<QByteArray> askPrimary(const QByteArray& request, qint64 maxAnswerLength) const;
+    std::optional<QByteArray> askPrimary(const QByteArray& request) const;
 
     QString lockFilePath_;
     QString serverPath_;
@@ -87,6 +75,7 @@ class QtSingleInstance final : public platform::SingleInstance {
     QLocalServer server_;
     std::function<bool()> raiseHandler_;
     std::function<std::optional<std::string>(StatusFormat)> statusHandler_;
+    StatusFollowers followers_;
     bool claimed_ = false;
 };
 

@@ -4,9 +4,8 @@
 
 #include "qt/render_application_view.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QThread>
+#include "qt/application_loop.h"
+
 #include <QToolTip>
 
 namespace quendal::qt {
@@ -45,22 +44,11 @@ void ApplicationView::controlChanged(ui::Control& /*control*/, ui::Change change
         applyHintColor();
         break;
     case ui::Change::Running:
-        // Outside an event loop there is nothing to leave (runUntilTerminated checks for the end before
-        // it enters the loop), and an exit then would make every later event loop return at once.
-        if (application_.terminated() && QThread::currentThread()->loopLevel() > 0) {
-            QCoreApplication::exit(application_.exitStatus());
-        }
+        leaveEventLoopAtEnd(application_);
         break;
     default:
         break;
     }
-}
-
-int runUntilTerminated(const ui::Application& application) {
-    if (!application.terminated()) {
-        QCoreApplication::exec();
-    }
-    return application.exitStatus();
 }
 
 } // namespace quendal::qt

@@ -5,8 +5,7 @@
 #pragma once
 
 // Mirrors the application: its hint colour is the background of the tooltips, and its end leaves the
-// event loop. This is the program's one way out: whatever ends the program terminates the application,
-// and runUntilTerminated() gives its exit status.
+// event loop (qt/application_loop.h).
 
 #include "ui/controls/application.h"
 
@@ -29,9 +28,5 @@ class ApplicationView final : public ui::ControlObserver {
     ui::Application& application_;
     QPalette defaultToolTipPalette_;
 };
-
-// Runs the event loop until the application is terminated and returns its exit status; an application
-// that ended before (during start-up) enters no loop.
-int runUntilTerminated(const ui::Application& application);
 
 } // namespace quendal::qt

@@ -7,9 +7,8 @@
 // The view of a timer: a QTimer whose timeouts fire the model's timer.
 
 #include "qt/render_control_view.h"
+#include "qt/timer_driver.h"
 #include "ui/controls/timer.h"
-
-class QTimer;
 
 namespace quendal::qt {
 
@@ -24,8 +23,7 @@ class TimerView final : public ControlView {
     void apply(ui::Change change) override;
 
   private:
-    ui::Timer& timer_;
-    QTimer* qtimer_;
+    TimerDriver driver_;
 };
 
 } // namespace quendal::qt

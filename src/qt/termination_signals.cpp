@@ -10,11 +10,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
-#include <QGuiApplication>
 #include <QSocketNotifier>
-#if QT_CONFIG(sessionmanager)
-#include <QSessionManager>
-#endif
 
 namespace quendal::qt {
 
@@ -58,15 +54,6 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
     for (std::size_t i = 0; i < handledSignals.size(); ++i) {
         ::sigaction(handledSignals.at(i), &action, &previous_.at(i));
     }
-
-#if QT_CONFIG(sessionmanager)
-    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        // Direct, as Qt asks: the data must be saved before the session manager goes on.
-        connect(
-            application, &QGuiApplication::commitDataRequest, this,
-            [this](QSessionManager&) { emit terminationRequested(0); }, Qt::DirectConnection);
-    }
-#endif
 }
 
 TerminationSignals::~TerminationSignals() {

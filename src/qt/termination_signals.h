@@ -13,10 +13,11 @@ class QSocketNotifier;
 
 namespace quendal::qt {
 
-// SIGTERM, SIGINT, SIGHUP and the end of the desktop session, delivered on the UI thread. The signal
-// handlers only write the signal number into a pipe; the event loop reads it and emits
-// terminationRequested, once for each signal: what a further request means is the program's to decide.
-// One object at a time; the destructor puts the previous handlers back.
+// SIGTERM, SIGINT and SIGHUP, delivered on the UI thread. The signal handlers only write the signal number
+// into a pipe; the event loop reads it and emits terminationRequested, once for each signal: what a further
+// request means is the program's to decide. The end of the desktop session is told through the same signal
+// by qt::followSessionEnd (qt/session_end.h). One object at a time; the destructor puts the previous
+// handlers back. Needs Qt Core only.
 class TerminationSignals final : public QObject {
     Q_OBJECT
   public:

@@ -6,6 +6,7 @@
 // ends its selection and charges it, and stops it when DCD drops. The settings written at the end tell
 // how long the call was metered.
 
+#include "program_faces.h"
 #include "program_runner.h"
 
 #include <charconv>
@@ -41,8 +42,12 @@ int secondsOf(std::string_view time) {
     return time.empty() ? total : -1;
 }
 
-TEST(ConnectionEndToEnd, ASimulatedCallIsDetectedChargedAndEndedWhenTheCarrierDrops) {
+class ConnectionEndToEnd : public ::testing::TestWithParam<Face> {};
+QUENDAL_RUN_WITH_EACH_FACE(ConnectionEndToEnd);
+
+TEST_P(ConnectionEndToEnd, ASimulatedCallIsDetectedChargedAndEndedWhenTheCarrierDrops) {
     ProgramRunner runner;
+    runner.useFace(GetParam());
     runner.installTariff();
     runner.installHolidayList();
     writeFile(runner.home() / "quendal.INI",

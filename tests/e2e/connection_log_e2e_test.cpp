@@ -8,6 +8,7 @@
 // stops it with its line before it writes the settings. The log then holds both lines and the settings
 // file both amounts.
 
+#include "program_faces.h"
 #include "program_runner.h"
 
 #include <algorithm>
@@ -40,8 +41,12 @@ std::vector<LoggedCall> loggedCalls(const std::string& log) {
     return calls;
 }
 
-TEST(ConnectionLogEndToEnd, DetectedCallsLeaveTheirLinesAndAmountsAlsoWhenSigtermEndsOne) {
+class ConnectionLogEndToEnd : public ::testing::TestWithParam<Face> {};
+QUENDAL_RUN_WITH_EACH_FACE(ConnectionLogEndToEnd);
+
+TEST_P(ConnectionLogEndToEnd, DetectedCallsLeaveTheirLinesAndAmountsAlsoWhenSigtermEndsOne) {
     ProgramRunner runner;
+    runner.useFace(GetParam());
     runner.installTariff("short_units"); // "Nah" 3 s a unit, 23 Pf
     runner.installHolidayList();
     writeFile(runner.home() / "quendal.INI",
@@ -84,8 +89,9 @@ TEST(ConnectionLogEndToEnd, DetectedCallsLeaveTheirLinesAndAmountsAlsoWhenSigter
 
 // SIGTERM stops a charged call whose line the log refuses: the reason goes to standard error, the settings
 // are written, and the exit status says that something was not written.
-TEST(ConnectionLogEndToEnd, SigtermThatLosesTheLogLineExitsWithThree) {
+TEST_P(ConnectionLogEndToEnd, SigtermThatLosesTheLogLineExitsWithThree) {
     ProgramRunner runner;
+    runner.useFace(GetParam());
     runner.installTariff("short_units");
     runner.installHolidayList();
     const std::filesystem::path log = runner.home() / "quendal.LOG";

@@ -7,6 +7,7 @@
 // bus (dbus-run-session) whose notification service is the tests' own (tools/notification_server.cpp).
 // Without a service on the bus the call is charged as ever, and the program says so once.
 
+#include "program_faces.h"
 #include "program_runner.h"
 #include "support/child_process.h"
 #include "support/wait_until.h"
@@ -94,12 +95,13 @@ constexpr const char* kSettings =
     "[Options]\r\nCOM-Port=2\r\nCD-AutoDetect=1\r\nCD-Delay=0\r\nWaitForTime=10\r\n"
     "Interval=50\r\nFestivalsDetect=0\r\nWarnBeforeUnit=1\r\n";
 
-class NotificationEndToEnd : public ::testing::Test {
+class NotificationEndToEnd : public ::testing::TestWithParam<Face> {
   protected:
     void SetUp() override {
         if (std::string_view(QUENDAL_DBUS_RUN_SESSION).empty()) {
             GTEST_SKIP() << "dbus-run-session fehlt (Debian-Paket dbus)";
         }
+        runner.useFace(GetParam());
         runner.installTariff("short_units");
         writeFile(runner.home() / "quendal.INI", kSettings);
         runner.setModem("open=1");
@@ -116,7 +118,9 @@ class NotificationEndToEnd : public ::testing::Test {
     ProgramRunner runner;
 };
 
-TEST_F(NotificationEndToEnd, TheWarningOfEachUnitReachesTheDesktopAndReplacesTheOneBefore) {
+QUENDAL_RUN_WITH_EACH_FACE(NotificationEndToEnd);
+
+TEST_P(NotificationEndToEnd, TheWarningOfEachUnitReachesTheDesktopAndReplacesTheOneBefore) {
     const PrivateSessionBus bus(true);
     ASSERT_FALSE(bus.address().empty()) << bus.problems();
     const pid_t pid = startCallOn(bus);
@@ -142,7 +146,7 @@ TEST_F(NotificationEndToEnd, TheWarningOfEachUnitReachesTheDesktopAndReplacesThe
     EXPECT_EQ(runner.standardError(), "");
 }
 
-TEST_F(NotificationEndToEnd, WithoutANotificationServiceTheCallIsChargedAndThatIsSaidOnce) {
+TEST_P(NotificationEndToEnd, WithoutANotificationServiceTheCallIsChargedAndThatIsSaidOnce) {
     const PrivateSessionBus bus(false);
     ASSERT_FALSE(bus.address().empty()) << bus.problems();
     const pid_t pid = startCallOn(bus);

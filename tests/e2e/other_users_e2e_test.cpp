@@ -194,7 +194,10 @@ TEST(OtherUsers, ProgramDirectoryOrSettingsOthersCanChangeAreRefused) {
 // refused like a program directory when others may write it, also when --home names another.
 TEST(OtherUsers, QtConfBesideTheExecutableIsNotReadAndItsDirectoryIsChecked) {
     const TempDir bin;
-    std::filesystem::copy_file(QUENDAL_EXECUTABLE, bin / "quendal");
+    const std::filesystem::path built = std::filesystem::path(QUENDAL_EXECUTABLE).parent_path();
+    for (const char* name : {"quendal", "quendal-core.so", "quendal-windows.so"}) {
+        std::filesystem::copy_file(built / name, bin / name);
+    }
     for (const char* name : {"qt.conf", "qt6.conf"}) {
         writeFile(bin / name, "[Paths]\nPrefix=" + (bin / "fremd").string() +
                                   "\nPlugins=" + (bin / "fremd" / "plugins").string() + "\n");

@@ -4,6 +4,7 @@
 
 // The real program, briefly, on the offscreen platform.
 
+#include "program_faces.h"
 #include "program_runner.h"
 
 #include <csignal>
@@ -17,8 +18,13 @@ using std::chrono::milliseconds;
 
 constexpr milliseconds kStartTimeout{10000};
 
-TEST(ProgramEndToEnd, StartsWithTheSampleTariffAndWritesTheSettingsOnSigterm) {
+// How the program ends, with its windows and without them.
+class ProgramEnds : public ::testing::TestWithParam<Face> {};
+QUENDAL_RUN_WITH_EACH_FACE(ProgramEnds);
+
+TEST_P(ProgramEnds, StartsWithTheSampleTariffAndWritesTheSettingsOnSigterm) {
     ProgramRunner runner;
+    runner.useFace(GetParam());
     runner.installTariff();
     runner.installHolidayList();
     const pid_t pid = runner.start({"--simulate"});
@@ -34,9 +40,10 @@ TEST(ProgramEndToEnd, StartsWithTheSampleTariffAndWritesTheSettingsOnSigterm) {
     EXPECT_NE(ini.find("[Values]\r\n"), std::string::npos);
 }
 
-TEST(ProgramEndToEnd, SigintAndSighupCloseTheProgramCleanlyToo) {
+TEST_P(ProgramEnds, SigintAndSighupCloseTheProgramCleanlyToo) {
     for (const int signal : {SIGINT, SIGHUP}) {
         ProgramRunner runner;
+        runner.useFace(GetParam());
         runner.installTariff();
         const pid_t pid = runner.start();
         ASSERT_TRUE(runner.waitUntilServing(kStartTimeout));
@@ -56,6 +63,29 @@ TEST(ProgramEndToEnd, MissingTariffLibraryEndsWithItsMessageAndTouchesNoFile) {
                   "Tarifinformationen konnte\\r\\nnicht im Quendal-Verzeichnis\\r\\ngefunden "
                   "werden.\tOK"}));
     EXPECT_TRUE(std::filesystem::is_empty(runner.home()));
+}
+
+// An executable without its parts beside it: what needs a part ends with the reason, what needs none
+// still answers.
+TEST(ProgramEndToEnd, APartThatIsMissingEndsWhatNeedsItWithItsName) {
+    const TempDir bin;
+    std::filesystem::copy_file(QUENDAL_EXECUTABLE, bin / "quendal");
+    ProgramRunner runner;
+    runner.useExecutable(bin / "quendal");
+    runner.installTariff();
+    for (const auto& [arguments, part] :
+         {std::pair{std::vector<std::string>{"--simulate"}, "quendal-windows.so"},
+          std::pair{std::vector<std::string>{"--headless", "--simulate"}, "quendal-core.so"},
+          std::pair{std::vector<std::string>{"--tariff"}, "quendal-core.so"}}) {
+        SCOPED_TRACE(part);
+        const ProgramRunner::Finished run = runner.run(arguments, kStartTimeout);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.standardError, "quendal: Der Programmteil " + (bin / part).string() +
+                                         " fehlt; Quendal ist nicht vollständig installiert.\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(runner.home() / "quendal.INI"));
+    EXPECT_EQ(runner.run({"--status"}, kStartTimeout).status, 3);
+    EXPECT_EQ(runner.run({"--version"}, kStartTimeout).status, 0);
 }
 
 TEST(ProgramEndToEnd, IncompleteTariffLibraryCountsAsMissing) {
@@ -161,8 +191,9 @@ TEST(ProgramEndToEnd, RefusedTariffLibraryEndsWithTheMessageAndItsReason) {
 }
 
 // Real message boxes (no automation): a signal close must not open one and wait for a click.
-TEST(ProgramEndToEnd, SigtermWithUnwritableSettingsReportsOnStandardErrorAndExitsWithThree) {
+TEST_P(ProgramEnds, SigtermWithUnwritableSettingsReportsOnStandardErrorAndExitsWithThree) {
     ProgramRunner runner;
+    runner.useFace(GetParam());
     runner.installTariff();
     runner.installHolidayList();
     const std::filesystem::path ini = runner.home() / "quendal.INI";

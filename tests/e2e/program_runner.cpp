@@ -49,7 +49,18 @@ void ProgramRunner::setModem(std::string_view state, int port) const {
 pid_t ProgramRunner::start(const std::vector<std::string>& arguments,
                            const std::map<std::string, std::string>& env,
                            const std::vector<std::string>& unset) {
-    const pid_t pid = spawn(arguments, env, unset, {}, records_ / "stderr.log");
+    std::vector<std::string> faced = arguments;
+    if (face_ == Face::Headless) {
+        faced.insert(faced.begin(), {"--headless", "--quiet"});
+    }
+    const pid_t pid = spawn(faced, env, unset, {}, records_ / "stderr.log");
+    running_.push_back(pid);
+    return pid;
+}
+
+pid_t ProgramRunner::startWithOutput(const std::vector<std::string>& arguments,
+                                     const std::filesystem::path& standardOutput) {
+    const pid_t pid = spawn(arguments, {}, {}, standardOutput, records_ / "stderr.log");
     running_.push_back(pid);
     return pid;
 }
@@ -158,6 +169,15 @@ std::string iniValue(const std::string& ini, const std::string& key) {
     }
     const std::size_t begin = at + key.size() + 2;
     return ini.substr(begin, ini.find('\r', begin) - begin);
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 } // namespace quendal::testing

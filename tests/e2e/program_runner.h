@@ -19,6 +19,10 @@
 
 namespace quendal::testing {
 
+// How the program runs: with its windows (offscreen), or without them (--headless --quiet: the boxes are
+// recorded as in the windows, the meter's events are not told).
+enum class Face { Windows, Headless };
+
 class ProgramRunner {
   public:
     ProgramRunner();
@@ -26,6 +30,8 @@ class ProgramRunner {
     ProgramRunner(const ProgramRunner&) = delete;
     ProgramRunner& operator=(const ProgramRunner&) = delete;
 
+    // The face start() gives the program; the windows unless told.
+    void useFace(Face face) { face_ = face; }
     // Starts this executable in place of the program built (a copy of it elsewhere).
     void useExecutable(const std::filesystem::path& executable) { executable_ = executable; }
     // Copies a tariff library into the program directory: the sample one, or a test fixture by name.
@@ -41,6 +47,9 @@ class ProgramRunner {
     pid_t start(const std::vector<std::string>& arguments = {},
                 const std::map<std::string, std::string>& env = {},
                 const std::vector<std::string>& unset = {});
+    // Starts the program as start() does, with its standard output written to the file.
+    pid_t startWithOutput(const std::vector<std::string>& arguments,
+                          const std::filesystem::path& standardOutput);
     // Runs the program with --home and the given further arguments until it ends, with its standard output
     // and standard error captured; a program still running after the timeout is killed (status 128 + 9).
     // `env` changes its environment and `unset` removes variables from it, as for start().
@@ -73,11 +82,15 @@ class ProgramRunner {
                 const std::filesystem::path& standardError);
 
     std::filesystem::path executable_ = QUENDAL_EXECUTABLE;
+    Face face_ = Face::Windows;
     TempDir home_;
     TempDir runtime_;
     TempDir records_;
     std::vector<pid_t> running_;
 };
+
+// The lines of a text, without their line ends.
+std::vector<std::string> linesOf(const std::string& text);
 
 // The value of `key` in the text of a settings file with CR LF line ends, empty when the key is missing.
 std::string iniValue(const std::string& ini, const std::string& key);

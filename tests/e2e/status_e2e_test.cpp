@@ -7,10 +7,12 @@
 // the figures checked against the meter's own (the units charged for the time online, and the totals the
 // instance writes to its settings file when it ends). Without an instance the status is 3.
 
+#include "program_faces.h"
 #include "program_runner.h"
 #include "support/wait_until.h"
 #include "ui/display_format.h"
 
+#include <algorithm>
 #include <csignal>
 #include <ctime>
 #include <gtest/gtest.h>
@@ -83,8 +85,12 @@ void expectNoInstance(ProgramRunner& runner) {
     }
 }
 
-TEST(StatusEndToEnd, EachStateOfACallAsTheMeterHasIt) {
+class StatusEndToEnd : public ::testing::TestWithParam<Face> {};
+QUENDAL_RUN_WITH_EACH_FACE(StatusEndToEnd);
+
+TEST_P(StatusEndToEnd, EachStateOfACallAsTheMeterHasIt) {
     ProgramRunner runner;
+    runner.useFace(GetParam());
     runner.installTariff("short_units");
     writeFile(runner.home() / "quendal.INI", "[Options]\r\nCOM-Port=2\r\nCD-AutoDetect=1\r\nCD-Delay=0\r\n"
                                              "WaitForTime=30\r\nInterval=50\r\nFestivalsDetect=0\r\n");
@@ -105,7 +111,11 @@ TEST(StatusEndToEnd, EachStateOfACallAsTheMeterHasIt) {
 
     // The call comes up: the selection of 3 s, then the charging.
     runner.setModem("msr=B0 mcr=03 lsr=60 open=1");
-    EXPECT_TRUE(std::regex_match(statusOnceIn(runner, "Auswahl"), std::regex("Auswahl  noch [1-3] Sek\\.")));
+    // The whole seconds left, counted from the time left rounded to the millisecond, plus one, as the OK
+    // button counts: asked within half a millisecond of the detection (the meter without windows answers
+    // that fast) the whole 3 s are left, and that reads 4.
+    const std::string selecting = statusOnceIn(runner, "Auswahl");
+    EXPECT_TRUE(std::regex_match(selecting, std::regex("Auswahl  noch [1-4] Sek\\."))) << selecting;
     const QJsonObject selection = statusJson(runner);
     if (selection["state"].toString() == "selection") { // unless the selection ended in between
         EXPECT_GE(selection["selection_seconds"].toInteger(), 1);
@@ -148,6 +158,86 @@ TEST(StatusEndToEnd, EachStateOfACallAsTheMeterHasIt) {
     EXPECT_EQ(iniValue(ini, "Total"), std::to_string(total)) << ini;
     EXPECT_EQ(iniValue(ini, "Current"), std::to_string(total)) << ini;
     expectNoInstance(runner);
+}
+
+// A panel's stream: --status --follow stays connected through a whole call, prints a line (or a JSON
+// object) only when what it shows changes, not more than once a second, and ends with status 0 when the
+// instance ends.
+TEST_P(StatusEndToEnd, FollowPrintsEachChangeUntilTheInstanceEnds) {
+    ProgramRunner runner;
+    runner.useFace(GetParam());
+    runner.installTariff("short_units");
+    writeFile(runner.home() / "quendal.INI", "[Options]\r\nCOM-Port=2\r\nCD-AutoDetect=1\r\nCD-Delay=0\r\n"
+                                             "WaitForTime=10\r\nInterval=50\r\nFestivalsDetect=0\r\n");
+    runner.setModem("open=1");
+    const ProgramRunner::Finished none = runner.run({"--status", "--follow"});
+    EXPECT_EQ(none.status, 3);
+    EXPECT_EQ(none.standardError, "quendal: Quendal läuft nicht\n");
+
+    const pid_t pid = runner.start({"--simulate"});
+    ASSERT_TRUE(runner.waitUntilServing(kTimeout));
+    statusOnceIn(runner, "Offline");
+    const std::filesystem::path lineFile = runner.home() / "follow.txt";
+    const std::filesystem::path jsonFile = runner.home() / "follow.json";
+    const auto began = std::chrono::steady_clock::now();
+    const pid_t lines = runner.startWithOutput({"--status", "--follow"}, lineFile);
+    const pid_t objects = runner.startWithOutput({"--status", "--follow", "--json"}, jsonFile);
+    EXPECT_TRUE(
+        waitUntil([&] { return readFile(lineFile).starts_with("Offline  Gesamt DM   0,00"); }, kTimeout))
+        << readFile(lineFile);
+    EXPECT_TRUE(waitUntil([&] { return readFile(jsonFile).starts_with(R"({"state":"offline")"); }, kTimeout))
+        << readFile(jsonFile);
+
+    runner.setModem("msr=B0 mcr=03 lsr=60 open=1");
+    EXPECT_TRUE(waitUntil([&] { return readFile(lineFile).find("\nOnline 00:00:02") != std::string::npos; },
+                          kTimeout))
+        << readFile(lineFile);
+    runner.setModem("msr=30 mcr=03 lsr=60 open=1");
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const std::vector<std::string> seen = linesOf(readFile(lineFile));
+            return seen.size() > 2 && seen.back().starts_with("Offline") &&
+                   !seen.back().ends_with(" 0,00 seit " + today());
+        },
+        kTimeout))
+        << readFile(lineFile);
+    ::kill(pid, SIGTERM);
+    ASSERT_EQ(runner.waitForExit(pid, kTimeout), 0);
+    EXPECT_EQ(runner.waitForExit(lines, kTimeout), 0);
+    EXPECT_EQ(runner.waitForExit(objects, kTimeout), 0);
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began);
+
+    const std::vector<std::string> seen = linesOf(readFile(lineFile));
+    ASSERT_FALSE(seen.empty());
+    // The call's states in their order: offline, the selection (when a second saw it), online, offline.
+    const auto firstOnline =
+        std::find_if(seen.begin(), seen.end(), [](const std::string& l) { return l.starts_with("Online"); });
+    ASSERT_NE(firstOnline, seen.end());
+    EXPECT_TRUE(std::all_of(seen.begin(), firstOnline, [](const std::string& l) {
+        return l.starts_with("Offline") || l.starts_with("Auswahl");
+    }));
+    EXPECT_TRUE(seen.back().starts_with("Offline")) << seen.back();
+    for (std::size_t i = 1; i < seen.size(); ++i) {
+        EXPECT_NE(seen[i], seen[i - 1]) << "a line only for a change, at " << i;
+    }
+    // At most one a second, and the first at once.
+    EXPECT_LE(seen.size(), static_cast<std::size_t>(seconds.count()) + 2) << readFile(lineFile);
+
+    const std::vector<std::string> json = linesOf(readFile(jsonFile));
+    ASSERT_GE(json.size(), 3u) << readFile(jsonFile);
+    std::vector<QString> states;
+    for (const std::string& object : json) {
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(object), &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << object;
+        if (states.empty() || states.back() != document.object()["state"].toString()) {
+            states.push_back(document.object()["state"].toString());
+        }
+    }
+    EXPECT_EQ(states.front(), "offline");
+    EXPECT_EQ(states.back(), "offline");
+    EXPECT_NE(std::find(states.begin(), states.end(), "online"), states.end());
 }
 
 } // namespace

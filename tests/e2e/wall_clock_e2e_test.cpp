@@ -8,6 +8,7 @@
 // tariff (units of 3 s at 23 Pf in "Nah") is logged with the duration it had on the monotonic clock and
 // the units of that duration, and its start is the wall-clock moment it began.
 
+#include "program_faces.h"
 #include "program_runner.h"
 
 #include <csignal>
@@ -62,12 +63,16 @@ std::string logStart(std::time_t moment) {
     return text;
 }
 
-TEST(WallClockEndToEnd, ACallDuringWhichTheWallClockIsSetForwardAndBackIsLoggedWithItsRealLengthAndUnits) {
+class WallClockEndToEnd : public ::testing::TestWithParam<Face> {};
+QUENDAL_RUN_WITH_EACH_FACE(WallClockEndToEnd);
+
+TEST_P(WallClockEndToEnd, ACallDuringWhichTheWallClockIsSetForwardAndBackIsLoggedWithItsRealLengthAndUnits) {
     const std::filesystem::path library = fakeTimeLibrary();
     if (library.empty()) {
         GTEST_SKIP() << "libfaketime is not installed (Debian package faketime)";
     }
     ProgramRunner runner;
+    runner.useFace(GetParam());
     runner.installTariff("short_units");
     runner.installHolidayList();
     writeFile(runner.home() / "quendal.INI",

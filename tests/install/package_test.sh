@@ -55,8 +55,10 @@ grep -v "running with root privileges" "$tmp/lintian.log" > "$tmp/tags.log" || t
 
 dpkg-deb -x "$deb" "$tmp/root"
 # Bookworm's build flags have no control-flow protection (and Qt, which the program links, is built
-# without it): the program is checked for the five features that hardening=+all gives there.
-hardening-check --nocfprotection "$tmp/root/usr/bin/quendal" || fail "hardening-check"
+# without it): the program and its two parts are checked for the five features that hardening=+all gives
+# there.
+hardening-check --nocfprotection "$tmp/root/usr/bin/quendal" "$tmp/root/usr/$libdir/quendal/quendal-core.so" \
+    "$tmp/root/usr/$libdir/quendal/quendal-windows.so" || fail "hardening-check"
 
 [ "$(find "$tmp/root" -mindepth 1 -maxdepth 1 -printf '%P\n')" = usr ] || fail "Dateien außerhalb von /usr"
 # The installation, and what Debian adds: the packaging's changelog and lintian's overrides.
@@ -96,4 +98,7 @@ done
 XDG_DATA_HOME="$tmp/data" "$tmp/root/usr/bin/quendal" --version > "$tmp/version.txt"
 grep -qxF "TARIF.DLL: $tmp/root/usr/$libdir/quendal/TARIF.DLL (Installation)" "$tmp/version.txt" ||
     { cat "$tmp/version.txt"; fail "das Programm des Pakets findet seine TARIF.DLL nicht"; }
+# It loads its part without windows from the installation too.
+XDG_DATA_HOME="$tmp/data" "$tmp/root/usr/bin/quendal" --tariff --date 2026-12-21 > "$tmp/tariff.txt" ||
+    { cat "$tmp/tariff.txt"; fail "das Programm des Pakets lädt seinen Teil quendal-core.so nicht"; }
 echo "$(basename "$deb") in Ordnung."

@@ -103,6 +103,14 @@ TEST(CommandLine, StatusAndReportWithTheirOptions) {
     EXPECT_TRUE(tariff.csv);
     EXPECT_TRUE(tariff.error.empty());
     EXPECT_EQ(parseCommandLine({"--tariff", "--date", "1.7.96"}).date, "1.7.96");
+
+    const CommandLine follow = parseCommandLine({"--status", "--follow", "--json"});
+    EXPECT_TRUE(follow.status && follow.follow && follow.json);
+    EXPECT_TRUE(follow.error.empty());
+    const CommandLine headless =
+        parseCommandLine({"--headless", "--simulate", "--quiet", "--home", "/tmp/q"});
+    EXPECT_TRUE(headless.headless && headless.simulate && headless.quiet);
+    EXPECT_TRUE(headless.error.empty());
 }
 
 TEST(CommandLine, RejectsOptionsThatDoNotGoTogether) {
@@ -128,6 +136,13 @@ TEST(CommandLine, RejectsOptionsThatDoNotGoTogether) {
         {{"--report", "--csv", "--html"}, "Die Optionen --csv und --html schließen einander aus."},
         {{"--report", "--show", "--csv"}, "Die Optionen --csv und --show schließen einander aus."},
         {{"--report", "--html", "--show"}, "Die Optionen --html und --show schließen einander aus."},
+        {{"--follow"}, "Die Option --follow gilt nur mit --status."},
+        {{"--report", "--follow"}, "Die Option --follow gilt nur mit --status."},
+        {{"--quiet"}, "Die Option --quiet gilt nur mit --headless."},
+        {{"--status", "--headless"}, "Die Optionen --status und --headless schließen einander aus."},
+        {{"--headless", "--autostart", "on"},
+         "Die Optionen --headless und --autostart schließen einander aus."},
+        {{"--headless", "--json"}, "Die Option --json gilt nur mit --status."},
     };
     for (const auto& [arguments, error] : cases) {
         SCOPED_TRACE(arguments.front());
@@ -139,7 +154,8 @@ TEST(CommandLine, UsageNamesEveryWayOfRunning) {
     const std::string usage = usageText();
     EXPECT_TRUE(usage.starts_with("Aufruf: quendal [--home VERZEICHNIS] [--simulate] [--autostart on|off] "
                                   "[--help] [--version]\n"
-                                  "       quendal [--home VERZEICHNIS] --status [--json]\n"
+                                  "       quendal [--home VERZEICHNIS] [--simulate] --headless [--quiet]\n"
+                                  "       quendal [--home VERZEICHNIS] --status [--follow] [--json]\n"
                                   "       quendal [--home VERZEICHNIS] --report [--from DATUM] [--to DATUM] "
                                   "[--csv | --html | --show]\n"
                                   "       quendal [--home VERZEICHNIS] --tariff [--date DATUM] [--csv]\n"))

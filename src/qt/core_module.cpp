@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The part without windows, quendal-core.so (Qt Core): the commands that read the regional settings
+// through Qt, --report and --tariff, and the whole meter without windows and without a display,
+// --headless. The executable (qt/main.cpp) loads it.
+
+#include "core/exit_status.h"
+#include "core/meter_event_lines.h"
+#include "core/program.h"
+#include "core/program_ports.h"
+#include "platform/clock.h"
+#include "platform/headless_dialogs.h"
+#include "platform/module_loader.h"
+#include "platform/program_module.h"
+#include "platform/program_starter.h"
+#include "qt/application_loop.h"
+#include "qt/async_sound.h"
+#include "qt/canberra_backend.h"
+#include "qt/dbus_notifier.h"
+#include "qt/form_timers.h"
+#include "qt/qt_process.h"
+#include "qt/qt_regional_settings.h"
+#include "qt/qt_single_instance.h"
+#include "qt/report_command.h"
+#include "qt/tariff_command.h"
+#include "qt/termination_signals.h"
+#include "store/profile.h"
+
+#include <memory>
+
+#include <QCoreApplication>
+
+namespace {
+
+// Without windows there is no help window; nothing asks for one, as nothing takes the user's keys.
+struct NoHelp final : quendal::platform::HelpService {
+    void showTopic(const std::filesystem::path& /*helpFile*/, std::string_view /*topic*/) override {}
+};
+
+// The program as the windowed part composes it (qt/windows_module.cpp), with the forms unrendered, each
+// message box a line on standard error and, unless --quiet, a line for each event of the meter.
+int runHeadless(int& argc, char** argv, const quendal::platform::ProgramPaths& paths,
+                const quendal::platform::CommandLine& line) {
+    using namespace quendal;
+    const QCoreApplication app(argc, argv);
+
+    platform::SystemClock clock;
+    platform::HeadlessDialogs dialogs = platform::HeadlessDialogs::fromEnvironment();
+    platform::SharedObjectLoader modules;
+    qt::QtSingleInstance instance(paths.directory);
+    qt::QtProcess process;
+    process.setCleanUp([&instance] { instance.release(); });
+    // The one store of the profile files, read and written on this thread only.
+    profile::Store files;
+    const std::unique_ptr<port::PortHardware> ports = core::makePorts(line.simulate, paths, files);
+    qt::AsyncSound sound(std::make_unique<qt::CanberraBackend>());
+    qt::DBusNotifier notifier;
+    NoHelp help;
+    platform::PosixProgramStarter programs;
+    core::MeterEventLines events;
+
+    qt::FormTimers forms;
+    core::Program program({clock, dialogs, modules, instance, *ports, process, sound, notifier, paths,
+                           platform::SystemMetrics{}, qt::systemRegionalSettings(), help, programs, forms},
+                          files);
+    if (!line.quiet) {
+        program.setMeterEvents(&events);
+    }
+    const qt::ApplicationLoop loop(program.application());
+
+    // Installed before start-up, so that a signal while a start-up box is open is held, not lost.
+    qt::TerminationSignals terminations;
+    QObject::connect(
+        &terminations, &qt::TerminationSignals::terminationRequested,
+        [&program](int /*signalNumber*/) { program.requestTermination(core::Program::Termination::Signal); });
+
+    program.start();
+    program.showCostWindow();
+    return qt::runUntilTerminated(program.application());
+}
+
+int runCommand(int& argc, char** argv, const quendal::platform::ProgramPaths& paths,
+               const quendal::platform::CommandLine& line) {
+    using namespace quendal;
+    if (line.report) {
+        return qt::printReport(line, paths);
+    }
+    if (line.tariff) {
+        return qt::printTariffTable(line, paths);
+    }
+    if (line.headless) {
+        return runHeadless(argc, argv, paths, line);
+    }
+    return core::kExitBadCommandLine;
+}
+
+} // namespace
+
+extern "C" {
+
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-c-arrays,modernize-avoid-c-arrays): a C symbol the executable reads
+[[gnu::visibility("default")]] extern const char quendal_module_version[] = QUENDAL_VERSION;
+
+[[gnu::visibility("default")]] int quendal_module_main_1(const quendal::platform::ModuleCall* call) {
+    return runCommand(*call->argc, call->argv, *call->paths, *call->line);
+}
+}

@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 The Quendal maintainers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The part with the windows, quendal-windows.so (Qt Widgets): it builds the real platform services, the Qt
+// renderer and the composition root, and runs the message loop. The executable (qt/main.cpp) loads it.
+
+#include "core/exit_status.h"
+#include "core/program.h"
+#include "core/program_ports.h"
+#include "platform/clock.h"
+#include "platform/module_loader.h"
+#include "platform/program_module.h"
+#include "platform/program_starter.h"
+#include "qt/app_icon.h"
+#include "qt/application_loop.h"
+#include "qt/async_sound.h"
+#include "qt/canberra_backend.h"
+#include "qt/dbus_notifier.h"
+#include "qt/display_session.h"
+#include "qt/form_renderer.h"
+#include "qt/qt_dialog_service.h"
+#include "qt/qt_help_viewer.h"
+#include "qt/qt_process.h"
+#include "qt/qt_regional_settings.h"
+#include "qt/qt_single_instance.h"
+#include "qt/qt_system_metrics.h"
+#include "qt/qt_translations.h"
+#include "qt/render_style.h"
+#include "qt/session_end.h"
+#include "qt/termination_signals.h"
+#include "store/profile.h"
+
+#include <memory>
+
+#include <QApplication>
+
+namespace {
+
+// Each window is rendered as soon as it is created, so that its timer runs from then on. The renderer needs
+// the program's application, so it comes right after the program, before start-up creates a window.
+struct RenderOnCreation final : quendal::core::FormCreation {
+    void formCreated(quendal::ui::Form& form) override { renderer->render(form); }
+    quendal::qt::FormRenderer* renderer = nullptr;
+};
+
+int runWindows(int& argc, char** argv, const quendal::platform::ProgramPaths& paths,
+               const quendal::platform::CommandLine& line) {
+    using namespace quendal;
+    const std::unique_ptr<QApplication> app = qt::openDisplaySession(argc, argv);
+    if (app == nullptr) {
+        return core::kExitCannotStart;
+    }
+    QApplication::setQuitOnLastWindowClosed(false); // the cost window's close ends the program
+    QApplication::setWindowIcon(qt::applicationIcon());
+    qt::useWindowStyle();
+    qt::installGermanQtTexts(*app);
+
+    platform::SystemClock clock;
+    qt::QtDialogService dialogs = qt::QtDialogService::fromEnvironment();
+    platform::SharedObjectLoader modules;
+    qt::QtSingleInstance instance(paths.directory);
+    qt::QtProcess process;
+    process.setCleanUp([&instance] { instance.release(); });
+    // The one store of the profile files, read and written on this (the user-interface) thread only.
+    profile::Store files;
+    const std::unique_ptr<port::PortHardware> ports = core::makePorts(line.simulate, paths, files);
+    qt::AsyncSound sound(std::make_unique<qt::CanberraBackend>());
+    qt::DBusNotifier notifier;
+    qt::QtHelpViewer help;
+    platform::PosixProgramStarter programs;
+
+    RenderOnCreation forms;
+    core::Program program({clock, dialogs, modules, instance, *ports, process, sound, notifier, paths,
+                           qt::systemMetrics(), qt::systemRegionalSettings(), help, programs, forms},
+                          files);
+    qt::FormRenderer formRenderer(program.application());
+    forms.renderer = &formRenderer;
+
+    // Installed before start-up, so that a signal while a start-up box is open is held, not lost.
+    qt::TerminationSignals terminations;
+    qt::followSessionEnd(terminations);
+    QObject::connect(&terminations, &qt::TerminationSignals::terminationRequested,
+                     [&program](int signalNumber) {
+                         program.requestTermination(signalNumber == 0 ? core::Program::Termination::SessionEnd
+                                                                      : core::Program::Termination::Signal);
+                     });
+
+    program.start();
+    program.showCostWindow();
+    return qt::runUntilTerminated(program.application());
+}
+
+} // namespace
+
+extern "C" {
+
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-c-arrays,modernize-avoid-c-arrays): a C symbol the executable reads
+[[gnu::visibility("default")]] extern const char quendal_module_version[] = QUENDAL_VERSION;
+
+[[gnu::visibility("default")]] int quendal_module_main_1(const quendal::platform::ModuleCall* call) {
+    return runWindows(*call->argc, call->argv, *call->paths, *call->line);
+}
+}
