@@ -23,13 +23,14 @@ void Program::PartsCalls::playUnitSignal() {
     program_.unitSignal_->play();
 }
 
+// The call's end is told before its line and the values are written, which tell their own lines.
 void Program::PartsCalls::writeLogLine() {
-    program_.writeLogLine();
     if (program_.events_ != nullptr) {
         const MeterState& meter = program_.meter_;
         program_.events_->callEnded(meter.currencyDesc, program_.cost_->Einkostenlabel.text(),
                                     program_.services_.clock.monotonicNow() - meter.startTime);
     }
+    program_.writeLogLine();
 }
 
 void Program::PartsCalls::chargingEnded() {
