@@ -54,11 +54,12 @@ int switchAutostart(const quendal::platform::CommandLine& line, const quendal::p
     return core::kExitOk;
 }
 
-// Loads the part and runs the command in it.
-int runInModule(std::string_view name, quendal::platform::ModuleCall call) {
+// Loads the part and runs the command in it. The parts lie with the executable's installation whatever
+// the program directory is: with --home the paths know no installation.
+int runInModule(std::string_view name, quendal::platform::ModuleCall call,
+                const std::optional<quendal::platform::Installation>& installation) {
     using namespace quendal;
-    const std::filesystem::path file =
-        platform::programModuleFile(*call.executable, call.paths->installation, name);
+    const std::filesystem::path file = platform::programModuleFile(*call.executable, installation, name);
     const platform::ProgramModule module = platform::loadProgramModule(file, QUENDAL_VERSION);
     if (module.entry == nullptr) {
         platform::writeStandardError(module.problem);
@@ -129,7 +130,7 @@ int main(int argc, char** argv) {
     };
     const platform::ModuleCall call{&argc, argv, &line, &paths, &executable};
     if (line.report || line.tariff) {
-        return untrusted() ? core::kExitCannotStart : runInModule(platform::kCoreModule, call);
+        return untrusted() ? core::kExitCannotStart : runInModule(platform::kCoreModule, call, installation);
     }
     if (paths.installation) {
         if (const std::string problem =
@@ -143,5 +144,5 @@ int main(int argc, char** argv) {
         return core::kExitCannotStart;
     }
     platform::provideRuntimeDirectory();
-    return runInModule(line.headless ? platform::kCoreModule : platform::kWindowsModule, call);
+    return runInModule(line.headless ? platform::kCoreModule : platform::kWindowsModule, call, installation);
 }

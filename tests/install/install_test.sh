@@ -73,6 +73,25 @@ grep -qxF "FEIERTAG.LST: $prefix/share/quendal/FEIERTAG.LST (Installation)" "$tm
 runWithTariff "$programDirectory/TARIF.DLL"
 [ "$before" = "$(snapshot)" ] || fail "unter dem Präfix wurde geschrieben"
 
+# With --home that directory alone is the program directory, but the program's parts still come from the
+# installation: the tariff table (Qt Core's part) and the meter without a display.
+mkdir -m 0700 "$tmp/own"
+install -m 0644 "$ownTariff" "$tmp/own/TARIF.DLL"
+"$prefix/bin/quendal" --home "$tmp/own" --tariff > "$tmp/tariff.txt" 2> "$tmp/tariff.err" ||
+    { cat "$tmp/tariff.err"; fail "--home mit --tariff"; }
+"$prefix/bin/quendal" --home "$tmp/own" --headless --simulate 2> "$tmp/headless.err" &
+headless=$! waited=0
+until "$prefix/bin/quendal" --home "$tmp/own" --status > /dev/null 2>&1 || ! kill -0 "$headless" 2> /dev/null ||
+    [ "$waited" -ge 400 ]; do
+    sleep 0.05
+    waited=$((waited + 1))
+done
+[ "$waited" -lt 400 ] || fail "--home mit --headless: keine Antwort auf --status"
+kill -TERM "$headless" 2> /dev/null || true
+status=0
+wait "$headless" || status=$?
+[ "$status" -eq 0 ] || { cat "$tmp/headless.err"; fail "--home mit --headless: Status $status"; }
+
 # The uninstall takes what the install put down and nothing of the user's.
 cmake -DQUENDAL_MANIFEST="$tmp/manifest.txt" -P "$uninstall" > "$tmp/uninstall.log" ||
     { cat "$tmp/uninstall.log"; fail "die Deinstallation"; }
