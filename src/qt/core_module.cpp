@@ -15,6 +15,7 @@
 #include "platform/module_loader.h"
 #include "platform/program_module.h"
 #include "platform/program_starter.h"
+#include "platform/standard_error.h"
 #include "qt/application_loop.h"
 #include "qt/async_sound.h"
 #include "qt/canberra_backend.h"
@@ -27,6 +28,7 @@
 #include "qt/tariff_command.h"
 #include "qt/termination_signals.h"
 #include "store/profile.h"
+#include "store/program_files.h"
 
 #include <memory>
 
@@ -38,6 +40,18 @@ namespace {
 struct NoHelp final : quendal::platform::HelpService {
     void showTopic(const std::filesystem::path& /*helpFile*/, std::string_view /*topic*/) override {}
 };
+
+// Without windows nobody can choose the port in the settings dialog: a meter that watches none says so,
+// and where the port is chosen, even with --quiet.
+void tellWhenNoPortIsWatched(quendal::core::Program& program, const quendal::platform::ProgramPaths& paths) {
+    using namespace quendal;
+    if (program.running() && program.meter().portBase == 0) {
+        platform::writeStandardError(
+            "Kein COM-Port gewählt: Quendal überwacht keine Leitung. Tragen Sie in " +
+            store::settingsPath(paths).string() +
+            " unter [Options] COM-Port=1 (bis 4) ein und starten Sie Quendal neu.");
+    }
+}
 
 // The program as the windowed part composes it (qt/windows_module.cpp), with the forms unrendered, each
 // message box a line on standard error and, unless --quiet, a line for each event of the meter.
@@ -77,6 +91,7 @@ int runHeadless(int& argc, char** argv, const quendal::platform::ProgramPaths& p
         [&program](int /*signalNumber*/) { program.requestTermination(core::Program::Termination::Signal); });
 
     program.start();
+    tellWhenNoPortIsWatched(program, paths);
     program.showCostWindow();
     return qt::runUntilTerminated(program.application());
 }

@@ -99,6 +99,23 @@ TEST(HeadlessEndToEnd, QuietTellsTheBoxesAlone) {
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << "the call SIGTERM stopped is logged: " << log;
 }
 
+// Nobody can choose the port without windows: a meter that watches none says where to choose it, and
+// keeps running (a port may be set for its next start).
+TEST(HeadlessEndToEnd, AMeterWithoutAChosenPortSaysWhereToChooseIt) {
+    ProgramRunner runner;
+    runner.installTariff();
+    const pid_t pid = runner.start({"--headless", "--quiet", "--simulate"}, kOwnBoxes, kNoDisplay);
+    ASSERT_TRUE(runner.waitUntilServing(kTimeout)) << runner.standardError();
+    ::kill(pid, SIGTERM);
+    ASSERT_EQ(runner.waitForExit(pid, kTimeout), 0);
+    const std::string expected =
+        "quendal: Kein COM-Port gewählt: Quendal überwacht keine Leitung. Tragen Sie in " +
+        (runner.home() / "quendal.INI").string() +
+        " unter [Options] COM-Port=1 (bis 4) ein und starten Sie Quendal neu.";
+    const std::vector<std::string> lines = linesOf(runner.standardError());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << runner.standardError();
+}
+
 // The commands a panel or a script runs load no library of Qt's windows; --status, --help and --version
 // none of Qt at all. The dynamic linker tells each object it loads (LD_DEBUG=files).
 TEST(HeadlessEndToEnd, CommandsLoadNoLibraryOfTheWindows) {
