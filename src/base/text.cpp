@@ -5,6 +5,8 @@
 #include "base/text.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace quendal {
 namespace {
@@ -257,8 +259,11 @@ std::string leftCharacters(std::string_view text, std::size_t n) {
 }
 
 std::string_view trimLeadingBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    return first == std::string_view::npos ? std::string_view() : text.substr(first);
+    std::size_t first = 0;
+    while (first < text.size() && (text[first] == ' ' || text[first] == '\t')) {
+        ++first;
+    }
+    return text.substr(first);
 }
 
 std::string oneLine(std::string_view text) {
@@ -286,12 +291,26 @@ std::string padLeft(const std::string& text, std::size_t width) {
 
 std::string_view trimBlanks(std::string_view text) {
     text = trimLeadingBlanks(text);
-    const std::size_t last = text.find_last_not_of(" \t");
-    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+    std::size_t last = text.size();
+    while (last > 0 && (text[last - 1] == ' ' || text[last - 1] == '\t')) {
+        --last;
+    }
+    return text.substr(0, last);
 }
 
+// Eight bytes at a time while they are ASCII (most text is), each sequence checked from the first byte
+// that is not.
 bool isValidUtf8(std::string_view bytes) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
     for (std::size_t i = 0; i < bytes.size();) {
+        if (i + 8 <= bytes.size()) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes.data() + i, sizeof word);
+            if ((word & kHighBits) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const std::size_t length = sequenceLength(bytes, i);
         if (length == 0) {
             return false;
@@ -301,19 +320,27 @@ bool isValidUtf8(std::string_view bytes) {
     return true;
 }
 
+void appendWindows1252AsUtf8(std::string& out, std::string_view bytes) {
+    out.reserve(out.size() + bytes.size() + bytes.size() / 4);
+    for (std::size_t i = 0; i < bytes.size();) {
+        // A run of ASCII bytes in one append.
+        std::size_t ascii = i;
+        while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) {
+            ++ascii;
+        }
+        out.append(bytes.data() + i, ascii - i);
+        if (ascii == bytes.size()) {
+            break;
+        }
+        const auto byte = static_cast<unsigned char>(bytes[ascii]);
+        appendUtf8(out, byte < 0xA0 ? kWindows1252High[byte - 0x80] : static_cast<char32_t>(byte));
+        i = ascii + 1;
+    }
+}
+
 std::string windows1252ToUtf8(std::string_view bytes) {
     std::string out;
-    out.reserve(bytes.size() + bytes.size() / 4);
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            out += c;
-        } else if (byte < 0xA0) {
-            appendUtf8(out, kWindows1252High[byte - 0x80]);
-        } else {
-            appendUtf8(out, byte);
-        }
-    }
+    appendWindows1252AsUtf8(out, bytes);
     return out;
 }
 

@@ -35,6 +35,8 @@ std::string_view trimLeadingBlanks(std::string_view text);
 
 bool isValidUtf8(std::string_view bytes);
 std::string windows1252ToUtf8(std::string_view bytes);
+// The same appended to out, whose room is kept: a reader that decodes line after line allocates once.
+void appendWindows1252AsUtf8(std::string& out, std::string_view bytes);
 // Bytes from outside: kept when they are UTF-8, taken as Windows-1252 otherwise.
 std::string decodeExternalText(std::string_view bytes);
 // The text with every control character as one blank: the C0 controls (tab and line feed among them),

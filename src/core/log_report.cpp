@@ -20,7 +20,7 @@ namespace {
 
 using store::LoggedCall;
 
-constexpr std::size_t kNamedSkippedLines = 10;
+constexpr std::size_t kNamedSkippedLines = store::SkippedLines::kNamed;
 
 void appendTwoDigits(std::string& text, std::int64_t value) {
     if (value >= 100) {
@@ -106,16 +106,22 @@ std::string periodText(const ReportPeriod& period) {
     return {};
 }
 
+bool withinPeriod(const CalendarDate& date, const ReportPeriod& period) {
+    return !(period.from && before(date, *period.from)) && !(period.to && before(*period.to, date));
+}
+
 std::vector<LoggedCall> callsWithin(std::vector<LoggedCall> calls, const ReportPeriod& period) {
-    std::erase_if(calls, [&period](const LoggedCall& call) {
-        return (period.from && before(call.date, *period.from)) ||
-               (period.to && before(*period.to, call.date));
-    });
+    std::erase_if(calls, [&period](const LoggedCall& call) { return !withinPeriod(call.date, period); });
     return calls;
 }
 
 std::string reportText(const std::vector<LoggedCall>& calls, const std::filesystem::path& log,
                        const ReportPeriod& period) {
+    return reportTextOfSummary(summarizeCalls(calls), log, period);
+}
+
+std::string reportTextOfSummary(const ReportSummary& summary, const std::filesystem::path& log,
+                                const ReportPeriod& period) {
     // The log's texts reach a terminal: a control character in them (a tariff library's area name that an
     // earlier version logged, a hand-edited line) stands as a blank.
     std::string text = "Verbindungen aus " + replaceControlCharacters(log.string()) + "\n";
@@ -123,10 +129,9 @@ std::string reportText(const std::vector<LoggedCall>& calls, const std::filesyst
         text += periodLine + "\n";
     }
     text += "\n";
-    if (calls.empty()) {
+    if (summary.total.calls == 0) {
         return text + "Keine Verbindungen.\n";
     }
-    const ReportSummary summary = summarizeCalls(calls);
     std::vector<Row> rows;
     for (const MonthSum& month : summary.months) {
         Row heading = rowOf(monthText(month.year, month.month), month.tally);
@@ -176,45 +181,53 @@ std::string reportText(const std::vector<LoggedCall>& calls, const std::filesyst
     return text;
 }
 
+std::string_view csvHeader() {
+    return "Datum;Beginn;Dauer (s);Ziel;Betrag;Währung\r\n";
+}
+
+void appendCsvRow(std::string& csv, const LoggedCall& call) {
+    appendTwoDigits(csv, call.date.day);
+    csv += '.';
+    appendTwoDigits(csv, call.date.month);
+    csv += '.';
+    csv += std::to_string(call.date.year);
+    csv += ';';
+    appendTwoDigits(csv, call.hour);
+    csv += ':';
+    appendTwoDigits(csv, call.minute);
+    csv += ';';
+    csv += std::to_string(call.durationSeconds);
+    csv += ';';
+    appendCsvText(csv, call.destination);
+    csv += ';';
+    csv += ui::formatAmount(call.amount);
+    csv += ';';
+    appendCsvText(csv, call.currency);
+    csv += "\r\n";
+}
+
 std::string reportCsv(const std::vector<LoggedCall>& calls) {
-    std::string csv = "Datum;Beginn;Dauer (s);Ziel;Betrag;Währung\r\n";
+    std::string csv(csvHeader());
     csv.reserve(calls.size() * 64);
     for (const LoggedCall& call : calls) {
-        appendTwoDigits(csv, call.date.day);
-        csv += '.';
-        appendTwoDigits(csv, call.date.month);
-        csv += '.';
-        csv += std::to_string(call.date.year);
-        csv += ';';
-        appendTwoDigits(csv, call.hour);
-        csv += ':';
-        appendTwoDigits(csv, call.minute);
-        csv += ';';
-        csv += std::to_string(call.durationSeconds);
-        csv += ';';
-        appendCsvText(csv, call.destination);
-        csv += ';';
-        csv += ui::formatAmount(call.amount);
-        csv += ';';
-        appendCsvText(csv, call.currency);
-        csv += "\r\n";
+        appendCsvRow(csv, call);
     }
     return csv;
 }
 
-std::vector<std::string> skippedLinesReport(const std::vector<std::size_t>& skippedLines,
+std::vector<std::string> skippedLinesReport(const store::SkippedLines& skipped,
                                             const std::filesystem::path& log) {
     std::vector<std::string> lines;
-    for (std::size_t i = 0; i < skippedLines.size() && i < kNamedSkippedLines; ++i) {
-        lines.push_back(log.string() + ", Zeile " + std::to_string(skippedLines[i]) +
+    for (std::size_t i = 0; i < skipped.first.size() && i < kNamedSkippedLines; ++i) {
+        lines.push_back(log.string() + ", Zeile " + std::to_string(skipped.first[i]) +
                         ": kein lesbarer Eintrag, übersprungen.");
     }
-    if (skippedLines.size() > kNamedSkippedLines) {
-        lines.push_back("… und " + std::to_string(skippedLines.size() - kNamedSkippedLines) + " weitere.");
+    if (skipped.count > kNamedSkippedLines) {
+        lines.push_back("… und " + std::to_string(skipped.count - kNamedSkippedLines) + " weitere.");
     }
-    if (!skippedLines.empty()) {
-        lines.push_back(std::to_string(skippedLines.size()) +
-                        (skippedLines.size() == 1 ? " Zeile" : " Zeilen") + " der Logdatei übersprungen.");
+    if (!skipped.empty()) {
+        lines.push_back(std::to_string(skipped.count) + (skipped.count == 1 ? " Zeile" : " Zeilen") +
+                        " der Logdatei übersprungen.");
     }
     return lines;
 }

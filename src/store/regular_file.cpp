@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace quendal::store {
 namespace {
@@ -25,6 +26,7 @@ class FileDescriptor {
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
 
   private:
     int fd_;
@@ -106,6 +108,27 @@ FileRead readRegularFile(const std::filesystem::path& file, std::string& content
 FileRead readFoundFile(const std::filesystem::path& file, std::string& content, struct stat& opened,
                        std::size_t limit) {
     return openAndRead(file, content, opened, limit, OverLimit::Fail);
+}
+
+FileRead openRegularFile(const std::filesystem::path& file, int& fd) {
+    fd = -1;
+    struct stat named {};
+    if (::stat(file.c_str(), &named) != 0) {
+        return fileReadOfError(errno);
+    }
+    if (!S_ISREG(named.st_mode)) {
+        return FileRead::Unreadable;
+    }
+    FileDescriptor opened(openForReading(file));
+    if (opened.get() < 0) {
+        return fileReadOfError(errno);
+    }
+    struct stat status {};
+    if (::fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return FileRead::Unreadable;
+    }
+    fd = opened.release();
+    return FileRead::Read;
 }
 
 FileRead readRegularFileStart(const std::filesystem::path& file, std::string& content, std::size_t limit) {
