@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -396,6 +397,16 @@ int compareText(std::string_view a, std::string_view b) {
 }
 
 TextSortKey sortKeyOf(std::string_view text) {
+    // An ASCII text's base letters are its folded form: its letters in lower case, everything else as it is.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string lower(text);
+        for (char& c : lower) {
+            if (c >= 'A' && c <= 'Z') {
+                c = static_cast<char>(c + ('a' - 'A'));
+            }
+        }
+        return {lower, lower, std::string(text)};
+    }
     const std::u32string letters = collationKey(text);
     TextSortKey key{{}, foldCase(text), std::string(text)};
     key.letters.reserve(letters.size());
