@@ -229,6 +229,10 @@ std::u32string collationKey(std::string_view text) {
     return key;
 }
 
+bool isAsciiText(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 int sign(int value) {
     return (value > 0) - (value < 0);
 }
@@ -385,6 +389,23 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 int compareText(std::string_view a, std::string_view b) {
+    // Two ASCII texts without a copy: their base letters and their folded forms are both the text in
+    // lower case, so that order decides first and the bytes break a tie.
+    if (isAsciiText(a) && isAsciiText(b)) {
+        const auto lower = [](char c) {
+            return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+        };
+        const std::size_t common = std::min(a.size(), b.size());
+        for (std::size_t i = 0; i < common; ++i) {
+            if (lower(a[i]) != lower(b[i])) {
+                return lower(a[i]) < lower(b[i]) ? -1 : 1;
+            }
+        }
+        if (a.size() != b.size()) {
+            return a.size() < b.size() ? -1 : 1;
+        }
+        return sign(a.compare(b));
+    }
     const int primary = sign(collationKey(a).compare(collationKey(b)));
     if (primary != 0) {
         return primary;
@@ -398,7 +419,7 @@ int compareText(std::string_view a, std::string_view b) {
 
 TextSortKey sortKeyOf(std::string_view text) {
     // An ASCII text's base letters are its folded form: its letters in lower case, everything else as it is.
-    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    if (isAsciiText(text)) {
         std::string lower(text);
         for (char& c : lower) {
             if (c >= 'A' && c <= 'Z') {
@@ -424,6 +445,46 @@ int compareSortKeys(const TextSortKey& a, const TextSortKey& b) {
         return folded;
     }
     return sign(a.text.compare(b.text));
+}
+
+std::vector<std::size_t> textOrder(const std::vector<std::string>& texts) {
+    std::vector<std::size_t> order(texts.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    // Texts of ASCII alone (most phone books): their keys are the texts in lower case, all in one buffer,
+    // and the bytes of the texts break a tie.
+    if (std::all_of(texts.begin(), texts.end(), [](const std::string& text) { return isAsciiText(text); })) {
+        std::string lower;
+        std::vector<std::size_t> starts;
+        starts.reserve(texts.size() + 1);
+        for (const std::string& text : texts) {
+            starts.push_back(lower.size());
+            lower += text;
+        }
+        starts.push_back(lower.size());
+        for (char& c : lower) {
+            if (c >= 'A' && c <= 'Z') {
+                c = static_cast<char>(c + ('a' - 'A'));
+            }
+        }
+        const auto key = [&](std::size_t i) {
+            return std::string_view(lower).substr(starts[i], starts[i + 1] - starts[i]);
+        };
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            const int primary = key(a).compare(key(b));
+            return primary != 0 ? primary < 0 : texts[a] < texts[b];
+        });
+        return order;
+    }
+    std::vector<TextSortKey> keys;
+    keys.reserve(texts.size());
+    for (const std::string& text : texts) {
+        keys.push_back(sortKeyOf(text));
+    }
+    std::sort(order.begin(), order.end(),
+              [&keys](std::size_t a, std::size_t b) { return compareSortKeys(keys[a], keys[b]) < 0; });
+    return order;
 }
 
 } // namespace quendal

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quendal {
 
@@ -64,5 +65,7 @@ struct TextSortKey {
 };
 TextSortKey sortKeyOf(std::string_view text);
 int compareSortKeys(const TextSortKey& a, const TextSortKey& b);
+// The positions of the texts in the order of compareText, each text's key made once.
+std::vector<std::size_t> textOrder(const std::vector<std::string>& texts);
 
 } // namespace quendal

@@ -65,15 +65,15 @@ void ConnectionTracker::dateStart(std::chrono::seconds back) {
 }
 
 // The selection window opens for waitForTime tenths of a second with copies of the tariff areas and the
-// phone book; its show step blocks the Start controls and prepares the countdown. The captions stay
-// "S&tarten" until the selection ends.
+// phone book (its texts shared, not copied); its show step blocks the Start controls and prepares the
+// countdown. The captions stay "S&tarten" until the selection ends.
 void ConnectionTracker::start() {
     meter_.online = true;
     cost_.CarrierLabel.setAlignment(ui::Alignment::Left);
     cost_.CarrierLabel.setText("Online:");
     meter_.selectionDeadline = clock_.monotonicNow() + Tenths(meter_.waitForTime);
     selection_.Tarifbereichbox.setItems(settings_.NewZoneBox.items());
-    selection_.NrListBox.setItems(settings_.NrListBox.items());
+    selection_.NrListBox.shareItems(settings_.NrListBox);
     selection_.show();
     selection_.setStayOnTop(true);
     meter_.selectionPending = true;

@@ -109,6 +109,29 @@ TEST_F(ControlModel, SortedListSetInOneStepHasTheOrderOfItemsAddedOneByOne) {
     EXPECT_EQ(set.items(), added.items());
 }
 
+// A list that shows another's items holds the same texts, not a copy; a later change of either leaves the
+// other as it was. A sorted list shows the items of an unsorted one in its own order.
+TEST_F(ControlModel, AListSharesTheItemsOfAnother) {
+    ListBox first(&form, "First");
+    first.setSorted(true);
+    first.setItems({"Zoe", "Arzt", "Mailbox"});
+    ListBox second(&form, "Second");
+    second.setSorted(true);
+    second.shareItems(first);
+    EXPECT_EQ(second.sharedItems(), first.sharedItems()) << "the same texts";
+    EXPECT_EQ(second.itemIndex(), -1);
+    first.addItem("Büro");
+    second.removeItem(0);
+    EXPECT_EQ(first.items(), (std::vector<std::string>{"Arzt", "Büro", "Mailbox", "Zoe"}));
+    EXPECT_EQ(second.items(), (std::vector<std::string>{"Mailbox", "Zoe"}));
+
+    ListBox unsorted(&form, "Unsorted");
+    unsorted.setItems({"b", "a"});
+    second.shareItems(unsorted);
+    EXPECT_EQ(second.items(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(unsorted.items(), (std::vector<std::string>{"b", "a"}));
+}
+
 TEST_F(ControlModel, ComboBoxChoiceOfTheUserRunsTheChangeHandler) {
     ComboBox combo(&form, "Combo");
     combo.addItem("City");
