@@ -23,6 +23,7 @@
 #include "qt/dbus_notifier.h"
 #include "qt/desktop_entry.h"
 #include "qt/display_session.h"
+#include "qt/first_paint_probe.h"
 #include "qt/form_renderer.h"
 #include "qt/qt_dialog_service.h"
 #include "qt/qt_help_viewer.h"
@@ -136,6 +137,10 @@ int run(int& argc, char** argv, const quendal::platform::ProgramPaths& paths,
 
     program.start();
     program.showCostWindow();
+    if (QWidget* costWindow = formRenderer.widgetFor(program.costWindow())) {
+        qt::watchFirstPaint(*costWindow,
+                            [&program] { program.requestTermination(core::Program::Termination::Signal); });
+    }
     return qt::runUntilTerminated(program.application());
 }
 

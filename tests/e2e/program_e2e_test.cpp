@@ -7,7 +7,9 @@
 #include "program_runner.h"
 
 #include <csignal>
+#include <ctime>
 #include <gtest/gtest.h>
+#include <string>
 #include <sys/stat.h>
 
 namespace quendal::testing {
@@ -32,6 +34,22 @@ TEST(ProgramEndToEnd, StartsWithTheSampleTariffAndWritesTheSettingsOnSigterm) {
     EXPECT_NE(ini.find("[Window]\r\nTop=100\r\nLeft=100\r\n"), std::string::npos) << ini;
     EXPECT_NE(ini.find("ActivePage=Optionen\r\n"), std::string::npos);
     EXPECT_NE(ini.find("[Values]\r\n"), std::string::npos);
+}
+
+// The start-up benchmark's probe: with QUENDAL_FIRST_PAINT the program writes the monotonic moment of the
+// cost window's first paint and closes as on SIGTERM, the settings written; without it, it runs on.
+TEST(ProgramEndToEnd, FirstPaintProbeWritesTheMomentAndCloses) {
+    ProgramRunner runner;
+    runner.installTariff();
+    const std::filesystem::path moment = runner.runtime() / "first-paint";
+    timespec before{};
+    ::clock_gettime(CLOCK_MONOTONIC, &before);
+    const ProgramRunner::Finished finished =
+        runner.run({"--simulate"}, kStartTimeout, {{"QUENDAL_FIRST_PAINT", moment.string()}});
+    EXPECT_EQ(finished.status, 0) << finished.standardError;
+    const long long painted = std::stoll(readFile(moment));
+    EXPECT_GT(painted, static_cast<long long>(before.tv_sec) * 1000000000LL + before.tv_nsec);
+    EXPECT_NE(readFile(runner.home() / "quendal.INI").find("[Values]\r\n"), std::string::npos);
 }
 
 TEST(ProgramEndToEnd, SigintAndSighupCloseTheProgramCleanlyToo) {
