@@ -117,13 +117,39 @@ const CurrencySum* Tally::in(std::string_view currency) const {
 }
 
 std::uint32_t CallSummarizer::nameId(const std::string& name) {
-    const auto found = nameIds_.find(name);
-    if (found != nameIds_.end()) {
-        return found->second;
+    const std::size_t size = name.size();
+    const std::size_t slot = size == 0 ? 0
+                                       : (size * 7 + static_cast<unsigned char>(name[0]) * 3 +
+                                          static_cast<unsigned char>(name[size / 2]) * 5 +
+                                          static_cast<unsigned char>(name[size - 1])) %
+                                             recentNames_.size();
+    if (const std::uint32_t recent = recentNames_[slot]; recent != kNoName && names_[recent] == name) {
+        return recent;
     }
-    const auto id = static_cast<std::uint32_t>(names_.size());
-    nameIds_.emplace(names_.emplace_back(name), id);
+    std::uint32_t id = 0;
+    if (const auto found = nameIds_.find(name); found != nameIds_.end()) {
+        id = found->second;
+    } else {
+        id = static_cast<std::uint32_t>(names_.size());
+        nameIds_.emplace(names_.emplace_back(name), id);
+    }
+    recentNames_[slot] = id;
     return id;
+}
+
+CallSummarizer::Cell& CallSummarizer::cellOf(MonthCalls& month, std::uint32_t name, std::uint32_t currency) {
+    if (name < kQuickNames && name < month.quickCells.size() && month.quickCells[name].second != nullptr &&
+        month.quickCells[name].first == currency) {
+        return *month.quickCells[name].second;
+    }
+    Cell& cell = month.cells[cellKey(name, currency)]; // a node's place never changes
+    if (name < kQuickNames) {
+        if (month.quickCells.size() <= name) {
+            month.quickCells.resize(name + 1, {0, nullptr});
+        }
+        month.quickCells[name] = {currency, &cell};
+    }
+    return cell;
 }
 
 std::uint32_t CallSummarizer::currencyId(const std::string& currency) {
@@ -175,7 +201,7 @@ void CallSummarizer::add(const LoggedCall& call) {
     }
     const std::uint32_t currency = currencyId(call.currency);
     lastMonth_->tally.add(currency, call);
-    Cell& cell = lastMonth_->cells[cellKey(nameId(call.destination), currency)];
+    Cell& cell = cellOf(*lastMonth_, nameId(call.destination), currency);
     ++cell.calls;
     cell.seconds += call.durationSeconds;
     cell.amount += call.amount;

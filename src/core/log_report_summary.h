@@ -100,7 +100,13 @@ class CallSummarizer {
     struct MonthCalls {
         NumberedTally tally;
         std::unordered_map<std::uint64_t, Cell> cells; // by cellKey
+        // The cells of the first kQuickNames names by name, with their currency: most logs have a few
+        // destinations in one currency, whose cells are found without hashing.
+        std::vector<std::pair<std::uint32_t, Cell*>> quickCells;
     };
+    static constexpr std::uint32_t kQuickNames = 1024;
+    static constexpr std::uint32_t kNoName = static_cast<std::uint32_t>(-1);
+    Cell& cellOf(MonthCalls& month, std::uint32_t name, std::uint32_t currency);
     std::uint32_t nameId(const std::string& name);
     std::uint32_t currencyId(const std::string& currency);
     std::size_t weekdayIndexOf(const CalendarDate& date);
@@ -110,6 +116,14 @@ class CallSummarizer {
     MonthCalls* lastMonth_ = nullptr; // a log is written in the order of its calls
     std::deque<std::string> names_;   // each destination's name once; the map below views them
     std::unordered_map<std::string_view, std::uint32_t> nameIds_;
+    // The names met last, by a hash of their length and three of their bytes, found without hashing the
+    // whole name.
+    std::array<std::uint32_t, 64> recentNames_ = filledWithNoName();
+    static std::array<std::uint32_t, 64> filledWithNoName() {
+        std::array<std::uint32_t, 64> names{};
+        names.fill(kNoName);
+        return names;
+    }
     std::vector<std::string> currencies_;
     std::size_t lastCurrency_ = 0;
     CalendarDate lastDate_{};

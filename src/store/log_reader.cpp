@@ -176,9 +176,8 @@ constexpr std::size_t kLaidDestination = 27;
 // and the duration in two-digit fields, no blanks before the date, no quoted value, valid UTF-8): true
 // with the call when the line is such an entry, with the result readLogLine gives for it; false for any
 // other line, which readLogLine then reads. Most lines of a log are such entries.
-bool readLaidEntry(std::string_view bytes, const platform::RegionalSettings& regional, bool markersMayMatch,
+bool readLaidEntry(std::string_view b, const platform::RegionalSettings& regional, bool markersMayMatch,
                    LoggedCall& call) {
-    const std::string_view b = bytes;
     if (b.size() <= kLaidDestination + 2 || markersMayMatch) {
         return false;
     }
@@ -196,8 +195,8 @@ bool readLaidEntry(std::string_view bytes, const platform::RegionalSettings& reg
         durationSeconds < 0 || durationSeconds > 59 || b[2] != '.' || b[5] != '.' || b[8] != ' ' ||
         isDigit(b[11]) || b[11] == ' ' || b[11] == '=' || static_cast<unsigned char>(b[11]) >= 0x80 ||
         b[14] != ' ' || b[15] != '-' || b[16] != ' ' || static_cast<unsigned char>(separator) >= 0x80 ||
-        (separator != regional.timeSeparator && separator != ':') || b[22] != separator || b[25] != ' ' ||
-        b[26] != '-' || !isValidDate(yearOfTwoDigits(year), month, day)) {
+        separator == '=' || (separator != regional.timeSeparator && separator != ':') || b[22] != separator ||
+        b[25] != ' ' || b[26] != '-' || !isValidDate(yearOfTwoDigits(year), month, day)) {
         return false;
     }
     // Positions into the line rather than views of views: this runs for nearly every line of a log.
@@ -237,6 +236,13 @@ bool readLaidEntry(std::string_view bytes, const platform::RegionalSettings& reg
     }
     std::size_t destinationBegin = kLaidDestination;
     std::size_t destinationEnd = keyEnd - 1;
+    // The padding of the destination, eight blanks at a time.
+    constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
+    std::uint64_t eight = 0;
+    while (destinationEnd >= destinationBegin + 8 &&
+           (std::memcpy(&eight, data + destinationEnd - 8, sizeof eight), eight == kEightBlanks)) {
+        destinationEnd -= 8;
+    }
     while (destinationEnd > destinationBegin && isLineEdgeBlank(data[destinationEnd - 1])) {
         --destinationEnd;
     }

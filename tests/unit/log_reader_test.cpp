@@ -226,6 +226,10 @@ TEST(LogReader, FileReaderGivesTheCallsOfReadLogLine) {
         "19.12.96 14:03 - 00.05.23 - x <=DM 1,38",
         "19.12.96 14.03 - 00:05:23 - x <=DM 1,38",
         "19.12.96 14=03 - 00:05:23 - x <=DM 1,38",
+        "19.12.96 14:03 - 00=05=23 - x <=DM 1,38",
+        "19.12.96 14:03 - 00:05:23 - Mailbox                          <=DM 1,38",
+        "19.12.96 14:03 - 00:05:23 -                                  <=DM 1,38",
+        "19.12.96 14:03 - 00:05:23 - Mailbox \t                     \t <=DM 1,38",
         "19.12.96 14:03 - 24:05:23 - x <=DM 1,38",
         "19.12.96 14:03 - 00:60:23 - x <=DM 1,38",
         "19.12.96 14:03 - 0:05:23 - x <=DM 1,38",
@@ -247,13 +251,19 @@ TEST(LogReader, FileReaderGivesTheCallsOfReadLogLine) {
                a.durationSeconds == b.durationSeconds && a.destination == b.destination &&
                a.amount == b.amount && a.currency == b.currency;
     };
-    for (const platform::RegionalSettings& regional : {kGerman, [] {
+    for (const platform::RegionalSettings& regional : {kGerman,
+                                                       [] {
                                                            platform::RegionalSettings dots;
                                                            dots.timeSeparator = '.';
                                                            dots.twelveHourClock = true;
                                                            dots.amMarker = "AM";
                                                            dots.pmMarker = "05";
                                                            return dots;
+                                                       }(),
+                                                       [] {
+                                                           platform::RegionalSettings equals;
+                                                           equals.timeSeparator = '=';
+                                                           return equals;
                                                        }()}) {
         const testing::TempDir dir;
         std::string content = "[" + std::string(kLogSection) + "]\r\n";
