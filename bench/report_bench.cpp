@@ -21,10 +21,10 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -232,10 +232,16 @@ void BM_MonthChargesInLog(benchmark::State& state) {
 BENCHMARK(BM_MonthChargesInLog)->Apply(logSizes);
 
 // The whole command: quendal --home DIR --report (or --csv, or --html) with its output to /dev/null; the
-// peak memory of the process in KiB (its maximum resident set, from wait4).
+// peak memory of the process in KiB (its maximum resident set), as GNU time tells it: the figure wait4
+// gives this process for its child would hold this process's own peak, which the child shared until its
+// exec.
 void BM_ReportCommand(benchmark::State& state) {
     const LogFile& file = logFile(state);
-    std::vector<std::string> arguments = {QUENDAL_EXECUTABLE, "--home", file.home().string(), "--report"};
+    const testing::TempDir records;
+    const std::string peakFile = (records / "peak").string();
+    std::vector<std::string> arguments = {
+        "/usr/bin/time",      "-f",      "%M", "-o", peakFile, QUENDAL_EXECUTABLE, "--home",
+        file.home().string(), "--report"};
     if (state.range(2) == kCsv) {
         arguments.emplace_back("--csv");
     } else if (state.range(2) == kPage) {
@@ -247,13 +253,13 @@ void BM_ReportCommand(benchmark::State& state) {
         const pid_t pid = testing::startProcess(arguments, environment,
                                                 {testing::streamToFile(STDOUT_FILENO, "/dev/null")});
         int status = 0;
-        struct rusage usage {};
-        if (pid < 0 || ::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) ||
-            WEXITSTATUS(status) != 0) {
+        if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("quendal --report failed");
             break;
         }
-        peakKilobytes = std::max(peakKilobytes, usage.ru_maxrss);
+        long peak = 0;
+        std::ifstream(peakFile) >> peak;
+        peakKilobytes = std::max(peakKilobytes, peak);
     }
     state.counters["peak_kib"] = static_cast<double>(peakKilobytes);
 }

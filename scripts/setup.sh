@@ -13,6 +13,9 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
     libcanberra-dev libcanberra-pulse
     libgtest-dev libgmock-dev libbenchmark-dev valgrind
+    # GNU time: the peak memory of a command in the benchmarks (a child's own wait4 figure carries the
+    # benchmark's memory, which it shared until its exec).
+    time
     xvfb xauth openbox x11-utils xdotool
     # The font the windows are drawn in, and measured with by the gui tests.
     fonts-dejavu-core
