@@ -82,6 +82,16 @@ SimulatedPortState SimulatedModems::state(int port) const {
     return content ? parseSimulatedPort(*content) : SimulatedPortState{};
 }
 
+// The file is read at the first access of a sampling, and again at the first access after it.
+const SimulatedPortState& SimulatedModems::sampled(int port) {
+    std::optional<Sampling>& sampling = samplings_[static_cast<std::size_t>(port - 1)];
+    const std::chrono::steady_clock::time_point now = now_();
+    if (!sampling || now - sampling->read >= kSamplingSpan) {
+        sampling = Sampling{now, state(port)};
+    }
+    return sampling->state;
+}
+
 // The field is read at the first access of a port, which is port detection.
 bool SimulatedModems::presentAtDetection(int port) const {
     std::optional<bool>& present = present_[static_cast<std::size_t>(port - 1)];
@@ -107,7 +117,7 @@ std::uint8_t SimulatedModems::readPort(std::uint16_t address) {
         if (!presentAtDetection(port)) {
             return 0;
         }
-        const SimulatedPortState modem = state(port);
+        const SimulatedPortState& modem = sampled(port);
         return offset == kModemControlOffset ? modem.mcr
                : offset == kLineStatusOffset ? modem.lsr
                                              : modem.msr;
@@ -123,7 +133,7 @@ int SimulatedModems::openComm(std::string_view name, int inQueueSize, int outQue
     if (!presentAtDetection(port)) {
         return kCommNoHardware;
     }
-    return probeResult(state(port).open, inQueueSize, outQueueSize);
+    return probeResult(sampled(port).open, inQueueSize, outQueueSize);
 }
 
 int SimulatedModems::closeComm(int /*handle*/) {

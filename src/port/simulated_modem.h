@@ -10,13 +10,15 @@
 // default 00) and open=0|1 (a communication program holds the port, default 0). A missing file or field
 // takes the default, and so does a field whose value cannot be read; unknown fields are ignored. So
 // `echo "msr=B0 mcr=03 lsr=60 open=1" > COM2.SIM` is an established call on COM2, and
-// `echo "open=1" > COM2.SIM` its end.
+// `echo "open=1" > COM2.SIM` its end. The reads of one sampling (see kSamplingSpan) read the file once.
 
 #include "port/port_hardware.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -34,8 +36,11 @@ SimulatedPortState parseSimulatedPort(std::string_view content);
 
 class SimulatedModems final : public PortHardware {
   public:
-    explicit SimulatedModems(std::filesystem::path programDirectory)
-        : directory_(std::move(programDirectory)) {}
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+    explicit SimulatedModems(
+        std::filesystem::path programDirectory, Clock now = [] { return std::chrono::steady_clock::now(); })
+        : directory_(std::move(programDirectory)), now_(std::move(now)) {}
 
     // 0x3F8, 0x2F8, 0x3E8 and 0x2E8 for COM1 to COM4, 0 for a port whose file said present=0 at detection.
     std::uint16_t biosWord(int port) const override;
@@ -48,13 +53,23 @@ class SimulatedModems final : public PortHardware {
     // A simulated holder never has the port to itself.
     bool exclusivelyHeld(int port) const override;
 
+    // The port's file as it reads now.
     SimulatedPortState state(int port) const;
 
   private:
+    // The state a sampling's first read found, and when.
+    struct Sampling {
+        std::chrono::steady_clock::time_point read;
+        SimulatedPortState state;
+    };
+
     bool presentAtDetection(int port) const;
+    const SimulatedPortState& sampled(int port);
 
     std::filesystem::path directory_;
+    Clock now_;
     mutable std::array<std::optional<bool>, 4> present_; // as the first access of each port found it
+    std::array<std::optional<Sampling>, 4> samplings_;
 };
 
 } // namespace quendal::port
