@@ -76,9 +76,17 @@ SimulatedPortState parseSimulatedPort(std::string_view content) {
     return state;
 }
 
+std::array<std::filesystem::path, 4> SimulatedModems::filesIn(const std::filesystem::path& directory) {
+    std::array<std::filesystem::path, 4> files;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        files[i] = directory / ("COM" + std::to_string(i + 1) + ".SIM");
+    }
+    return files;
+}
+
 SimulatedPortState SimulatedModems::state(int port) const {
     const std::optional<std::string> content =
-        readSmallFile(directory_ / ("COM" + std::to_string(port) + ".SIM"), kLongestFile);
+        readSmallFile(files_[static_cast<std::size_t>(port - 1)], kLongestFile);
     return content ? parseSimulatedPort(*content) : SimulatedPortState{};
 }
 

@@ -40,7 +40,7 @@ class SimulatedModems final : public PortHardware {
 
     explicit SimulatedModems(
         std::filesystem::path programDirectory, Clock now = [] { return std::chrono::steady_clock::now(); })
-        : directory_(std::move(programDirectory)), now_(std::move(now)) {}
+        : files_(filesIn(programDirectory)), now_(std::move(now)) {}
 
     // 0x3F8, 0x2F8, 0x3E8 and 0x2E8 for COM1 to COM4, 0 for a port whose file said present=0 at detection.
     std::uint16_t biosWord(int port) const override;
@@ -66,7 +66,9 @@ class SimulatedModems final : public PortHardware {
     bool presentAtDetection(int port) const;
     const SimulatedPortState& sampled(int port);
 
-    std::filesystem::path directory_;
+    static std::array<std::filesystem::path, 4> filesIn(const std::filesystem::path& directory);
+
+    std::array<std::filesystem::path, 4> files_; // COM1.SIM to COM4.SIM
     Clock now_;
     mutable std::array<std::optional<bool>, 4> present_; // as the first access of each port found it
     std::array<std::optional<Sampling>, 4> samplings_;

@@ -44,8 +44,11 @@ enum class OverLimit {
     Cut,  // the first limit bytes are read
 };
 
-// Reads the rest of a descriptor into content (which is replaced), reserving sizeHint bytes first. False
-// on a read error, or when the file holds more than limit bytes and overLimit is Fail.
+// Reads the rest of a descriptor into content (which is replaced), reserving sizeHint bytes first, the
+// size the file had when it was opened: a read that ends short of the buffer once that much is read is
+// the file's end, without another read to find it (files of the kernel that tell no size, 0, are read to
+// the end). False on a read error, or when the file holds more
+// than limit bytes and overLimit is Fail.
 bool readAll(int fd, std::string& content, std::size_t sizeHint, std::size_t limit, OverLimit overLimit) {
     content.clear();
     content.reserve(std::min(sizeHint, limit));
@@ -68,6 +71,9 @@ bool readAll(int fd, std::string& content, std::size_t sizeHint, std::size_t lim
         }
         if (content.size() > limit) {
             return false;
+        }
+        if (sizeHint > 0 && static_cast<std::size_t>(n) < sizeof buffer && content.size() >= sizeHint) {
+            return true;
         }
     }
 }
