@@ -249,6 +249,46 @@ TEST_F(ControlModel, TimerFiresOnlyWhileRunning) {
     EXPECT_EQ(clicks, 2);
 }
 
+// The renderer hears of a stop and start within the handler once, after it: a full interval anew from
+// there. A stop alone reaches it after the handler too, and the state is the handler's at once.
+TEST_F(ControlModel, TimerTellsOfARestartInItsHandlerOnceAfterIt) {
+    Timer timer(&form, "Timer", 1000, true);
+    Recorder recorder;
+    timer.setObserver(&recorder);
+    std::vector<std::pair<std::string, Change>> seenInHandler;
+    timer.onTimer = [&] {
+        timer.stop();
+        EXPECT_FALSE(timer.running());
+        timer.start();
+        timer.stop();
+        timer.start();
+        seenInHandler = recorder.changes;
+    };
+    timer.fire();
+    EXPECT_TRUE(seenInHandler.empty());
+    EXPECT_EQ(recorder.changes, (std::vector<std::pair<std::string, Change>>{{"Timer", Change::Running}}));
+    EXPECT_TRUE(timer.running());
+
+    recorder.changes.clear();
+    timer.onTimer = [&] {
+        timer.stop();
+        timer.fire(); // stopped: no tick within the tick
+        ++clicks;
+    };
+    timer.fire();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(recorder.changes, (std::vector<std::pair<std::string, Change>>{{"Timer", Change::Running}}));
+    EXPECT_FALSE(timer.running());
+
+    recorder.changes.clear(); // outside the handler each change is told at once
+    timer.start();
+    EXPECT_EQ(recorder.changes.size(), 1U);
+    timer.onTimer = count;
+    timer.fire();
+    EXPECT_EQ(recorder.changes.size(), 1U); // a handler that changes nothing tells nothing
+    timer.setObserver(nullptr);
+}
+
 TEST_F(ControlModel, FormRunsItsHandlersAsThePlatformWould) {
     std::vector<std::string> events;
     form.onShow = [&] {
