@@ -11,6 +11,7 @@
 # tick is a call of the program's TimerTimer (of bareTick in the bare program), counted by callgrind
 # too; the kernel's share is not counted. Prints the instructions per tick of each and their ratio.
 # Usage: bench/tick_process.sh [BUILD_DIR] [SECONDS] [idle|call]   (default build-release, 30, idle)
+#        KEEP_WORK=1 leaves the callgrind files in the temporary directory, for callgrind_annotate.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-release}
@@ -21,7 +22,7 @@ work=$(mktemp -d)
 pid=
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    rm -rf "$work"
+    [ -n "${KEEP_WORK:-}" ] || rm -rf "$work"
 }
 trap cleanup EXIT
 
