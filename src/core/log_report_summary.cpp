@@ -118,11 +118,11 @@ const CurrencySum* Tally::in(std::string_view currency) const {
 
 std::uint32_t CallSummarizer::nameId(const std::string& name) {
     const std::size_t size = name.size();
-    const std::size_t slot = size == 0 ? 0
-                                       : (size * 7 + static_cast<unsigned char>(name[0]) * 3 +
-                                          static_cast<unsigned char>(name[size / 2]) * 5 +
-                                          static_cast<unsigned char>(name[size - 1])) %
-                                             recentNames_.size();
+    const auto byte = [&name](std::size_t at) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(name[at]));
+    };
+    const std::size_t slot =
+        size == 0 ? 0 : (size * 7 + byte(0) * 3 + byte(size / 2) * 5 + byte(size - 1)) % recentNames_.size();
     if (const std::uint32_t recent = recentNames_[slot]; recent != kNoName && names_[recent] == name) {
         return recent;
     }

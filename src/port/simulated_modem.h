@@ -39,7 +39,8 @@ class SimulatedModems final : public PortHardware {
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
     explicit SimulatedModems(
-        std::filesystem::path programDirectory, Clock now = [] { return std::chrono::steady_clock::now(); })
+        const std::filesystem::path& programDirectory,
+        Clock now = [] { return std::chrono::steady_clock::now(); })
         : files_(filesIn(programDirectory)), now_(std::move(now)) {}
 
     // 0x3F8, 0x2F8, 0x3E8 and 0x2E8 for COM1 to COM4, 0 for a port whose file said present=0 at detection.
