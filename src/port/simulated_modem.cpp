@@ -11,6 +11,7 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 
 namespace quendal::port {
 namespace {
@@ -95,9 +96,28 @@ const SimulatedPortState& SimulatedModems::sampled(int port) {
     std::optional<Sampling>& sampling = samplings_[static_cast<std::size_t>(port - 1)];
     const std::chrono::steady_clock::time_point now = now_();
     if (!sampling || now - sampling->read >= kSamplingSpan) {
-        sampling = Sampling{now, state(port)};
+        sampling = Sampling{now, currentState(port)};
     }
     return sampling->state;
+}
+
+// One stat while the file stays as it was (the idle meter's every tick); a missing file, or something
+// other than a regular file, is the defaults, as state() reads it.
+SimulatedPortState SimulatedModems::currentState(int port) {
+    const auto index = static_cast<std::size_t>(port - 1);
+    std::optional<FileRead>& read = reads_[index];
+    struct stat status {};
+    if (::stat(files_[index].c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        read.reset();
+        return {};
+    }
+    const store::FileIdentity identity = store::identityOf(status);
+    if (read && !read->racy && read->identity == identity) {
+        return read->state;
+    }
+    const timespec readStart = store::fileClockNow();
+    read = FileRead{identity, state(port), store::isRacy(identity, readStart)};
+    return read->state;
 }
 
 // The field is read at the first access of a port, which is port detection.

@@ -10,9 +10,11 @@
 // default 00) and open=0|1 (a communication program holds the port, default 0). A missing file or field
 // takes the default, and so does a field whose value cannot be read; unknown fields are ignored. So
 // `echo "msr=B0 mcr=03 lsr=60 open=1" > COM2.SIM` is an established call on COM2, and
-// `echo "open=1" > COM2.SIM` its end. The reads of one sampling (see kSamplingSpan) read the file once.
+// `echo "open=1" > COM2.SIM` its end. The reads of one sampling (see kSamplingSpan) read the file once, and
+// a sampling reads it only when its stat shows a change.
 
 #include "port/port_hardware.h"
+#include "store/file_identity.h"
 
 #include <array>
 #include <chrono>
@@ -63,9 +65,17 @@ class SimulatedModems final : public PortHardware {
         std::chrono::steady_clock::time_point read;
         SimulatedPortState state;
     };
+    // The state the file held when it was last read, and its identity then: while a stat shows the same
+    // identity the file is not read again, unless the read could have missed a change (racy).
+    struct FileRead {
+        store::FileIdentity identity;
+        SimulatedPortState state;
+        bool racy = true;
+    };
 
     bool presentAtDetection(int port) const;
     const SimulatedPortState& sampled(int port);
+    SimulatedPortState currentState(int port);
 
     static std::array<std::filesystem::path, 4> filesIn(const std::filesystem::path& directory);
 
@@ -73,6 +83,7 @@ class SimulatedModems final : public PortHardware {
     Clock now_;
     mutable std::array<std::optional<bool>, 4> present_; // as the first access of each port found it
     std::array<std::optional<Sampling>, 4> samplings_;
+    std::array<std::optional<FileRead>, 4> reads_;
 };
 
 } // namespace quendal::port

@@ -88,6 +88,33 @@ TEST(SimulatedModem, TheReadsOfOneSamplingReadTheFileOnce) {
     EXPECT_EQ(modems.state(1).msr, 0x30); // the state now, outside the samplings
 }
 
+// A sampling reads the file only when its stat changed, so that an idle meter makes one system call a
+// tick; a change that keeps the size, made within the same tick of the file clock, is still seen, and so
+// is a file put in place of another, and one that goes.
+TEST(SimulatedModem, EveryChangeOfTheFileIsSeenAtTheNextSampling) {
+    testing::TempDir dir;
+    std::chrono::steady_clock::time_point now{};
+    SimulatedModems modems(dir.path(), [&now] { return now; });
+    const auto next = [&] {
+        now += kSamplingSpan;
+        return modems.readPort(0x2FE);
+    };
+    testing::writeFile(dir / "COM2.SIM", "msr=B0");
+    EXPECT_EQ(next(), 0xB0);
+    EXPECT_EQ(next(), 0xB0);
+    testing::writeFile(dir / "COM2.SIM", "msr=30");
+    EXPECT_EQ(next(), 0x30);
+    testing::writeFile(dir / "COM2.SIM", "msr=10");
+    EXPECT_EQ(next(), 0x10);
+    testing::writeFile(dir / "other", "msr=20");
+    std::filesystem::rename(dir / "other", dir / "COM2.SIM");
+    EXPECT_EQ(next(), 0x20);
+    std::filesystem::remove(dir / "COM2.SIM");
+    EXPECT_EQ(next(), 0);
+    testing::writeFile(dir / "COM2.SIM", "msr=20");
+    EXPECT_EQ(next(), 0x20);
+}
+
 TEST(SimulatedModem, OtherAddressesAndPortsReadNothing) {
     testing::TempDir dir;
     testing::writeFile(dir / "COM1.SIM", "msr=FF mcr=FF lsr=FF open=1");
