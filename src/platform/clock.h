@@ -28,8 +28,8 @@ class Clock {
 };
 
 // The real clocks: CLOCK_BOOTTIME and CLOCK_REALTIME, with the local time zone of the C library. A clock
-// belongs to one thread: it keeps the local time of the second it was last asked for, as the tick asks
-// for the same second five times.
+// belongs to one thread: it keeps the local time of the second it was last asked for, as the ticks, five
+// a second, ask for each second several times.
 class SystemClock final : public Clock {
   public:
     Moment monotonicNow() const override;
