@@ -5,10 +5,10 @@
 #pragma once
 
 // Simulated modems on COM1 to COM4 (--simulate). Port n reads its state from the file COM<n>.SIM in the
-// program directory at every access: whitespace-separated fields present=0|1 (default 1; read once, at port
-// detection, and the port keeps the presence found then), msr=HH, mcr=HH, lsr=HH (hexadecimal bytes,
-// default 00) and open=0|1 (a communication program holds the port, default 0). A missing file or field
-// takes the default, and so does a field whose value cannot be read; unknown fields are ignored. So
+// program directory at each sampling of its lines: whitespace-separated fields present=0|1 (default 1; read
+// once, at port detection, and the port keeps the presence found then), msr=HH, mcr=HH, lsr=HH (hexadecimal
+// bytes, default 00) and open=0|1 (a communication program holds the port, default 0). A missing file or
+// field takes the default, and so does a field whose value cannot be read; unknown fields are ignored. So
 // `echo "msr=B0 mcr=03 lsr=60 open=1" > COM2.SIM` is an established call on COM2, and
 // `echo "open=1" > COM2.SIM` its end. The reads of one sampling (see kSamplingSpan) read the file once, and
 // a sampling reads it only when its stat shows a change.
