@@ -28,7 +28,8 @@ FileRead FileLines::open(const std::filesystem::path& file) {
 
 std::size_t FileLines::find(char c, std::size_t& remembered) const {
     if (remembered == kUnknown || remembered < begin_) {
-        const void* found = std::memchr(buffer_.data() + begin_, c, end_ - begin_);
+        // An empty buffer has no bytes to pass to memchr (its data may be null).
+        const void* found = end_ == begin_ ? nullptr : std::memchr(buffer_.data() + begin_, c, end_ - begin_);
         remembered = found == nullptr
                          ? end_
                          : static_cast<std::size_t>(static_cast<const char*>(found) - buffer_.data());
