@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// One connection's line written into a log of 100,000 lines (docs/performance.md, "Connection log"):
-// the stop's writeLogLine through the profile functions, with the replace of the file and its flush to
-// disk (fsync of the file and of its directory).
+// One connection's line written into a log of 1,000 to 1,000,000 lines (docs/performance.md, "Connection
+// log"): the stop's writeLogLine through the profile functions, with the replace of the file and its flush
+// to disk (fsync of the file and of its directory), timed in real time.
 
 #include "bench_files.h"
 #include "core/charge_displays.h"
@@ -20,16 +20,16 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <fcntl.h>
 #include <span>
 #include <string>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace quendal;
-
-constexpr int kLines = 100000;
 
 class NoDialogs final : public platform::DialogService {
   public:
@@ -46,17 +46,18 @@ class NoTotals final : public core::TotalsRecord {
     bool recordTotals(std::span<const std::string> /*pendingLogLines*/) override { return true; }
 };
 
-// A few years of calls, one every 30 minutes from 1 January 1996: 100,000 lines, 6.2 MB. `marker` changes
-// the last line, so that two logs of the same size differ.
-std::string logText(char marker = '0') {
+// Calls one every 30 minutes from 1 January 1996 (100,000 lines, 6.2 MB, are more than five years).
+// `marker` changes the last line, so that two logs of the same size differ.
+std::string logText(int lines, char marker = '0') {
     const platform::RegionalSettings german = platform::RegionalSettings::german();
     std::string text = "[" + std::string(store::kLogSection) + "]\r\n";
     const LocalDateTime first = encodeDate(1996, 1, 1) + encodeTime(8, 0, 0);
-    for (int i = 0; i < kLines; ++i) {
+    text.reserve(static_cast<std::size_t>(lines) * 64);
+    for (int i = 0; i < lines; ++i) {
         const LocalDateTime start = first + std::chrono::minutes(30) * i;
         text += store::logEntryKey(start, encodeTime(0, i % 60, i % 59),
                                    i % 2 == 0 ? " Mailbox" : " Regionalzone", german) +
-                "=" + store::logEntryValue("DM", i == kLines - 1 ? std::string("0,1") + marker : "1,38") +
+                "=" + store::logEntryValue("DM", i == lines - 1 ? std::string("0,1") + marker : "1,38") +
                 "\r\n";
     }
     return text;
@@ -103,11 +104,35 @@ void waitForTheFileClock() {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
 
-// A stop in a program that has written the log before: the log's copy is cached.
-void BM_LogLineIntoHundredThousandLines(benchmark::State& state) {
+// The floor of a call's end: its line appended to the log in one write and flushed with fdatasync.
+void BM_AppendLineFloor(benchmark::State& state) {
     testing::TempDir dir;
     const fs::path file = dir / "quendal.LOG";
-    testing::writeFile(file, logText());
+    testing::writeFile(file, logText(static_cast<int>(state.range(0))));
+    const std::string line = "01.09.01 10:00 - 00:05:23 - Mailbox              <=DM    1,38\r\n";
+    for ([[maybe_unused]] auto _ : state) {
+        const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        if (fd < 0 || ::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size()) ||
+            ::fdatasync(fd) != 0) {
+            state.SkipWithError("append failed");
+        }
+        ::close(fd);
+    }
+}
+BENCHMARK(BM_AppendLineFloor)
+    ->ArgName("lines")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A stop in a program that has written the log before: the log's copy is cached.
+void BM_LogLine(benchmark::State& state) {
+    testing::TempDir dir;
+    const fs::path file = dir / "quendal.LOG";
+    testing::writeFile(file, logText(static_cast<int>(state.range(0))));
     LogSetup setup(file);
     setup.logNextCall();
     for ([[maybe_unused]] auto _ : state) {
@@ -118,13 +143,21 @@ void BM_LogLineIntoHundredThousandLines(benchmark::State& state) {
     }
     state.counters["bytes"] = static_cast<double>(fs::file_size(file));
 }
-BENCHMARK(BM_LogLineIntoHundredThousandLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LogLine)
+    ->ArgName("lines")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The first stop of a run, or one after the log was changed outside: the log is read and indexed first.
-void BM_FirstLogLineIntoHundredThousandLines(benchmark::State& state) {
+void BM_FirstLogLine(benchmark::State& state) {
     testing::TempDir dir;
     const fs::path file = dir / "quendal.LOG";
-    const std::string texts[2] = {logText('0'), logText('1')};
+    const int lines = static_cast<int>(state.range(0));
+    const std::string texts[2] = {logText(lines, '0'), logText(lines, '1')};
     LogSetup setup(file);
     int round = 0;
     for ([[maybe_unused]] auto _ : state) {
@@ -135,6 +168,13 @@ void BM_FirstLogLineIntoHundredThousandLines(benchmark::State& state) {
         setup.logNextCall();
     }
 }
-BENCHMARK(BM_FirstLogLineIntoHundredThousandLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstLogLine)
+    ->ArgName("lines")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <string>
-#include <sys/stat.h>
 
 namespace {
 
@@ -25,27 +24,6 @@ constexpr int kEntries = 10000;
 std::string settingsText(char marker = '0') {
     return bench::settingsText(kEntries, marker);
 }
-
-// The phone book as first loaded: list the keys of "Fonebook", then read every key's value.
-void BM_ProfileListAndReadTenThousandKeys(benchmark::State& state) {
-    TempDir dir;
-    const fs::path file = dir / "quendal.INI";
-    profile::Store files;
-    writeFile(file, settingsText());
-    for ([[maybe_unused]] auto _ : state) {
-        const std::vector<std::string> names = files.keyNames(file, "Fonebook");
-        std::size_t entries = 0;
-        for (const std::string& name : names) {
-            entries += files.readString(file, "Fonebook", name, "").empty() ? 0 : 1;
-        }
-        if (entries != static_cast<std::size_t>(kEntries) + 1) {
-            state.SkipWithError("wrong entry count");
-        }
-        benchmark::DoNotOptimize(entries);
-    }
-    state.SetItemsProcessed(state.iterations() * (kEntries + 1));
-}
-BENCHMARK(BM_ProfileListAndReadTenThousandKeys)->Unit(benchmark::kMillisecond);
 
 // Loading the phone book: the keys of "Fonebook" with their values, for one look at the file.
 void BM_ProfileReadSectionOfTenThousandKeys(benchmark::State& state) {
@@ -66,20 +44,6 @@ void BM_ProfileReadSectionOfTenThousandKeys(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * (kEntries + 1));
 }
 BENCHMARK(BM_ProfileReadSectionOfTenThousandKeys)->Unit(benchmark::kMillisecond);
-
-// The floor of the first: the stat(2) by which each of the 10,001 calls revalidates its cached copy.
-void BM_ProfileStatTenThousandTimes(benchmark::State& state) {
-    TempDir dir;
-    const fs::path file = dir / "quendal.INI";
-    writeFile(file, settingsText());
-    for ([[maybe_unused]] auto _ : state) {
-        struct stat status {};
-        for (int i = 0; i <= kEntries; ++i) {
-            benchmark::DoNotOptimize(::stat(file.c_str(), &status));
-        }
-    }
-}
-BENCHMARK(BM_ProfileStatTenThousandTimes)->Unit(benchmark::kMillisecond);
 
 // One readString of a file that changed since the last read: read and parse the whole file.
 void BM_ProfileFirstReadOfTenThousandKeys(benchmark::State& state) {

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The settings save at every close, on a settings file with a large phone book (docs/performance.md,
-// "Closing").
+// "Closing"). Its cost is mostly the wait for the disk (two fsyncs), so it is timed in real time.
 
 #include "base/meter_state.h"
 #include "bench_files.h"
@@ -59,7 +59,12 @@ void BM_SaveSettingsWithPhoneBook(benchmark::State& state) {
     }
     state.counters["bytes"] = static_cast<double>(fs::file_size(s.path));
 }
-BENCHMARK(BM_SaveSettingsWithPhoneBook)->Arg(10000)->Arg(14000)->Arg(250000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveSettingsWithPhoneBook)
+    ->Arg(10000)
+    ->Arg(14000)
+    ->Arg(250000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The first save into a file that holds only the phone book and a few values, changed outside the
 // program: the file is read again, and about 30 keys are added.
@@ -80,6 +85,7 @@ BENCHMARK(BM_FirstSaveSettingsWithPhoneBook)
     ->Arg(10000)
     ->Arg(14000)
     ->Arg(250000)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

@@ -3,10 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Start-up with a large phone book beside an empty one (docs/performance.md, "Start-up"): the whole
-// Program::start() with the real tariff library and a settings file that sets every key, once with the
-// Qt renderer on the offscreen platform (the widgets of all three windows made and filled, as in the
-// program) and once with the forms alone.
+// Program::start() with the real tariff library and a settings file that sets every key, read and parsed
+// anew by each start, once with the Qt renderer on the offscreen platform (the widgets of all three
+// windows made and filled, as in the program) and once with the forms alone; and its floor, the file
+// parsed and the phone book's texts sorted.
 
+#include "base/text.h"
 #include "bench_files.h"
 #include "core/program.h"
 #include "platform/clock.h"
@@ -20,6 +22,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 
@@ -53,11 +57,10 @@ void BM_StartUp(benchmark::State& state) {
     bench::NoHelp help;
     platform::PosixProgramStarter programs;
     port::SimulatedModems ports(paths.directory);
-    // One store for every start, as the profile functions' cache of the process was before it was owned.
-    profile::Store files;
-
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
+        // A store of its own for each start, as each start of the program reads and parses the file anew.
+        auto files = std::make_unique<profile::Store>();
         std::unique_ptr<qt::FormRenderer> renderer;
         bench::MaybeRendered forms;
         forms.renderer = [&renderer](ui::Form& form) {
@@ -69,7 +72,7 @@ void BM_StartUp(benchmark::State& state) {
             core::PlatformServices{clock, dialogs, modules, instance, ports, process, sound, notifier, paths,
                                    platform::SystemMetrics{}, platform::RegionalSettings::german(), help,
                                    programs, forms},
-            files);
+            *files);
         if (rendered) {
             renderer = std::make_unique<qt::FormRenderer>(program->application());
         }
@@ -83,12 +86,39 @@ void BM_StartUp(benchmark::State& state) {
         }
         renderer.reset();
         program.reset();
+        files.reset();
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_StartUp)
     ->ArgsProduct({{0, 10000, 100000}, {0, 1}})
     ->ArgNames({"entries", "rendered"})
+    ->Unit(benchmark::kMillisecond);
+
+// The floor of the start-up's phone book: the settings file read and parsed, its section "Fonebook" read,
+// and the entries' texts sorted as the list sorts them (textOrder).
+void BM_ParseAndSortPhoneBook(benchmark::State& state) {
+    const int entries = static_cast<int>(state.range(0));
+    testing::TempDir home;
+    testing::writeFile(home / "quendal.INI", bench::allKeysSettingsText(entries));
+    for ([[maybe_unused]] auto _ : state) {
+        profile::Store files;
+        std::vector<std::string> texts;
+        for (profile::KeyValue& entry : files.readSection(home / "quendal.INI", "Fonebook")) {
+            texts.push_back(std::move(entry.key));
+        }
+        const std::vector<std::size_t> order = textOrder(texts);
+        if (order.size() != static_cast<std::size_t>(entries)) {
+            state.SkipWithError("wrong entry count");
+        }
+        benchmark::DoNotOptimize(order.data());
+    }
+}
+BENCHMARK(BM_ParseAndSortPhoneBook)
+    ->ArgName("entries")
+    ->Arg(0)
+    ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -15,6 +15,9 @@ packages=(
     libxcb1-dev
     libcanberra-dev libcanberra-pulse
     libgtest-dev libgmock-dev libbenchmark-dev valgrind
+    # GNU time: the peak memory of a command in the benchmarks (a child's own wait4 figure carries the
+    # benchmark's memory, which it shared until its exec).
+    time
     xvfb xauth openbox x11-utils xdotool
     # systemd-analyze, which checks the service units.
     systemd

@@ -4,7 +4,10 @@
 
 #include "base/text.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace quendal {
 namespace {
@@ -226,6 +229,10 @@ std::u32string collationKey(std::string_view text) {
     return key;
 }
 
+bool isAsciiText(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 int sign(int value) {
     return (value > 0) - (value < 0);
 }
@@ -257,8 +264,11 @@ std::string leftCharacters(std::string_view text, std::size_t n) {
 }
 
 std::string_view trimLeadingBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    return first == std::string_view::npos ? std::string_view() : text.substr(first);
+    std::size_t first = 0;
+    while (first < text.size() && (text[first] == ' ' || text[first] == '\t')) {
+        ++first;
+    }
+    return text.substr(first);
 }
 
 std::string oneLine(std::string_view text) {
@@ -286,12 +296,26 @@ std::string padLeft(const std::string& text, std::size_t width) {
 
 std::string_view trimBlanks(std::string_view text) {
     text = trimLeadingBlanks(text);
-    const std::size_t last = text.find_last_not_of(" \t");
-    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+    std::size_t last = text.size();
+    while (last > 0 && (text[last - 1] == ' ' || text[last - 1] == '\t')) {
+        --last;
+    }
+    return text.substr(0, last);
 }
 
+// Eight bytes at a time while they are ASCII (most text is), each sequence checked from the first byte
+// that is not.
 bool isValidUtf8(std::string_view bytes) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
     for (std::size_t i = 0; i < bytes.size();) {
+        if (i + 8 <= bytes.size()) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes.data() + i, sizeof word);
+            if ((word & kHighBits) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const std::size_t length = sequenceLength(bytes, i);
         if (length == 0) {
             return false;
@@ -301,19 +325,27 @@ bool isValidUtf8(std::string_view bytes) {
     return true;
 }
 
+void appendWindows1252AsUtf8(std::string& out, std::string_view bytes) {
+    out.reserve(out.size() + bytes.size() + bytes.size() / 4);
+    for (std::size_t i = 0; i < bytes.size();) {
+        // A run of ASCII bytes in one append.
+        std::size_t ascii = i;
+        while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) {
+            ++ascii;
+        }
+        out.append(bytes.data() + i, ascii - i);
+        if (ascii == bytes.size()) {
+            break;
+        }
+        const auto byte = static_cast<unsigned char>(bytes[ascii]);
+        appendUtf8(out, byte < 0xA0 ? kWindows1252High[byte - 0x80] : static_cast<char32_t>(byte));
+        i = ascii + 1;
+    }
+}
+
 std::string windows1252ToUtf8(std::string_view bytes) {
     std::string out;
-    out.reserve(bytes.size() + bytes.size() / 4);
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            out += c;
-        } else if (byte < 0xA0) {
-            appendUtf8(out, kWindows1252High[byte - 0x80]);
-        } else {
-            appendUtf8(out, byte);
-        }
-    }
+    appendWindows1252AsUtf8(out, bytes);
     return out;
 }
 
@@ -357,6 +389,23 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 int compareText(std::string_view a, std::string_view b) {
+    // Two ASCII texts without a copy: their base letters and their folded forms are both the text in
+    // lower case, so that order decides first and the bytes break a tie.
+    if (isAsciiText(a) && isAsciiText(b)) {
+        const auto lower = [](char c) {
+            return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+        };
+        const std::size_t common = std::min(a.size(), b.size());
+        for (std::size_t i = 0; i < common; ++i) {
+            if (lower(a[i]) != lower(b[i])) {
+                return lower(a[i]) < lower(b[i]) ? -1 : 1;
+            }
+        }
+        if (a.size() != b.size()) {
+            return a.size() < b.size() ? -1 : 1;
+        }
+        return sign(a.compare(b));
+    }
     const int primary = sign(collationKey(a).compare(collationKey(b)));
     if (primary != 0) {
         return primary;
@@ -369,6 +418,16 @@ int compareText(std::string_view a, std::string_view b) {
 }
 
 TextSortKey sortKeyOf(std::string_view text) {
+    // An ASCII text's base letters are its folded form: its letters in lower case, everything else as it is.
+    if (isAsciiText(text)) {
+        std::string lower(text);
+        for (char& c : lower) {
+            if (c >= 'A' && c <= 'Z') {
+                c = static_cast<char>(c + ('a' - 'A'));
+            }
+        }
+        return {lower, lower, std::string(text)};
+    }
     const std::u32string letters = collationKey(text);
     TextSortKey key{{}, foldCase(text), std::string(text)};
     key.letters.reserve(letters.size());
@@ -386,6 +445,46 @@ int compareSortKeys(const TextSortKey& a, const TextSortKey& b) {
         return folded;
     }
     return sign(a.text.compare(b.text));
+}
+
+std::vector<std::size_t> textOrder(const std::vector<std::string>& texts) {
+    std::vector<std::size_t> order(texts.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    // Texts of ASCII alone (most phone books): their keys are the texts in lower case, all in one buffer,
+    // and the bytes of the texts break a tie.
+    if (std::all_of(texts.begin(), texts.end(), [](const std::string& text) { return isAsciiText(text); })) {
+        std::string lower;
+        std::vector<std::size_t> starts;
+        starts.reserve(texts.size() + 1);
+        for (const std::string& text : texts) {
+            starts.push_back(lower.size());
+            lower += text;
+        }
+        starts.push_back(lower.size());
+        for (char& c : lower) {
+            if (c >= 'A' && c <= 'Z') {
+                c = static_cast<char>(c + ('a' - 'A'));
+            }
+        }
+        const auto key = [&](std::size_t i) {
+            return std::string_view(lower).substr(starts[i], starts[i + 1] - starts[i]);
+        };
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            const int primary = key(a).compare(key(b));
+            return primary != 0 ? primary < 0 : texts[a] < texts[b];
+        });
+        return order;
+    }
+    std::vector<TextSortKey> keys;
+    keys.reserve(texts.size());
+    for (const std::string& text : texts) {
+        keys.push_back(sortKeyOf(text));
+    }
+    std::sort(order.begin(), order.end(),
+              [&keys](std::size_t a, std::size_t b) { return compareSortKeys(keys[a], keys[b]) < 0; });
+    return order;
 }
 
 } // namespace quendal

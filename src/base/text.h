@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quendal {
 
@@ -35,6 +36,8 @@ std::string_view trimLeadingBlanks(std::string_view text);
 
 bool isValidUtf8(std::string_view bytes);
 std::string windows1252ToUtf8(std::string_view bytes);
+// The same appended to out, whose room is kept: a reader that decodes line after line allocates once.
+void appendWindows1252AsUtf8(std::string& out, std::string_view bytes);
 // Bytes from outside: kept when they are UTF-8, taken as Windows-1252 otherwise.
 std::string decodeExternalText(std::string_view bytes);
 // The text with every control character as one blank: the C0 controls (tab and line feed among them),
@@ -62,5 +65,7 @@ struct TextSortKey {
 };
 TextSortKey sortKeyOf(std::string_view text);
 int compareSortKeys(const TextSortKey& a, const TextSortKey& b);
+// The positions of the texts in the order of compareText, each text's key made once.
+std::vector<std::size_t> textOrder(const std::vector<std::string>& texts);
 
 } // namespace quendal

@@ -20,11 +20,11 @@ class ConnectionWindows {
                       ui::SelectionWindow& selection)
         : cost_(cost), settings_(settings), selection_(selection) {}
 
-    // The selection window opens with copies of the tariff areas and the phone book, on top of the other
-    // windows; its show step does the rest.
+    // The selection window opens with copies of the tariff areas and the phone book (its texts shared, not
+    // copied), on top of the other windows; its show step does the rest.
     void openSelection() {
         selection_.Tarifbereichbox.setItems(settings_.NewZoneBox.items());
-        selection_.NrListBox.setItems(settings_.NrListBox.items());
+        selection_.NrListBox.shareItems(settings_.NrListBox);
         selection_.show();
         selection_.setStayOnTop(true);
     }

@@ -4,10 +4,15 @@
 
 #include "core/csv_field.h"
 
+#include <algorithm>
+
 namespace quendal::core {
 
 void appendCsvField(std::string& csv, std::string_view text) {
-    if (text.find_first_of(";\"\r\n") == std::string_view::npos) {
+    // A loop rather than find_first_of, which calls memchr for each character of the text.
+    const bool plain = std::none_of(text.begin(), text.end(),
+                                    [](char c) { return c == ';' || c == '"' || c == '\r' || c == '\n'; });
+    if (plain) {
         csv += text;
         return;
     }

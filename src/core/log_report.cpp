@@ -20,7 +20,7 @@ namespace {
 
 using store::LoggedCall;
 
-constexpr std::size_t kNamedSkippedLines = 10;
+constexpr std::size_t kNamedSkippedLines = store::SkippedLines::kNamed;
 
 void appendTwoDigits(std::string& text, std::int64_t value) {
     if (value >= 100) {
@@ -34,15 +34,6 @@ bool before(const CalendarDate& a, const CalendarDate& b) {
     return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
 }
 
-// One row of the table before its columns are padded.
-struct Row {
-    std::string name;
-    std::string calls;
-    std::string duration;
-    std::vector<CurrencySum> amounts;
-    bool blankBefore = false;
-};
-
 struct Widths {
     std::size_t name = 0;
     std::size_t calls = 0;
@@ -52,21 +43,58 @@ struct Widths {
     std::size_t cost = 0;
 };
 
+// The text with blanks before it (alignLeft false) or after it up to width characters.
+void appendPadded(std::string& out, std::string_view text, std::size_t width, bool alignLeft) {
+    const std::size_t length = characterCount(text);
+    const std::size_t blanks = length < width ? width - length : 0;
+    if (!alignLeft) {
+        out.append(blanks, ' ');
+    }
+    out += text;
+    if (alignLeft) {
+        out.append(blanks, ' ');
+    }
+}
+
 std::string amountsCell(const std::vector<CurrencySum>& amounts, const Widths& widths) {
     std::string cell;
     for (const CurrencySum& sum : amounts) {
         if (!cell.empty()) {
             cell += " + ";
         }
-        cell += padRight(replaceControlCharacters(sum.currency), widths.currency) + " " +
-                padLeft(ui::formatAmount(sum.amount), widths.amount);
+        appendPadded(cell, replaceControlCharacters(sum.currency), widths.currency, true);
+        cell += ' ';
+        appendPadded(cell, ui::formatAmount(sum.amount), widths.amount, false);
     }
     return cell;
 }
 
-Row rowOf(std::string name, const Tally& tally) {
-    return {std::move(name), std::to_string(tally.calls), summedDurationText(tally.seconds),
-            tally.currencies};
+// The characters of amountsCell once the currency and amount widths are known: each part is padded to
+// them exactly, since they are the widest.
+std::size_t amountsCellWidth(const std::vector<CurrencySum>& amounts, const Widths& widths) {
+    const std::size_t parts = amounts.size();
+    return parts == 0 ? 0 : parts * (widths.currency + 1 + widths.amount) + 3 * (parts - 1);
+}
+
+// The table's rows in order: each month with its destinations under it, then the totals. visit takes
+// the row's name (made by the function given, so that a pass that needs only its length can count the
+// log's text without copying it), its tally and whether a blank line comes before it.
+template <typename Visit> void visitRows(const ReportSummary& summary, Visit visit) {
+    bool first = true;
+    for (const MonthSum& month : summary.months) {
+        visit([&month] { return monthText(month.year, month.month); }, std::string_view(), month.tally,
+              !first);
+        first = false;
+        for (const DestinationSum& destination : month.destinations) {
+            // Shown with its control characters as blanks, which keeps its length in characters.
+            visit(
+                [&destination] { return "  " + replaceControlCharacters(destinationText(destination.name)); },
+                destination.name.empty() ? std::string_view("(ohne Ziel)")
+                                         : std::string_view(destination.name),
+                destination.tally, false);
+        }
+    }
+    visit([] { return std::string("Gesamt"); }, std::string_view(), summary.total, true);
 }
 
 } // namespace
@@ -106,16 +134,22 @@ std::string periodText(const ReportPeriod& period) {
     return {};
 }
 
+bool withinPeriod(const CalendarDate& date, const ReportPeriod& period) {
+    return !(period.from && before(date, *period.from)) && !(period.to && before(*period.to, date));
+}
+
 std::vector<LoggedCall> callsWithin(std::vector<LoggedCall> calls, const ReportPeriod& period) {
-    std::erase_if(calls, [&period](const LoggedCall& call) {
-        return (period.from && before(call.date, *period.from)) ||
-               (period.to && before(*period.to, call.date));
-    });
+    std::erase_if(calls, [&period](const LoggedCall& call) { return !withinPeriod(call.date, period); });
     return calls;
 }
 
 std::string reportText(const std::vector<LoggedCall>& calls, const std::filesystem::path& log,
                        const ReportPeriod& period) {
+    return reportTextOfSummary(summarizeCalls(calls), log, period);
+}
+
+std::string reportTextOfSummary(const ReportSummary& summary, const std::filesystem::path& log,
+                                const ReportPeriod& period) {
     // The log's texts reach a terminal: a control character in them (a tariff library's area name that an
     // earlier version logged, a hand-edited line) stands as a blank.
     std::string text = "Verbindungen aus " + replaceControlCharacters(log.string()) + "\n";
@@ -123,98 +157,99 @@ std::string reportText(const std::vector<LoggedCall>& calls, const std::filesyst
         text += periodLine + "\n";
     }
     text += "\n";
-    if (calls.empty()) {
+    if (summary.total.calls == 0) {
         return text + "Keine Verbindungen.\n";
     }
-    const ReportSummary summary = summarizeCalls(calls);
-    std::vector<Row> rows;
-    for (const MonthSum& month : summary.months) {
-        Row heading = rowOf(monthText(month.year, month.month), month.tally);
-        heading.blankBefore = !rows.empty();
-        rows.push_back(std::move(heading));
-        for (const DestinationSum& destination : month.destinations) {
-            rows.push_back(
-                rowOf("  " + replaceControlCharacters(destinationText(destination.name)), destination.tally));
-        }
-    }
-    Row totals = rowOf("Gesamt", summary.total);
-    totals.blankBefore = true;
-    rows.push_back(std::move(totals));
-
-    const Row header{"Monat und Ziel", "Verbindungen", "Dauer", {}};
-    Widths widths;
-    for (const Row& row : rows) {
-        widths.name = std::max(widths.name, characterCount(row.name));
-        widths.calls = std::max(widths.calls, row.calls.size());
-        widths.duration = std::max(widths.duration, row.duration.size());
-        for (const CurrencySum& sum : row.amounts) {
+    // Two passes over the sums, none over a copy of the rows: the widths of the columns, then the lines.
+    Widths widths{characterCount("Monat und Ziel"), std::string_view("Verbindungen").size(),
+                  std::string_view("Dauer").size()};
+    visitRows(summary, [&widths](const auto& name, std::string_view destination, const Tally& tally, bool) {
+        // A destination's row is its name after two blanks.
+        widths.name = std::max(widths.name, destination.empty() ? characterCount(name())
+                                                                : 2 + characterCount(destination));
+        widths.calls = std::max(widths.calls, std::to_string(tally.calls).size());
+        widths.duration = std::max(widths.duration, summedDurationText(tally.seconds).size());
+        for (const CurrencySum& sum : tally.currencies) {
             widths.currency = std::max(widths.currency, characterCount(sum.currency));
             widths.amount = std::max(widths.amount, ui::formatAmount(sum.amount).size());
         }
-    }
-    widths.name = std::max(widths.name, characterCount(header.name));
-    widths.calls = std::max(widths.calls, header.calls.size());
-    widths.duration = std::max(widths.duration, header.duration.size());
-    for (const Row& row : rows) {
-        widths.cost = std::max(widths.cost, characterCount(amountsCell(row.amounts, widths)));
-    }
-    const auto line = [&widths](const Row& row, const std::string& cost) {
-        std::string out = padRight(row.name, widths.name) + "  " + padLeft(row.calls, widths.calls) + "  " +
-                          padLeft(row.duration, widths.duration) + "  " + padLeft(cost, widths.cost);
-        while (!out.empty() && out.back() == ' ') {
-            out.pop_back();
+    });
+    visitRows(summary, [&widths](const auto&, std::string_view, const Tally& tally, bool) {
+        widths.cost = std::max(widths.cost, amountsCellWidth(tally.currencies, widths));
+    });
+    const auto line = [&widths, &text](std::string_view name, std::string_view calls,
+                                       std::string_view duration, std::string_view cost) {
+        const std::size_t start = text.size();
+        appendPadded(text, name, widths.name, true);
+        text += "  ";
+        appendPadded(text, calls, widths.calls, false);
+        text += "  ";
+        appendPadded(text, duration, widths.duration, false);
+        text += "  ";
+        appendPadded(text, cost, widths.cost, false);
+        while (text.size() > start && text.back() == ' ') {
+            text.pop_back();
         }
-        return out + "\n";
+        text += '\n';
     };
-    text += line(header, "Kosten");
-    for (const Row& row : rows) {
-        if (row.blankBefore) {
-            text += "\n";
+    line("Monat und Ziel", "Verbindungen", "Dauer", "Kosten");
+    visitRows(summary, [&](const auto& name, std::string_view, const Tally& tally, bool blankBefore) {
+        if (blankBefore) {
+            text += '\n';
         }
-        text += line(row, amountsCell(row.amounts, widths));
-    }
+        line(name(), std::to_string(tally.calls), summedDurationText(tally.seconds),
+             amountsCell(tally.currencies, widths));
+    });
     return text;
 }
 
+std::string_view csvHeader() {
+    return "Datum;Beginn;Dauer (s);Ziel;Betrag;Währung\r\n";
+}
+
+void appendCsvRow(std::string& csv, const LoggedCall& call) {
+    appendTwoDigits(csv, call.date.day);
+    csv += '.';
+    appendTwoDigits(csv, call.date.month);
+    csv += '.';
+    ui::appendDecimal(csv, call.date.year);
+    csv += ';';
+    appendTwoDigits(csv, call.hour);
+    csv += ':';
+    appendTwoDigits(csv, call.minute);
+    csv += ';';
+    ui::appendDecimal(csv, call.durationSeconds);
+    csv += ';';
+    appendCsvText(csv, call.destination);
+    csv += ';';
+    ui::appendAmount(csv, call.amount);
+    csv += ';';
+    appendCsvText(csv, call.currency);
+    csv += "\r\n";
+}
+
 std::string reportCsv(const std::vector<LoggedCall>& calls) {
-    std::string csv = "Datum;Beginn;Dauer (s);Ziel;Betrag;Währung\r\n";
+    std::string csv(csvHeader());
     csv.reserve(calls.size() * 64);
     for (const LoggedCall& call : calls) {
-        appendTwoDigits(csv, call.date.day);
-        csv += '.';
-        appendTwoDigits(csv, call.date.month);
-        csv += '.';
-        csv += std::to_string(call.date.year);
-        csv += ';';
-        appendTwoDigits(csv, call.hour);
-        csv += ':';
-        appendTwoDigits(csv, call.minute);
-        csv += ';';
-        csv += std::to_string(call.durationSeconds);
-        csv += ';';
-        appendCsvText(csv, call.destination);
-        csv += ';';
-        csv += ui::formatAmount(call.amount);
-        csv += ';';
-        appendCsvText(csv, call.currency);
-        csv += "\r\n";
+        appendCsvRow(csv, call);
     }
     return csv;
 }
 
-std::vector<std::string> skippedLinesReport(const std::vector<std::size_t>& skippedLines,
+std::vector<std::string> skippedLinesReport(const store::SkippedLines& skipped,
                                             const std::filesystem::path& log) {
     std::vector<std::string> lines;
-    for (std::size_t i = 0; i < skippedLines.size() && i < kNamedSkippedLines; ++i) {
-        lines.push_back(log.string() + ", Zeile " + std::to_string(skippedLines[i]) +
+    for (std::size_t i = 0; i < skipped.first.size() && i < kNamedSkippedLines; ++i) {
+        lines.push_back(log.string() + ", Zeile " + std::to_string(skipped.first[i]) +
                         ": kein lesbarer Eintrag, übersprungen.");
     }
-    if (skippedLines.size() > kNamedSkippedLines) {
-        lines.push_back("… und " + std::to_string(skippedLines.size() - kNamedSkippedLines) + " weitere.");
+    if (skipped.count > kNamedSkippedLines) {
+        lines.push_back("… und " + std::to_string(skipped.count - kNamedSkippedLines) + " weitere.");
     }
-    if (!skippedLines.empty()) {
-        lines.push_back(std::to_string(skippedLines.size()) +
-                        (skippedLines.size() == 1 ? " Zeile" : " Zeilen") + " der Logdatei übersprungen.");
+    if (!skipped.empty()) {
+        lines.push_back(std::to_string(skipped.count) + (skipped.count == 1 ? " Zeile" : " Zeilen") +
+                        " der Logdatei übersprungen.");
     }
     return lines;
 }

@@ -28,6 +28,7 @@ struct ReportPeriod {
     std::optional<CalendarDate> from;
     std::optional<CalendarDate> to;
 };
+bool withinPeriod(const CalendarDate& date, const ReportPeriod& period);
 std::vector<store::LoggedCall> callsWithin(std::vector<store::LoggedCall> calls, const ReportPeriod& period);
 
 // The texts of the report, shared by its text and its page.
@@ -46,6 +47,8 @@ std::string periodText(const ReportPeriod& period);
 // The summary: a heading with the log's path (and the period, when one is given); per month, oldest first,
 // the calls, the time online and the amount, and within each month the destinations sorted by amount,
 // highest first; then the totals. Amounts of different currencies are summed apart.
+std::string reportTextOfSummary(const ReportSummary& summary, const std::filesystem::path& log,
+                                const ReportPeriod& period);
 std::string reportText(const std::vector<store::LoggedCall>& calls, const std::filesystem::path& log,
                        const ReportPeriod& period);
 
@@ -56,10 +59,13 @@ std::string reportText(const std::vector<store::LoggedCall>& calls, const std::f
 // begins with "=", "+", "-", "@", a tab, a carriage return or a digit) begins with an apostrophe, which
 // marks it as text.
 std::string reportCsv(const std::vector<store::LoggedCall>& calls);
+// The CSV's parts, for a caller that writes it as the calls come: the header row, and one call's row.
+std::string_view csvHeader();
+void appendCsvRow(std::string& csv, const store::LoggedCall& call);
 
 // The lines on standard error for the lines of the log that were not read: each named by its number (the
 // first ten of them), then their count. Empty when every line was read.
-std::vector<std::string> skippedLinesReport(const std::vector<std::size_t>& skippedLines,
+std::vector<std::string> skippedLinesReport(const store::SkippedLines& skipped,
                                             const std::filesystem::path& log);
 
 } // namespace quendal::core

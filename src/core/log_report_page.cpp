@@ -163,7 +163,11 @@ void appendChartEnd(std::string& page) {
 
 std::string reportPage(const std::vector<store::LoggedCall>& calls, const std::filesystem::path& log,
                        const ReportPeriod& period) {
-    const ReportSummary summary = summarizeCalls(calls);
+    return reportPageOfSummary(summarizeCalls(calls), log, period);
+}
+
+std::string reportPageOfSummary(const ReportSummary& summary, const std::filesystem::path& log,
+                                const ReportPeriod& period) {
     std::string page = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
                        "<meta http-equiv=\"Content-Security-Policy\" content=\"";
     page += kContentSecurityPolicy;

@@ -20,6 +20,8 @@
 
 namespace quendal::core {
 
+std::string reportPageOfSummary(const ReportSummary& summary, const std::filesystem::path& log,
+                                const ReportPeriod& period);
 std::string reportPage(const std::vector<store::LoggedCall>& calls, const std::filesystem::path& log,
                        const ReportPeriod& period);
 

@@ -36,41 +36,61 @@ void addTally(Tally& tally, const Tally& more) {
     }
 }
 
-// The destinations of a set of calls, told apart by name and currency. A call's destination is found by
-// its name without copying it (most logs have one currency, so the name's list is short).
-class DestinationTallies {
-  public:
-    Tally& of(const LoggedCall& call) {
-        auto named = byName_.find(call.destination);
-        if (named == byName_.end()) {
-            named = byName_.emplace(call.destination, std::vector<std::size_t>()).first;
-        }
-        for (const std::size_t index : named->second) {
-            if (sums_[index].currency == call.currency) {
-                return sums_[index].tally;
-            }
-        }
-        named->second.push_back(sums_.size());
-        return sums_.emplace_back(DestinationSum{call.destination, call.currency, {}}).tally;
-    }
-    std::vector<DestinationSum> takeSums() { return std::move(sums_); }
-
-  private:
-    std::map<std::string, std::vector<std::size_t>, std::less<>> byName_;
-    std::vector<DestinationSum> sums_;
+// The sort of destinations: by amount, highest first, then by name (compareText, as the ranks of the
+// names give it), then by currency.
+struct DestinationOrder {
+    std::int64_t amount;
+    std::uint32_t nameRank;
+    std::uint32_t currencyRank;
+    std::uint32_t name;
+    std::uint32_t currency;
+    std::int64_t calls;
+    std::int64_t seconds;
 };
 
-std::vector<DestinationSum> sortedDestinations(DestinationTallies&& tallies) {
-    std::vector<DestinationSum> destinations = tallies.takeSums();
-    std::stable_sort(destinations.begin(), destinations.end(),
-                     [](const DestinationSum& a, const DestinationSum& b) {
-                         if (a.amount() != b.amount()) {
-                             return a.amount() > b.amount();
-                         }
-                         const int order = compareText(a.name, b.name);
-                         return order != 0 ? order < 0 : a.currency < b.currency;
-                     });
-    return destinations;
+bool comesBefore(const DestinationOrder& a, const DestinationOrder& b) {
+    if (a.amount != b.amount) {
+        return a.amount > b.amount;
+    }
+    return a.nameRank != b.nameRank ? a.nameRank < b.nameRank : a.currencyRank < b.currencyRank;
+}
+
+// The position of each text in the sorted texts: one sort key per text, made once.
+template <typename Texts, typename Less> std::vector<std::uint32_t> ranksOf(const Texts& texts, Less less) {
+    std::vector<std::uint32_t> order(texts.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = static_cast<std::uint32_t>(i);
+    }
+    less(order);
+    std::vector<std::uint32_t> ranks(texts.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        ranks[order[i]] = static_cast<std::uint32_t>(i);
+    }
+    return ranks;
+}
+
+std::vector<std::uint32_t> nameRanks(const std::deque<std::string>& names) {
+    return ranksOf(names, [&names](std::vector<std::uint32_t>& order) {
+        std::vector<TextSortKey> keys;
+        keys.reserve(names.size());
+        for (const std::string& name : names) {
+            keys.push_back(sortKeyOf(name));
+        }
+        std::sort(order.begin(), order.end(), [&keys](std::uint32_t a, std::uint32_t b) {
+            return compareSortKeys(keys[a], keys[b]) < 0;
+        });
+    });
+}
+
+std::vector<std::uint32_t> currencyRanks(const std::vector<std::string>& currencies) {
+    return ranksOf(currencies, [&currencies](std::vector<std::uint32_t>& order) {
+        std::sort(order.begin(), order.end(),
+                  [&currencies](std::uint32_t a, std::uint32_t b) { return currencies[a] < currencies[b]; });
+    });
+}
+
+constexpr std::uint64_t cellKey(std::uint32_t name, std::uint32_t currency) {
+    return (static_cast<std::uint64_t>(name) << 32) | currency;
 }
 
 // Monday 0 to Sunday 6.
@@ -96,36 +116,160 @@ const CurrencySum* Tally::in(std::string_view currency) const {
     return found == currencies.end() ? nullptr : &*found;
 }
 
-ReportSummary summarizeCalls(const std::vector<LoggedCall>& calls) {
-    struct MonthCalls {
-        Tally tally;
-        DestinationTallies destinations;
+std::uint32_t CallSummarizer::nameId(const std::string& name) {
+    const std::size_t size = name.size();
+    const auto byte = [&name](std::size_t at) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(name[at]));
     };
-    std::map<std::pair<int, int>, MonthCalls> byMonth;
-    DestinationTallies destinations;
-    ReportSummary summary;
-    // A log is written in the order of the calls: most calls are in the month of the call before.
-    std::pair<int, int> lastMonth{0, 0};
-    MonthCalls* month = nullptr;
-    for (const LoggedCall& call : calls) {
-        if (month == nullptr || lastMonth != std::pair{call.date.year, call.date.month}) {
-            lastMonth = {call.date.year, call.date.month};
-            month = &byMonth[lastMonth];
+    const std::size_t slot =
+        size == 0 ? 0 : (size * 7 + byte(0) * 3 + byte(size / 2) * 5 + byte(size - 1)) % recentNames_.size();
+    if (const std::uint32_t recent = recentNames_[slot]; recent != kNoName && names_[recent] == name) {
+        return recent;
+    }
+    std::uint32_t id = 0;
+    if (const auto found = nameIds_.find(name); found != nameIds_.end()) {
+        id = found->second;
+    } else {
+        id = static_cast<std::uint32_t>(names_.size());
+        nameIds_.emplace(names_.emplace_back(name), id);
+    }
+    recentNames_[slot] = id;
+    return id;
+}
+
+CallSummarizer::Cell& CallSummarizer::cellOf(MonthCalls& month, std::uint32_t name, std::uint32_t currency) {
+    if (name < kQuickNames && name < month.quickCells.size() && month.quickCells[name].second != nullptr &&
+        month.quickCells[name].first == currency) {
+        return *month.quickCells[name].second;
+    }
+    Cell& cell = month.cells[cellKey(name, currency)]; // a node's place never changes
+    if (name < kQuickNames) {
+        if (month.quickCells.size() <= name) {
+            month.quickCells.resize(name + 1, {0, nullptr});
         }
-        month->tally.add(call);
-        month->destinations.of(call).add(call);
-        destinations.of(call).add(call);
-        const auto hour = static_cast<std::size_t>(std::clamp(call.hour, 0, 23));
-        summary.weekHours[weekdayIndex(call.date)][hour].add(call);
-        summary.total.add(call);
+        month.quickCells[name] = {currency, &cell};
     }
-    summary.months.reserve(byMonth.size());
-    for (auto& [key, month] : byMonth) {
-        summary.months.push_back({key.first, key.second, std::move(month.tally),
-                                  sortedDestinations(std::move(month.destinations))});
+    return cell;
+}
+
+std::uint32_t CallSummarizer::currencyId(const std::string& currency) {
+    if (lastCurrency_ < currencies_.size() && currencies_[lastCurrency_] == currency) {
+        return static_cast<std::uint32_t>(lastCurrency_);
     }
-    summary.destinations = sortedDestinations(std::move(destinations));
+    const auto found = std::find(currencies_.begin(), currencies_.end(), currency);
+    lastCurrency_ = static_cast<std::size_t>(found - currencies_.begin());
+    if (found == currencies_.end()) {
+        currencies_.push_back(currency);
+    }
+    return static_cast<std::uint32_t>(lastCurrency_);
+}
+
+std::size_t CallSummarizer::weekdayIndexOf(const CalendarDate& date) {
+    if (!(date == lastDate_)) {
+        lastDate_ = date;
+        lastWeekday_ = weekdayIndex(date);
+    }
+    return lastWeekday_;
+}
+
+void CallSummarizer::NumberedTally::add(std::uint32_t currency, const LoggedCall& call) {
+    ++calls;
+    seconds += call.durationSeconds;
+    auto part = parts.rbegin(); // the currency of the call before, most of the time
+    while (part != parts.rend() && part->first != currency) {
+        ++part;
+    }
+    Cell& cell = part != parts.rend() ? part->second : parts.emplace_back(currency, Cell{}).second;
+    ++cell.calls;
+    cell.seconds += call.durationSeconds;
+    cell.amount += call.amount;
+}
+
+Tally CallSummarizer::NumberedTally::named(const std::vector<std::string>& currencies) const {
+    Tally tally{calls, seconds, {}};
+    tally.currencies.reserve(parts.size());
+    for (const auto& [currency, cell] : parts) {
+        tally.currencies.push_back({currencies[currency], cell.calls, cell.seconds, cell.amount});
+    }
+    return tally;
+}
+
+void CallSummarizer::add(const LoggedCall& call) {
+    if (lastMonth_ == nullptr || lastMonthKey_ != std::pair{call.date.year, call.date.month}) {
+        lastMonthKey_ = {call.date.year, call.date.month};
+        lastMonth_ = &months_[lastMonthKey_];
+    }
+    const std::uint32_t currency = currencyId(call.currency);
+    lastMonth_->tally.add(currency, call);
+    Cell& cell = cellOf(*lastMonth_, nameId(call.destination), currency);
+    ++cell.calls;
+    cell.seconds += call.durationSeconds;
+    cell.amount += call.amount;
+    const auto hour = static_cast<std::size_t>(std::clamp(call.hour, 0, 23));
+    weekHours_[weekdayIndexOf(call.date)][hour].add(currency, call);
+    total_.add(currency, call);
+}
+
+ReportSummary CallSummarizer::finish() {
+    const std::vector<std::uint32_t> names = nameRanks(names_);
+    const std::vector<std::uint32_t> currencies = currencyRanks(currencies_);
+    const auto orderOf = [&](std::uint64_t key, const Cell& cell) {
+        const auto name = static_cast<std::uint32_t>(key >> 32);
+        const auto currency = static_cast<std::uint32_t>(key & 0xFFFFFFFFU);
+        return DestinationOrder{cell.amount, names[name], currencies[currency], name,
+                                currency,    cell.calls,  cell.seconds};
+    };
+    const auto sums = [this](std::vector<DestinationOrder>& order) {
+        std::sort(order.begin(), order.end(), comesBefore);
+        std::vector<DestinationSum> destinations;
+        destinations.reserve(order.size());
+        for (const DestinationOrder& d : order) {
+            const std::string& currency = currencies_[d.currency];
+            destinations.push_back(
+                {names_[d.name], currency,
+                 Tally{d.calls, d.seconds, {CurrencySum{currency, d.calls, d.seconds, d.amount}}}});
+        }
+        return destinations;
+    };
+    ReportSummary summary;
+    for (std::size_t day = 0; day < kDaysOfWeek; ++day) {
+        for (std::size_t hour = 0; hour < kHoursOfDay; ++hour) {
+            summary.weekHours[day][hour] = weekHours_[day][hour].named(currencies_);
+        }
+    }
+    summary.total = total_.named(currencies_);
+    std::unordered_map<std::uint64_t, Cell> all;
+    summary.months.reserve(months_.size());
+    for (auto& [key, month] : months_) {
+        std::vector<DestinationOrder> order;
+        order.reserve(month.cells.size());
+        for (const auto& [cellKey, cell] : month.cells) {
+            order.push_back(orderOf(cellKey, cell));
+            Cell& sum = all[cellKey];
+            sum.calls += cell.calls;
+            sum.seconds += cell.seconds;
+            sum.amount += cell.amount;
+        }
+        month.cells = {};
+        summary.months.push_back({key.first, key.second, month.tally.named(currencies_), sums(order)});
+    }
+    std::vector<DestinationOrder> order;
+    order.reserve(all.size());
+    for (const auto& [cellKey, cell] : all) {
+        order.push_back(orderOf(cellKey, cell));
+    }
+    all = {};
+    summary.destinations = sums(order);
+    *this = CallSummarizer();
     return summary;
+}
+
+ReportSummary summarizeCalls(const std::vector<LoggedCall>& calls) {
+    CallSummarizer summarizer;
+    for (const LoggedCall& call : calls) {
+        summarizer.add(call);
+    }
+    return summarizer.finish();
 }
 
 LeadingDestinations leadingDestinations(const ReportSummary& summary, std::string_view currency,

@@ -43,15 +43,17 @@ std::int32_t readMonthlyBudget(const store::SettingsFile& file, platform::Dialog
 
 std::int64_t monthChargesInLog(const std::filesystem::path& log, const platform::RegionalSettings& regional,
                                CalendarMonth month, std::string_view currencyDesc) {
-    const store::ConnectionLog read = store::readConnectionLog(log, regional);
+    // Only the lines that begin with the month's date are read: the other months' calls, most of a log
+    // of years, cost the search for their line ends.
     const std::string_view logged = store::loggedCurrency(currencyDesc);
     std::int64_t charges = 0;
-    for (const store::LoggedCall& call : read.calls) {
-        if (call.date.year == month.year && call.date.month == month.month && call.currency == logged) {
-            charges += call.amount;
-        }
-    }
-    return charges;
+    const store::LogRead read = store::readLogCallsOfMonth(
+        log, regional, month.year, month.month, [&](const store::LoggedCall& call) {
+            if (call.date.year == month.year && call.date.month == month.month && call.currency == logged) {
+                charges += call.amount;
+            }
+        });
+    return read.state == store::FileRead::Read ? charges : 0;
 }
 
 void MonthlyBudget::start(std::int32_t budget, CalendarMonth month, std::int64_t loggedCharges) {

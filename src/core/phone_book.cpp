@@ -130,17 +130,38 @@ void restoreLostPhoneBook(const store::SettingsFile& file, const ui::ListBox& li
     }
 }
 
+// The entries and their values are sorted together, once: the list finds its items in order, and the
+// entries' values keep the list's texts rather than a copy of them.
 void loadPhoneBook(const PhoneBookContext& c) {
     std::vector<profile::KeyValue> section = c.file.readSection(kPhoneBookSection);
-    c.entries.assign(section);
     std::vector<std::string> names;
+    std::vector<std::string> values;
+    names.reserve(section.size());
+    values.reserve(section.size());
     for (profile::KeyValue& entry : section) {
         if (!entry.value.empty()) {
             names.push_back(std::move(entry.key));
+            values.push_back(std::move(entry.value));
         }
     }
+    section = {};
+    ui::ListBox& list = c.settings.NrListBox;
+    if (list.sorted()) {
+        const std::vector<std::size_t> order = textOrder(names);
+        std::vector<std::string> sortedNames;
+        std::vector<std::string> sortedValues;
+        sortedNames.reserve(names.size());
+        sortedValues.reserve(names.size());
+        for (const std::size_t i : order) {
+            sortedNames.push_back(std::move(names[i]));
+            sortedValues.push_back(std::move(values[i]));
+        }
+        names = std::move(sortedNames);
+        values = std::move(sortedValues);
+    }
     c.settings.DelNrButton.setEnabled(!names.empty());
-    c.settings.NrListBox.setItems(std::move(names));
+    list.setItems(std::move(names));
+    c.entries.assign(list.sharedItems(), std::move(values));
 }
 
 void showPhoneBookEntry(const PhoneBookContext& c) {

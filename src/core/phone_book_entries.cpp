@@ -6,31 +6,35 @@
 
 #include "base/text.h"
 
+#include <utility>
+
 namespace quendal::core {
 
-// The list shows each key as the section lists it, so the keys serve as they stand.
-void PhoneBookEntries::assign(const std::vector<profile::KeyValue>& section) {
-    values_.clear();
-    values_.reserve(section.size());
-    for (const profile::KeyValue& entry : section) {
-        if (!entry.value.empty()) {
-            values_.emplace(entry.key, entry.value);
-        }
-    }
+void PhoneBookEntries::assign(std::shared_ptr<const std::vector<std::string>> listed,
+                              std::vector<std::string> values) {
+    listed_ = std::move(listed);
+    values_ = std::move(values);
+    values_.resize(listed_->size());
+    positions_.clear();
+    recorded_.clear();
 }
 
 void PhoneBookEntries::record(const std::string& text, std::string_view value) {
-    const std::string_view stored = trimBlanks(value);
-    if (stored.empty()) {
-        values_.erase(text);
-    } else {
-        values_.insert_or_assign(text, std::string(stored));
-    }
+    recorded_.insert_or_assign(text, std::string(trimBlanks(value)));
 }
 
 std::string PhoneBookEntries::valueOf(const std::string& text) const {
-    const auto found = values_.find(text);
-    return found != values_.end() ? found->second : "0";
+    if (const auto written = recorded_.find(text); written != recorded_.end()) {
+        return written->second.empty() ? "0" : written->second;
+    }
+    if (positions_.empty() && !listed_->empty()) {
+        positions_.reserve(listed_->size());
+        for (std::size_t i = 0; i < listed_->size(); ++i) {
+            positions_.emplace((*listed_)[i], i); // the first of equal texts, as a map of them keeps it
+        }
+    }
+    const auto found = positions_.find(text);
+    return found != positions_.end() ? values_[found->second] : "0";
 }
 
 } // namespace quendal::core

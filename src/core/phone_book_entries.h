@@ -6,10 +6,11 @@
 
 // The stored value (the tariff area, as the file holds it) of every phone book entry the settings dialog
 // lists, as last read from the settings file or written to it. The entries live in the file; this copy
-// gives them back to a file that has lost its section "Fonebook" while the program ran.
+// gives them back to a file that has lost its section "Fonebook" while the program ran. It holds no texts
+// of its own: the entries' texts as loaded are the list box's (shared), with their values beside them.
 
-#include "store/profile.h"
-
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,9 +20,9 @@ namespace quendal::core {
 
 class PhoneBookEntries {
   public:
-    // The section as a load reads it (an entry that reads empty is a deleted one); what was known before
-    // is forgotten.
-    void assign(const std::vector<profile::KeyValue>& section);
+    // The entries as a load lists them (their texts, shared with the list box that shows them) and their
+    // values in the same order; what was known before is forgotten.
+    void assign(std::shared_ptr<const std::vector<std::string>> listed, std::vector<std::string> values);
     // The value written for an entry, named as the list shows it; a deleted entry (a blank value) is
     // forgotten.
     void record(const std::string& text, std::string_view value);
@@ -30,7 +31,13 @@ class PhoneBookEntries {
     std::string valueOf(const std::string& text) const;
 
   private:
-    std::unordered_map<std::string, std::string> values_; // by the entry's text as listed
+    std::shared_ptr<const std::vector<std::string>> listed_ =
+        std::make_shared<const std::vector<std::string>>();
+    std::vector<std::string> values_; // of listed_, position by position
+    // The positions in listed_ by text, made at the first look-up (a restore, which is rare).
+    mutable std::unordered_map<std::string_view, std::size_t> positions_;
+    // The values written since the load, by text; empty for an entry deleted since.
+    std::unordered_map<std::string, std::string> recorded_;
 };
 
 } // namespace quendal::core

@@ -7,6 +7,8 @@
 #include "base/date_time.h"
 #include "base/moment.h"
 
+#include <optional>
+
 namespace quendal::platform {
 
 // The system's two clocks. The monotonic clock that counts suspend gives every moment and duration of a
@@ -25,12 +27,18 @@ class Clock {
     LocalDateTime now() const { return localOf(wallNow()); }
 };
 
-// The real clocks: CLOCK_BOOTTIME and CLOCK_REALTIME, with the local time zone of the C library.
+// The real clocks: CLOCK_BOOTTIME and CLOCK_REALTIME, with the local time zone of the C library. A clock
+// belongs to one thread: it keeps the local time of the second it was last asked for, as the ticks, five
+// a second, ask for each second several times.
 class SystemClock final : public Clock {
   public:
     Moment monotonicNow() const override;
     WallTime wallNow() const override;
     LocalDateTime localOf(WallTime moment) const override;
+
+  private:
+    mutable std::optional<WallTime> lastSecond_;
+    mutable LocalDateTime lastLocalSecond_{};
 };
 
 // Clocks that stand still until the test moves them. Local time is the wall clock plus an offset, which

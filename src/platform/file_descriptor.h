@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 namespace quendal::platform {
 
 class FileDescriptor {
@@ -21,6 +23,8 @@ class FileDescriptor {
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return fd_; }
+    // Hands the descriptor over: the object no longer closes it.
+    int release() { return std::exchange(fd_, -1); }
 
   private:
     int fd_;

@@ -27,12 +27,17 @@ WallTime SystemClock::wallNow() const {
 
 // The fields of the local calendar, with the fraction of the second kept.
 LocalDateTime SystemClock::localOf(WallTime moment) const {
-    const auto seconds = std::chrono::floor<std::chrono::seconds>(moment);
-    const auto time = static_cast<time_t>(seconds.time_since_epoch().count());
-    tm local{};
-    localtime_r(&time, &local);
-    return LocalDateTime(encodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
-                         encodeTime(local.tm_hour, local.tm_min, local.tm_sec) + (moment - seconds));
+    const WallTime second = std::chrono::floor<std::chrono::seconds>(moment);
+    if (second != lastSecond_) {
+        const auto time = static_cast<time_t>(
+            std::chrono::duration_cast<std::chrono::seconds>(second.time_since_epoch()).count());
+        tm local{};
+        localtime_r(&time, &local);
+        lastLocalSecond_ = LocalDateTime(encodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
+                                         encodeTime(local.tm_hour, local.tm_min, local.tm_sec));
+        lastSecond_ = second;
+    }
+    return LocalDateTime(lastLocalSecond_ + (moment - second));
 }
 
 } // namespace quendal::platform

@@ -17,10 +17,6 @@
 namespace quendal::port {
 namespace {
 
-// The reads of one sampling of the lines follow each other within microseconds, and the tick comes at
-// least every 50 ms: reads closer together than this are one sampling and see one state of the port.
-constexpr std::chrono::milliseconds kSamplingSpan{25};
-
 // The view of a port before the first cycle of its watch.
 constexpr PortView kNotSeenYet{.registers = {}, .inUse = true, .exclusive = false};
 

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string_view>
 
@@ -20,6 +21,10 @@ inline constexpr int kCommNoHardware = -10; // the port does not exist, or it ca
 inline constexpr std::uint16_t kModemControlOffset = 4;
 inline constexpr std::uint16_t kLineStatusOffset = 5;
 inline constexpr std::uint16_t kModemStatusOffset = 6;
+
+// The reads of one sampling of the lines follow each other within microseconds, and the tick comes at
+// least every 50 ms: reads of a port closer together than this are one sampling and see one state of it.
+inline constexpr std::chrono::milliseconds kSamplingSpan{25};
 
 // The serial hardware as the meter sees it: a table of base addresses of COM1 to COM4, as the PC's BIOS
 // kept it, the 8250 UART registers at those addresses, and the open of a communication device that tells
@@ -39,8 +44,7 @@ class PortHardware {
     // and B+6 the modem status register (CTS 0x10, DSR 0x20, RI 0x40, DCD 0x80). Every other address reads 0.
     // A backend on real UART registers reads the byte and writes it back with interrupts disabled from the
     // read to the write; backends that compose the registers from the system's view of the port write
-    // nothing back. Reads that follow each other closely (one sampling of the lines) see one state of the
-    // port.
+    // nothing back. Reads within kSamplingSpan of the first read of a sampling see one state of the port.
     virtual std::uint8_t readPort(std::uint16_t address) = 0;
 
     // Opens the communication device `name` ("COM1" to "COM4", any case) with the given queue sizes.

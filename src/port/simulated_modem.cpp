@@ -11,6 +11,7 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 
 namespace quendal::port {
 namespace {
@@ -76,10 +77,47 @@ SimulatedPortState parseSimulatedPort(std::string_view content) {
     return state;
 }
 
+std::array<std::filesystem::path, 4> SimulatedModems::filesIn(const std::filesystem::path& directory) {
+    std::array<std::filesystem::path, 4> files;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        files[i] = directory / ("COM" + std::to_string(i + 1) + ".SIM");
+    }
+    return files;
+}
+
 SimulatedPortState SimulatedModems::state(int port) const {
     const std::optional<std::string> content =
-        readSmallFile(directory_ / ("COM" + std::to_string(port) + ".SIM"), kLongestFile);
+        readSmallFile(files_[static_cast<std::size_t>(port - 1)], kLongestFile);
     return content ? parseSimulatedPort(*content) : SimulatedPortState{};
+}
+
+// The file is read at the first access of a sampling, and again at the first access after it.
+const SimulatedPortState& SimulatedModems::sampled(int port) {
+    std::optional<Sampling>& sampling = samplings_[static_cast<std::size_t>(port - 1)];
+    const std::chrono::steady_clock::time_point now = now_();
+    if (!sampling || now - sampling->read >= kSamplingSpan) {
+        sampling = Sampling{now, currentState(port)};
+    }
+    return sampling->state;
+}
+
+// One stat while the file stays as it was (the idle meter's every tick); a missing file, or something
+// other than a regular file, is the defaults, as state() reads it.
+SimulatedPortState SimulatedModems::currentState(int port) {
+    const auto index = static_cast<std::size_t>(port - 1);
+    std::optional<FileRead>& read = reads_[index];
+    struct stat status {};
+    if (::stat(files_[index].c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        read.reset();
+        return {};
+    }
+    const store::FileIdentity identity = store::identityOf(status);
+    if (read && !read->racy && read->identity == identity) {
+        return read->state;
+    }
+    const timespec readStart = store::fileClockNow();
+    read = FileRead{identity, state(port), store::isRacy(identity, readStart)};
+    return read->state;
 }
 
 // The field is read at the first access of a port, which is port detection.
@@ -107,7 +145,7 @@ std::uint8_t SimulatedModems::readPort(std::uint16_t address) {
         if (!presentAtDetection(port)) {
             return 0;
         }
-        const SimulatedPortState modem = state(port);
+        const SimulatedPortState& modem = sampled(port);
         return offset == kModemControlOffset ? modem.mcr
                : offset == kLineStatusOffset ? modem.lsr
                                              : modem.msr;
@@ -123,7 +161,7 @@ int SimulatedModems::openComm(std::string_view name, int inQueueSize, int outQue
     if (!presentAtDetection(port)) {
         return kCommNoHardware;
     }
-    return probeResult(state(port).open, inQueueSize, outQueueSize);
+    return probeResult(sampled(port).open, inQueueSize, outQueueSize);
 }
 
 int SimulatedModems::closeComm(int /*handle*/) {

@@ -5,18 +5,22 @@
 #pragma once
 
 // Simulated modems on COM1 to COM4 (--simulate). Port n reads its state from the file COM<n>.SIM in the
-// program directory at every access: whitespace-separated fields present=0|1 (default 1; read once, at port
-// detection, and the port keeps the presence found then), msr=HH, mcr=HH, lsr=HH (hexadecimal bytes,
-// default 00) and open=0|1 (a communication program holds the port, default 0). A missing file or field
-// takes the default, and so does a field whose value cannot be read; unknown fields are ignored. So
+// program directory at each sampling of its lines: whitespace-separated fields present=0|1 (default 1; read
+// once, at port detection, and the port keeps the presence found then), msr=HH, mcr=HH, lsr=HH (hexadecimal
+// bytes, default 00) and open=0|1 (a communication program holds the port, default 0). A missing file or
+// field takes the default, and so does a field whose value cannot be read; unknown fields are ignored. So
 // `echo "msr=B0 mcr=03 lsr=60 open=1" > COM2.SIM` is an established call on COM2, and
-// `echo "open=1" > COM2.SIM` its end.
+// `echo "open=1" > COM2.SIM` its end. The reads of one sampling (see kSamplingSpan) read the file once, and
+// a sampling reads it only when its stat shows a change.
 
 #include "port/port_hardware.h"
+#include "store/file_identity.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -34,8 +38,12 @@ SimulatedPortState parseSimulatedPort(std::string_view content);
 
 class SimulatedModems final : public PortHardware {
   public:
-    explicit SimulatedModems(std::filesystem::path programDirectory)
-        : directory_(std::move(programDirectory)) {}
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+    explicit SimulatedModems(
+        const std::filesystem::path& programDirectory,
+        Clock now = [] { return std::chrono::steady_clock::now(); })
+        : files_(filesIn(programDirectory)), now_(std::move(now)) {}
 
     // 0x3F8, 0x2F8, 0x3E8 and 0x2E8 for COM1 to COM4, 0 for a port whose file said present=0 at detection.
     std::uint16_t biosWord(int port) const override;
@@ -48,13 +56,34 @@ class SimulatedModems final : public PortHardware {
     // A simulated holder never has the port to itself.
     bool exclusivelyHeld(int port) const override;
 
+    // The port's file as it reads now.
     SimulatedPortState state(int port) const;
 
   private:
-    bool presentAtDetection(int port) const;
+    // The state a sampling's first read found, and when.
+    struct Sampling {
+        std::chrono::steady_clock::time_point read;
+        SimulatedPortState state;
+    };
+    // The state the file held when it was last read, and its identity then: while a stat shows the same
+    // identity the file is not read again, unless the read could have missed a change (racy).
+    struct FileRead {
+        store::FileIdentity identity;
+        SimulatedPortState state;
+        bool racy = true;
+    };
 
-    std::filesystem::path directory_;
+    bool presentAtDetection(int port) const;
+    const SimulatedPortState& sampled(int port);
+    SimulatedPortState currentState(int port);
+
+    static std::array<std::filesystem::path, 4> filesIn(const std::filesystem::path& directory);
+
+    std::array<std::filesystem::path, 4> files_; // COM1.SIM to COM4.SIM
+    Clock now_;
     mutable std::array<std::optional<bool>, 4> present_; // as the first access of each port found it
+    std::array<std::optional<Sampling>, 4> samplings_;
+    std::array<std::optional<FileRead>, 4> reads_;
 };
 
 } // namespace quendal::port

@@ -9,10 +9,8 @@
 
 #include <algorithm>
 
-#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QSignalBlocker>
-#include <QStringList>
 
 namespace quendal::qt {
 
@@ -30,51 +28,8 @@ ListBoxWidget* ListBoxView::box() const {
 }
 
 void ListBoxView::showItems() {
-    const std::vector<std::string>& items = list_.items();
-    const ui::ListBox::ItemsEdit& edit = list_.lastItemsEdit();
     const QSignalBlocker blocker(box());
-    // An entry added or removed by the user: one inserted or removed row.
-    if (edit.kind == ui::ListBox::ItemsEdit::Kind::Inserted && shown_.size() + 1 == items.size()) {
-        const auto at = static_cast<std::size_t>(edit.index);
-        box()->insertItem(edit.index, toQString(items[at]));
-        shown_.insert(shown_.begin() + edit.index, items[at]);
-        return;
-    }
-    if (edit.kind == ui::ListBox::ItemsEdit::Kind::Removed && shown_.size() == items.size() + 1) {
-        delete box()->takeItem(edit.index);
-        shown_.erase(shown_.begin() + edit.index);
-        return;
-    }
-    // Otherwise only the rows between the common beginning and the common end of the old and the new
-    // list are replaced.
-    const auto oldCount = shown_.size();
-    const auto newCount = items.size();
-    std::size_t prefix = 0;
-    while (prefix < oldCount && prefix < newCount && shown_[prefix] == items[prefix]) {
-        ++prefix;
-    }
-    std::size_t suffix = 0;
-    while (suffix < oldCount - prefix && suffix < newCount - prefix &&
-           shown_[oldCount - 1 - suffix] == items[newCount - 1 - suffix]) {
-        ++suffix;
-    }
-    // The rows between go in one step each way: a list of thousands (a phone book loaded at start-up)
-    // is one removal and one insertion for the view, not one per row.
-    if (const auto removed = static_cast<int>(oldCount - suffix - prefix); removed > 0) {
-        box()->model()->removeRows(static_cast<int>(prefix), removed);
-    }
-    if (newCount - suffix > prefix) {
-        QStringList rows;
-        rows.reserve(static_cast<qsizetype>(newCount - suffix - prefix));
-        for (std::size_t i = prefix; i < newCount - suffix; ++i) {
-            rows.append(toQString(items[i]));
-        }
-        box()->insertItems(static_cast<int>(prefix), rows);
-    }
-    const auto first = static_cast<std::ptrdiff_t>(prefix);
-    shown_.erase(shown_.begin() + first, shown_.begin() + static_cast<std::ptrdiff_t>(oldCount - suffix));
-    shown_.insert(shown_.begin() + first, items.begin() + first,
-                  items.begin() + static_cast<std::ptrdiff_t>(newCount - suffix));
+    box()->rows().show(list_.sharedItems(), list_.lastItemsEdit());
 }
 
 void ListBoxView::showIndex() {
@@ -85,8 +40,9 @@ void ListBoxView::showIndex() {
     }
     if (index < 0) {
         box()->clearSelection();
-    } else if (QListWidgetItem* item = box()->item(index); item != nullptr && !item->isSelected()) {
-        item->setSelected(true);
+    } else if (const QModelIndex item = box()->rows().index(index);
+               item.isValid() && !box()->selectionModel()->isSelected(item)) {
+        box()->selectionModel()->select(item, QItemSelectionModel::Select);
     }
 }
 

@@ -35,7 +35,6 @@ class ListBoxView final : public ControlView {
     void showIndex();
     void showBackground();
     ui::ListBox& list_;
-    std::vector<std::string> shown_; // the items the widget holds, to change only what changed
 };
 
 // A drop-down list without an edit part; the user's choice runs the model's change handler.

@@ -7,6 +7,7 @@
 #include "core/exit_status.h"
 #include "core/log_report.h"
 #include "core/log_report_page.h"
+#include "core/log_report_summary.h"
 #include "platform/clock.h"
 #include "platform/standard_error.h"
 #include "qt/date_option.h"
@@ -15,8 +16,69 @@
 #include "store/program_files.h"
 
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 namespace quendal::qt {
+namespace {
+
+// The CSV goes out in blocks of this size as the calls are read, never held whole.
+constexpr std::size_t kOutputBlock = 64 * 1024;
+
+bool writeOut(std::string_view text) {
+    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+}
+
+void tellSkippedLines(const store::SkippedLines& skipped, const std::filesystem::path& log) {
+    for (const std::string& message : core::skippedLinesReport(skipped, log)) {
+        platform::writeStandardError(message);
+    }
+}
+
+// The log could not be opened or read: nothing, or the CSV's rows up to the failure, went out.
+int tellLogFailure(const store::LogRead& read, const std::filesystem::path& log) {
+    if (read.state == store::FileRead::Missing) {
+        platform::writeStandardError("Es existiert (noch) keine Logdatei: " + log.string());
+    } else {
+        platform::writeStandardError("Die Logdatei " + log.string() + " kann nicht gelesen werden.");
+    }
+    return core::kExitCannotStart;
+}
+
+int failedOutput() {
+    platform::writeStandardError("Kann den Bericht nicht ausgeben.");
+    return core::kExitCannotStart;
+}
+
+// The CSV's rows are written as the reader hands on the calls; the lines that were not read are told
+// after them.
+int printCsv(const std::filesystem::path& log, const platform::RegionalSettings& regional,
+             const core::ReportPeriod& period) {
+    std::string block(core::csvHeader());
+    block.reserve(kOutputBlock + 1024);
+    bool written = true;
+    const store::LogRead read = store::readLogCalls(log, regional, [&](const store::LoggedCall& call) {
+        if (!written || !core::withinPeriod(call.date, period)) {
+            return;
+        }
+        core::appendCsvRow(block, call);
+        if (block.size() >= kOutputBlock) {
+            written = writeOut(block);
+            block.clear();
+        }
+    });
+    if (read.state != store::FileRead::Read) {
+        return tellLogFailure(read, log);
+    }
+    tellSkippedLines(read.skipped, log);
+    if (!written || !writeOut(block) || std::fflush(stdout) != 0) {
+        return failedOutput();
+    }
+    return core::kExitOk;
+}
+
+} // namespace
+
 int printReport(const platform::CommandLine& line, const platform::ProgramPaths& paths) {
     const platform::RegionalSettings regional = systemRegionalSettings();
     const LocalDateTime today = platform::SystemClock().now();
@@ -29,28 +91,29 @@ int printReport(const platform::CommandLine& line, const platform::ProgramPaths&
     profile::Store files;
     const std::filesystem::path log =
         store::logPath(store::SettingsFile(files, store::settingsPath(paths)), paths);
-    store::ConnectionLog read = store::readConnectionLog(log, regional);
-    if (read.state == store::ConnectionLog::State::Missing) {
-        platform::writeStandardError("Es existiert (noch) keine Logdatei: " + log.string());
-        return core::kExitCannotStart;
+    if (line.csv && !line.show) {
+        return printCsv(log, regional, period);
     }
-    if (read.state == store::ConnectionLog::State::Unreadable) {
-        platform::writeStandardError("Die Logdatei " + log.string() + " kann nicht gelesen werden.");
-        return core::kExitCannotStart;
+    // The summary and the page need every call before their first line: the reader hands each call to
+    // the summary, which keeps its sums alone.
+    core::CallSummarizer summarizer;
+    const store::LogRead read = store::readLogCalls(log, regional, [&](const store::LoggedCall& call) {
+        if (core::withinPeriod(call.date, period)) {
+            summarizer.add(call);
+        }
+    });
+    if (read.state != store::FileRead::Read) {
+        return tellLogFailure(read, log);
     }
-    for (const std::string& message : core::skippedLinesReport(read.skippedLines, log)) {
-        platform::writeStandardError(message);
-    }
-    const std::vector<store::LoggedCall> calls = core::callsWithin(std::move(read.calls), period);
+    tellSkippedLines(read.skipped, log);
+    const core::ReportSummary summary = summarizer.finish();
     if (line.show) {
-        return showReportPage(core::reportPage(calls, log, period), paths.directory);
+        return showReportPage(core::reportPageOfSummary(summary, log, period), paths.directory);
     }
-    const std::string report = line.csv    ? core::reportCsv(calls)
-                               : line.html ? core::reportPage(calls, log, period)
-                                           : core::reportText(calls, log, period);
-    if (std::fwrite(report.data(), 1, report.size(), stdout) != report.size() || std::fflush(stdout) != 0) {
-        platform::writeStandardError("Kann den Bericht nicht ausgeben.");
-        return core::kExitCannotStart;
+    const std::string report = line.html ? core::reportPageOfSummary(summary, log, period)
+                                         : core::reportTextOfSummary(summary, log, period);
+    if (!writeOut(report) || std::fflush(stdout) != 0) {
+        return failedOutput();
     }
     return core::kExitOk;
 }

@@ -9,21 +9,31 @@
 
 namespace quendal::qt {
 
-ListBoxWidget::ListBoxWidget(QWidget* parent) : QListWidget(parent) {
+ListBoxWidget::ListBoxWidget(QWidget* parent) : QListView(parent), rows_(new ListItemsModel(this)) {
+    setModel(rows_);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setSortingEnabled(false);
-    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUniformItemSizes(true);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
         if (pressing_) {
             selectedDuringPress_ = true;
         }
-        emit userSelected(row);
+        emit userSelected(current.row());
     });
+}
+
+int ListBoxWidget::currentRow() const {
+    return currentIndex().row();
+}
+
+void ListBoxWidget::setCurrentRow(int row) {
+    selectionModel()->setCurrentIndex(rows_->index(row), QItemSelectionModel::ClearAndSelect);
 }
 
 void ListBoxWidget::focusInEvent(QFocusEvent* event) {
     const int before = currentRow();
     const QSignalBlocker blocker(this);
-    QListWidget::focusInEvent(event);
+    QListView::focusInEvent(event);
     if (currentRow() != before) {
         setCurrentRow(before);
     }
@@ -36,19 +46,19 @@ void ListBoxWidget::mousePressEvent(QMouseEvent* event) {
     }
     pressing_ = true;
     selectedDuringPress_ = false;
-    QListWidget::mousePressEvent(event);
+    QListView::mousePressEvent(event);
     pressing_ = false;
     if (selectedDuringPress_) {
         return;
     }
-    const QListWidgetItem* item = itemAt(event->position().toPoint());
-    if (item != nullptr && row(item) == currentRow()) {
+    const QModelIndex item = indexAt(event->position().toPoint());
+    if (item.isValid() && item.row() == currentRow()) {
         emit userSelected(currentRow());
     }
 }
 
 void ListBoxWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-    QListWidget::mouseDoubleClickEvent(event);
+    QListView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton) {
         emit userDoubleClicked();
     }

@@ -17,6 +17,7 @@
 #include "qt/async_sound.h"
 #include "qt/canberra_backend.h"
 #include "qt/dbus_notifier.h"
+#include "qt/first_paint_probe.h"
 #include "qt/display_session.h"
 #include "qt/form_renderer.h"
 #include "qt/qt_dialog_service.h"
@@ -88,6 +89,10 @@ int runWindows(int& argc, char** argv, const quendal::platform::ProgramPaths& pa
 
     program.start();
     program.showCostWindow();
+    if (QWidget* costWindow = formRenderer.widgetFor(program.costWindow())) {
+        qt::watchFirstPaint(*costWindow,
+                            [&program] { program.requestTermination(core::Program::Termination::Signal); });
+    }
     return qt::runUntilTerminated(program.application());
 }
 

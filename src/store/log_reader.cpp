@@ -5,17 +5,18 @@
 #include "store/log_reader.h"
 
 #include "base/text.h"
+#include "store/file_lines.h"
 #include "store/log_layout.h"
 #include "store/profile_format.h"
 #include "store/time_text.h"
 
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
 namespace quendal::store {
 namespace {
 
-using profile::detail::kindOf;
-using profile::detail::LineKind;
-using profile::detail::LineScanner;
-using profile::detail::LineSpan;
 using profile::detail::lineText;
 using profile::detail::sectionNameOf;
 using profile::detail::trimLineEdges;
@@ -29,6 +30,11 @@ constexpr std::size_t kMaxAmountDigits = 15;
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+// A blank or Ctrl-Z, which trimLineEdges takes from either end of a line.
+bool isLineEdgeBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\x1A';
 }
 
 // Two digits at text[at] as a number, -1 when they are not two digits.
@@ -73,7 +79,39 @@ std::optional<std::int64_t> parseAmount(std::string_view text) {
     return negative ? -amount : amount;
 }
 
+// Whether a morning or afternoon marker could be found at an end of a duration of digits and separators:
+// only a marker made of such characters could.
+bool markerMayMatchDigits(const std::string& marker, char separator) {
+    return !marker.empty() && std::all_of(marker.begin(), marker.end(), [separator](char c) {
+        return isDigit(c) || c == ':' || c == separator;
+    });
+}
+
+// What twoDigitDuration found besides a number of seconds.
+constexpr int kOtherShape = -2; // not this shape: parseTime reads it
+constexpr int kNoDuration = -1; // this shape, but no time of day
+
+// "hh:mm:ss" with two digits each, as the log's writer lays every duration: read without parseTime, with
+// its result (the regional separator or the German one between the fields).
+int twoDigitDuration(std::string_view text, const platform::RegionalSettings& regional) {
+    if (text.size() != 8 || (text[2] != regional.timeSeparator && text[2] != ':') || text[5] != text[2] ||
+        markerMayMatchDigits(regional.amMarker, regional.timeSeparator) ||
+        markerMayMatchDigits(regional.pmMarker, regional.timeSeparator)) {
+        return kOtherShape;
+    }
+    const int hour = twoDigitsAt(text, 0);
+    const int minute = twoDigitsAt(text, 3);
+    const int second = twoDigitsAt(text, 6);
+    if (hour < 0 || minute < 0 || second < 0) {
+        return kOtherShape;
+    }
+    return hour > 23 || minute > 59 || second > 59 ? kNoDuration : hour * 3600 + minute * 60 + second;
+}
+
 std::optional<int> parseDuration(std::string_view text, const platform::RegionalSettings& regional) {
+    if (const int laid = twoDigitDuration(text, regional); laid != kOtherShape) {
+        return laid == kNoDuration ? std::nullopt : std::optional<int>(laid);
+    }
     std::optional<Duration> time = parseTime(text, regional);
     if (!time) {
         time = parseTime(text, platform::RegionalSettings::german());
@@ -82,6 +120,15 @@ std::optional<int> parseDuration(std::string_view text, const platform::Regional
         return std::nullopt;
     }
     return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(*time).count());
+}
+
+// The position after the last blank or tab of the text, 0 without one.
+std::size_t afterLastBlank(std::string_view text) {
+    std::size_t at = text.size();
+    while (at > 0 && text[at - 1] != ' ' && text[at - 1] != '\t') {
+        --at;
+    }
+    return at;
 }
 
 // The key "dd.mm.yy hh:nn - <duration> -<target><blanks> <" and the value "<currency><blanks> <amount>".
@@ -94,8 +141,8 @@ bool readConnection(std::string_view key, std::string_view value, const platform
     const int minute = twoDigitsAt(key, 12);
     // The separator of hour and minute is the regional time separator of the writer.
     if (key.size() <= kStartLength || key[2] != '.' || key[5] != '.' || key[8] != ' ' || isDigit(key[11]) ||
-        key[11] == ' ' || key.substr(14, 3) != " - " || key.back() != '<' || day < 0 || month < 0 ||
-        year < 0 || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
+        key[11] == ' ' || key[14] != ' ' || key[15] != '-' || key[16] != ' ' || key.back() != '<' ||
+        day < 0 || month < 0 || year < 0 || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
         !isValidDate(yearOfTwoDigits(year), month, day)) {
         return false;
     }
@@ -106,7 +153,7 @@ bool readConnection(std::string_view key, std::string_view value, const platform
     }
     const std::optional<int> duration = parseDuration(rest.substr(0, dash), regional);
     value = trimLineEdges(unquote(value));
-    const std::size_t amountStart = value.find_last_of(" \t") + 1; // 0 without a blank
+    const std::size_t amountStart = afterLastBlank(value);
     const std::optional<std::int64_t> amount = parseAmount(value.substr(amountStart));
     if (!duration || !amount) {
         return false;
@@ -115,9 +162,107 @@ bool readConnection(std::string_view key, std::string_view value, const platform
     call.hour = hour;
     call.minute = minute;
     call.durationSeconds = *duration;
-    call.destination = std::string(trimLineEdges(rest.substr(dash + 2)));
+    call.destination.assign(trimLineEdges(rest.substr(dash + 2)));
     call.amount = *amount;
-    call.currency = std::string(loggedCurrency(value.substr(0, amountStart)));
+    call.currency.assign(loggedCurrency(value.substr(0, amountStart)));
+    return true;
+}
+
+// The fixed part of a connection entry as the log's writer lays it, "dd.mm.yy hh:nn - hh:mm:ss -": the
+// destination follows at kLaidDestination.
+constexpr std::size_t kLaidDestination = 27;
+
+// A connection entry read from its bytes in one pass, for a line as the log's writer lays it (the start
+// and the duration in two-digit fields, no blanks before the date, no quoted value, valid UTF-8): true
+// with the call when the line is such an entry, with the result readLogLine gives for it; false for any
+// other line, which readLogLine then reads. Most lines of a log are such entries.
+bool readLaidEntry(std::string_view b, const platform::RegionalSettings& regional, bool markersMayMatch,
+                   LoggedCall& call) {
+    if (b.size() <= kLaidDestination + 2 || markersMayMatch) {
+        return false;
+    }
+    const int day = twoDigitsAt(b, 0);
+    const int month = twoDigitsAt(b, 3);
+    const int year = twoDigitsAt(b, 6);
+    const int hour = twoDigitsAt(b, 9);
+    const int minute = twoDigitsAt(b, 12);
+    const int durationHours = twoDigitsAt(b, 17);
+    const int durationMinutes = twoDigitsAt(b, 20);
+    const int durationSeconds = twoDigitsAt(b, 23);
+    const char separator = b[19];
+    if (day < 0 || month < 0 || year < 0 || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
+        durationHours < 0 || durationHours > 23 || durationMinutes < 0 || durationMinutes > 59 ||
+        durationSeconds < 0 || durationSeconds > 59 || b[2] != '.' || b[5] != '.' || b[8] != ' ' ||
+        isDigit(b[11]) || b[11] == ' ' || b[11] == '=' || static_cast<unsigned char>(b[11]) >= 0x80 ||
+        b[14] != ' ' || b[15] != '-' || b[16] != ' ' || static_cast<unsigned char>(separator) >= 0x80 ||
+        separator == '=' || (separator != regional.timeSeparator && separator != ':') || b[22] != separator ||
+        b[25] != ' ' || b[26] != '-' || !isValidDate(yearOfTwoDigits(year), month, day)) {
+        return false;
+    }
+    // Positions into the line rather than views of views: this runs for nearly every line of a log.
+    const char* data = b.data();
+    const std::size_t size = b.size();
+    const auto* found =
+        static_cast<const char*>(std::memchr(data + kLaidDestination, '=', size - kLaidDestination));
+    if (found == nullptr) {
+        return false;
+    }
+    const auto equals = static_cast<std::size_t>(found - data);
+    std::size_t keyEnd = equals; // no blank before the date
+    while (keyEnd > kLaidDestination && isLineEdgeBlank(data[keyEnd - 1])) {
+        --keyEnd;
+    }
+    std::size_t valueBegin = equals + 1;
+    std::size_t valueEnd = size;
+    while (valueEnd > valueBegin && isLineEdgeBlank(data[valueEnd - 1])) {
+        --valueEnd;
+    }
+    while (valueBegin < valueEnd && isLineEdgeBlank(data[valueBegin])) {
+        ++valueBegin;
+    }
+    if (keyEnd <= kLaidDestination || data[keyEnd - 1] != '<' ||
+        (valueBegin < valueEnd && (data[valueBegin] == '"' || data[valueBegin] == '\'')) ||
+        !isValidUtf8(b.substr(kLaidDestination))) {
+        return false;
+    }
+    std::size_t amountStart = valueEnd;
+    while (amountStart > valueBegin && data[amountStart - 1] != ' ' && data[amountStart - 1] != '\t') {
+        --amountStart;
+    }
+    const std::optional<std::int64_t> amount =
+        parseAmount(std::string_view(data + amountStart, valueEnd - amountStart));
+    if (!amount) {
+        return false;
+    }
+    std::size_t destinationBegin = kLaidDestination;
+    std::size_t destinationEnd = keyEnd - 1;
+    // The padding of the destination, eight blanks at a time.
+    constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
+    std::uint64_t eight = 0;
+    while (destinationEnd >= destinationBegin + 8 &&
+           (std::memcpy(&eight, data + destinationEnd - 8, sizeof eight), eight == kEightBlanks)) {
+        destinationEnd -= 8;
+    }
+    while (destinationEnd > destinationBegin && isLineEdgeBlank(data[destinationEnd - 1])) {
+        --destinationEnd;
+    }
+    while (destinationBegin < destinationEnd && isLineEdgeBlank(data[destinationBegin])) {
+        ++destinationBegin;
+    }
+    std::size_t currencyEnd = amountStart;
+    while (currencyEnd > valueBegin && isLineEdgeBlank(data[currencyEnd - 1])) {
+        --currencyEnd;
+    }
+    call.date = {yearOfTwoDigits(year), month, day};
+    call.hour = hour;
+    call.minute = minute;
+    call.durationSeconds = durationHours * 3600 + durationMinutes * 60 + durationSeconds;
+    call.destination.assign(data + destinationBegin, destinationEnd - destinationBegin);
+    call.amount = *amount;
+    const std::string_view currency(data + valueBegin, currencyEnd - valueBegin);
+    if (call.currency != currency) {
+        call.currency.assign(currency);
+    }
     return true;
 }
 
@@ -133,20 +278,19 @@ int yearOfTwoDigits(int twoDigitYear) {
 
 LogLineKind readLogLine(std::string_view line, const platform::RegionalSettings& regional, LoggedCall& call) {
     const std::string_view text = trimLineEdges(line);
-    switch (kindOf(text)) {
-    case LineKind::Blank:
-    case LineKind::Comment:
+    // What kindOf tells, with the "=" it looks for found once.
+    if (text.empty() || text.front() == ';') {
         return LogLineKind::Empty;
-    case LineKind::SectionHeader:
+    }
+    if (text.front() == '[') {
         return equalsIgnoringCase(trimLineEdges(sectionNameOf(text)), kLogSection)
                    ? LogLineKind::Section
                    : LogLineKind::OtherSection;
-    case LineKind::Other:
-        return LogLineKind::Unreadable;
-    case LineKind::KeyValue:
-        break;
     }
     const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos) {
+        return LogLineKind::Unreadable;
+    }
     const std::string_view key = trimLineEdges(text.substr(0, equals));
     if (key.empty()) {
         return isSeparatorLine(text) ? LogLineKind::Separator : LogLineKind::Unreadable;
@@ -158,36 +302,109 @@ LogLineKind readLogLine(std::string_view line, const platform::RegionalSettings&
                                                                         : LogLineKind::Unreadable;
 }
 
-ConnectionLog readConnectionLog(const std::filesystem::path& file,
-                                const platform::RegionalSettings& regional) {
-    ConnectionLog log;
-    std::string content;
-    log.state = readRegularFile(file, content);
-    if (log.state != ConnectionLog::State::Read) {
-        return log;
+void SkippedLines::add(std::size_t line) {
+    if (first.size() < kNamed) {
+        first.push_back(line);
     }
-    log.calls.reserve(content.size() / 64); // a connection entry is about 62 bytes long
+    ++count;
+}
+
+namespace {
+
+// The first bytes of the connection entries of one month, "dd.mm.yy": the month and the year's two digits.
+struct MonthOfEntries {
+    char month[2];
+    char year[2];
+    bool possible; // false for a year whose two digits name another one
+};
+
+MonthOfEntries monthOfEntries(int year, int month) {
+    const int twoDigitYear = ((year % 100) + 100) % 100;
+    return {{static_cast<char>('0' + month / 10 % 10), static_cast<char>('0' + month % 10)},
+            {static_cast<char>('0' + twoDigitYear / 10), static_cast<char>('0' + twoDigitYear % 10)},
+            month >= 1 && month <= 12 && yearOfTwoDigits(twoDigitYear) == year};
+}
+
+// Whether a line (its bytes, before decoding) needs to be read when only the calls of `month` are wanted:
+// a section line, since it tells which lines are the log's, or an entry that begins with that month's date.
+bool mayHoldMonth(std::string_view bytes, const MonthOfEntries& month) {
+    std::size_t at = 0;
+    while (at < bytes.size() && isLineEdgeBlank(bytes[at])) {
+        ++at;
+    }
+    if (at < bytes.size() && bytes[at] == '[') {
+        return true;
+    }
+    return month.possible && bytes.size() >= at + 8 && bytes[at + 3] == month.month[0] &&
+           bytes[at + 4] == month.month[1] && bytes[at + 6] == month.year[0] &&
+           bytes[at + 7] == month.year[1];
+}
+
+LogRead readLines(const std::filesystem::path& file, const platform::RegionalSettings& regional,
+                  const CallSink& onCall, const MonthOfEntries* month) {
+    LogRead read;
+    FileLines lines;
+    read.state = lines.open(file);
+    if (read.state != FileRead::Read) {
+        return read;
+    }
+    const bool markersMayMatch = markerMayMatchDigits(regional.amMarker, regional.timeSeparator) ||
+                                 markerMayMatchDigits(regional.pmMarker, regional.timeSeparator);
     bool inLogSection = false;
     std::size_t number = 0;
     LoggedCall call;
     std::string storage;
-    LineScanner lines(content);
-    for (std::size_t pos = 0; pos < content.size();) {
-        const LineSpan span = lines.lineAt(pos);
-        pos = span.end();
+    std::string_view bytes;
+    while (lines.next(bytes)) {
         ++number;
-        const LogLineKind kind = readLogLine(lineText(content, span, storage), regional, call);
+        if (number == 1) {
+            bytes = withoutByteOrderMark(bytes);
+        }
+        if (month != nullptr && !mayHoldMonth(bytes, *month)) {
+            continue;
+        }
+        const LogLineKind kind = readLaidEntry(bytes, regional, markersMayMatch, call)
+                                     ? LogLineKind::Connection
+                                     : readLogLine(lineText(bytes, storage), regional, call);
         if (kind == LogLineKind::Section || kind == LogLineKind::OtherSection) {
             inLogSection = kind == LogLineKind::Section;
         }
         if (kind == LogLineKind::OtherSection || kind == LogLineKind::Unreadable ||
             (!inLogSection && kind != LogLineKind::Empty)) {
-            log.skippedLines.push_back(number);
+            read.skipped.add(number);
         } else if (kind == LogLineKind::Connection) {
             call.line = number;
-            log.calls.push_back(std::move(call));
-            call = {};
+            onCall(call);
         }
+    }
+    if (lines.failed()) {
+        read.state = FileRead::Unreadable;
+    }
+    return read;
+}
+
+} // namespace
+
+LogRead readLogCalls(const std::filesystem::path& file, const platform::RegionalSettings& regional,
+                     const CallSink& onCall) {
+    return readLines(file, regional, onCall, nullptr);
+}
+
+LogRead readLogCallsOfMonth(const std::filesystem::path& file, const platform::RegionalSettings& regional,
+                            int year, int month, const CallSink& onCall) {
+    const MonthOfEntries entries = monthOfEntries(year, month);
+    return readLines(file, regional, onCall, &entries);
+}
+
+ConnectionLog readConnectionLog(const std::filesystem::path& file,
+                                const platform::RegionalSettings& regional) {
+    ConnectionLog log;
+    LogRead read =
+        readLogCalls(file, regional, [&log](const LoggedCall& call) { log.calls.push_back(call); });
+    log.state = read.state;
+    log.skipped = std::move(read.skipped);
+    if (log.state != FileRead::Read) {
+        log.calls.clear();
     }
     return log;
 }

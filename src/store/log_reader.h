@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,18 +59,47 @@ int yearOfTwoDigits(int twoDigitYear);
 // written with other settings). A value may be quoted, as any value of the file.
 LogLineKind readLogLine(std::string_view line, const platform::RegionalSettings& regional, LoggedCall& call);
 
-struct ConnectionLog {
-    using State = FileRead; // Read: calls and skippedLines hold what the file holds
-    State state = State::Missing;
-    std::vector<LoggedCall> calls;
-    std::vector<std::size_t> skippedLines; // numbers (from 1) of the lines that were not read
+// The lines that were not read: the numbers (from 1) of the first kNamed of them, and how many there were.
+struct SkippedLines {
+    static constexpr std::size_t kNamed = 10;
+    std::vector<std::size_t> first;
+    std::size_t count = 0;
+
+    void add(std::size_t line);
+    bool empty() const { return count == 0; }
 };
 
-// Reads the log. Lines end in CR LF, LF or CR; a line that is not valid UTF-8 is taken as Windows-1252 (a
+// What a read of the log found besides its calls.
+struct LogRead {
+    FileRead state = FileRead::Missing; // Read: the calls were handed on, skipped tells the rest
+    SkippedLines skipped;
+};
+
+// Takes each call of the log as the reader finds it; the call is valid only during the call.
+using CallSink = std::function<void(const LoggedCall&)>;
+
+// Reads the log and hands each call to onCall, in file order; the log is read block by block and never
+// held whole. Lines end in CR LF, LF or CR; a line that is not valid UTF-8 is taken as Windows-1252 (a
 // log written on the original platform); a UTF-8 byte order mark is dropped; blanks and Ctrl-Z at either
 // end of a line are not part of it, as for every file of this layout. The lines of another section, and
-// that section's line, count as unreadable. Anything but a regular file is never opened, and
-// the open does not block, so a FIFO never hangs the reader.
+// that section's line, count as unreadable. Anything but a regular file is never opened, and the open
+// does not block, so a FIFO never hangs the reader. A read error after the open ends the read with the
+// state Unreadable, after the calls read until then.
+LogRead readLogCalls(const std::filesystem::path& file, const platform::RegionalSettings& regional,
+                     const CallSink& onCall);
+
+// The same for the calls that began in one month alone: a line that does not begin with that month's
+// date is passed over unread, so it is neither handed on nor counted as skipped.
+LogRead readLogCallsOfMonth(const std::filesystem::path& file, const platform::RegionalSettings& regional,
+                            int year, int month, const CallSink& onCall);
+
+// The whole log at once, for a small one: its calls in a vector.
+struct ConnectionLog {
+    using State = FileRead; // Read: calls and skipped hold what the file holds
+    State state = State::Missing;
+    std::vector<LoggedCall> calls;
+    SkippedLines skipped;
+};
 ConnectionLog readConnectionLog(const std::filesystem::path& file,
                                 const platform::RegionalSettings& regional);
 

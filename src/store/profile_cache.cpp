@@ -4,6 +4,7 @@
 
 #include "store/profile_cache.h"
 
+#include "store/file_identity.h"
 #include "store/regular_file.h"
 
 #include <algorithm>
@@ -18,54 +19,10 @@ namespace {
 
 constexpr std::size_t kMaxCachedFiles = 8;
 
-bool operator==(const timespec& a, const timespec& b) {
-    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-}
-bool operator<(const timespec& a, const timespec& b) {
-    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
-}
-
-// What tells one state of a file from another without reading it.
-struct Identity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-    timespec changed{};
-
-    bool operator==(const Identity& other) const {
-        return device == other.device && inode == other.inode && size == other.size &&
-               modified == other.modified && changed == other.changed;
-    }
-};
-
-Identity identityOf(const struct stat& status) {
-    return {status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
-}
-
-// The clock that the kernel stamps files with (a tick of a few milliseconds).
-timespec fileClockNow() {
-    timespec now{};
-#ifdef CLOCK_REALTIME_COARSE
-    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-#else
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    now.tv_sec -= 1; // without the kernel's clock, take every stamp of the last second as racy
-#endif
-    return now;
-}
-
-// A copy read at readStart of a file whose change time is not older than readStart may miss a change
-// made within the same tick of the file clock: that change would leave the stat as it was. Such a copy
-// is compared with the file's bytes at every access until a read finds the change time in the past
-// ("racy", as git calls it). The change time (not the modification time, which anyone may set to any
-// value) is always the kernel's clock at the last change; one far ahead of the clock (after the clock
-// was set back) cannot come again from a change made now, so the test looks two seconds ahead only.
-bool isRacy(const Identity& identity, const timespec& readStart) {
-    timespec horizon = readStart;
-    horizon.tv_sec += 2;
-    return !(identity.changed < readStart) && identity.changed < horizon;
-}
+using store::fileClockNow;
+using store::identityOf;
+using store::isRacy;
+using Identity = store::FileIdentity;
 
 Document& parsedDocument(Document& document, bool& parsed) {
     if (!parsed) {

@@ -12,10 +12,6 @@
 namespace quendal::profile::detail {
 namespace {
 
-// What counts as a blank at either end of a line: blanks, and the Ctrl-Z that DOS editors put at the
-// end of a file.
-constexpr std::string_view kLineEdgeBlanks = " \t\x1A";
-
 bool isAscii(std::string_view text) {
     unsigned char seen = 0;
     for (const char c : text) {
@@ -231,20 +227,12 @@ std::string_view lineText(std::string_view content, const LineSpan& span, std::s
 }
 
 std::string_view lineText(std::string_view line, std::string& storage) {
-    if (isAscii(line) || isValidUtf8(line)) {
+    if (isValidUtf8(line)) {
         return trimLineEdges(line); // (no copy of a line that needs no change)
     }
-    storage = windows1252ToUtf8(line);
+    storage.clear();
+    appendWindows1252AsUtf8(storage, line);
     return trimLineEdges(storage);
-}
-
-std::string_view trimLineEdges(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(kLineEdgeBlanks);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const std::size_t last = text.find_last_not_of(kLineEdgeBlanks);
-    return text.substr(first, last - first + 1);
 }
 
 std::string_view unquote(std::string_view value) {

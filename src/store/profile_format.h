@@ -105,8 +105,23 @@ LineKind kindOf(std::string_view text);
 std::string_view lineText(std::string_view content, const LineSpan& span, std::string& storage);
 // The same for a line that a write is about to put into the file.
 std::string_view lineText(std::string_view line, std::string& storage);
-// Without blanks and Ctrl-Z at either end, as lineText gives a line.
-std::string_view trimLineEdges(std::string_view text);
+// Without blanks and Ctrl-Z (the end-of-file mark of DOS editors) at either end, as lineText gives a line.
+// A loop rather than find_first_not_of, which calls memchr for each character it passes (the padding of
+// every log line).
+inline std::string_view trimLineEdges(std::string_view text) {
+    const auto isEdge = [](char c) {
+        return c == ' ' || c == '\t' || c == '\x1A';
+    };
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && isEdge(text[first])) {
+        ++first;
+    }
+    while (last > first && isEdge(text[last - 1])) {
+        --last;
+    }
+    return text.substr(first, last - first);
+}
 // The key of a key line: the text before its first "=", without surrounding blanks.
 std::string_view keyNameOf(std::string_view text);
 // The name of a section line: the text between "[" and the first "]" (or the line's end), without

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace quendal::store {
 namespace {
@@ -29,8 +30,11 @@ enum class OverLimit {
     Cut,  // the first limit bytes are read
 };
 
-// Reads the rest of a descriptor into content (which is replaced), reserving sizeHint bytes first. False
-// on a read error, or when the file holds more than limit bytes and overLimit is Fail.
+// Reads the rest of a descriptor into content (which is replaced), reserving sizeHint bytes first, the
+// size the file had when it was opened: a read that ends short of the buffer once that much is read is
+// the file's end, without another read to find it (files of the kernel that tell no size, 0, are read to
+// the end). False on a read error, or when the file holds more
+// than limit bytes and overLimit is Fail.
 bool readAll(int fd, std::string& content, std::size_t sizeHint, std::size_t limit, OverLimit overLimit) {
     content.clear();
     content.reserve(std::min(sizeHint, limit));
@@ -53,6 +57,9 @@ bool readAll(int fd, std::string& content, std::size_t sizeHint, std::size_t lim
         }
         if (content.size() > limit) {
             return false;
+        }
+        if (sizeHint > 0 && static_cast<std::size_t>(n) < sizeof buffer && content.size() >= sizeHint) {
+            return true;
         }
     }
 }
@@ -93,6 +100,27 @@ FileRead readRegularFile(const std::filesystem::path& file, std::string& content
 FileRead readFoundFile(const std::filesystem::path& file, std::string& content, struct stat& opened,
                        std::size_t limit) {
     return openAndRead(file, content, opened, limit, OverLimit::Fail);
+}
+
+FileRead openRegularFile(const std::filesystem::path& file, int& fd) {
+    fd = -1;
+    struct stat named {};
+    if (::stat(file.c_str(), &named) != 0) {
+        return fileReadOfError(errno);
+    }
+    if (!S_ISREG(named.st_mode)) {
+        return FileRead::Unreadable;
+    }
+    FileDescriptor opened(openForReading(file));
+    if (opened.get() < 0) {
+        return fileReadOfError(errno);
+    }
+    struct stat status {};
+    if (::fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return FileRead::Unreadable;
+    }
+    fd = opened.release();
+    return FileRead::Read;
 }
 
 FileRead readRegularFileStart(const std::filesystem::path& file, std::string& content, std::size_t limit) {

@@ -35,6 +35,10 @@ FileRead readRegularFile(const std::filesystem::path& file, std::string& content
 FileRead readFoundFile(const std::filesystem::path& file, std::string& content, struct stat& opened,
                        std::size_t limit = std::numeric_limits<std::size_t>::max());
 
+// Opens a regular file for reading as readRegularFile does; fd receives the descriptor (close-on-exec), which
+// the caller closes, or -1.
+FileRead openRegularFile(const std::filesystem::path& file, int& fd);
+
 // The first limit bytes of a regular file (the whole file when it is shorter), for files whose size stat
 // does not tell, as those of /proc.
 FileRead readRegularFileStart(const std::filesystem::path& file, std::string& content, std::size_t limit);

@@ -6,8 +6,8 @@
 
 #include "base/text.h"
 
+#include <array>
 #include <charconv>
-#include <vector>
 
 namespace quendal::store {
 namespace {
@@ -70,27 +70,29 @@ std::string formatLongTime(Duration sinceMidnight, const platform::RegionalSetti
 std::optional<Duration> parseTime(std::string_view text, const platform::RegionalSettings& regional) {
     text = trimBlanks(text);
     const Marker marker = takeMarker(text, regional);
-    std::vector<int> parts;
+    std::array<int, 3> parts{};
+    std::size_t count = 0;
     while (true) {
         const std::size_t separator = text.find(regional.timeSeparator);
         const std::string_view part = trimBlanks(text.substr(0, separator));
         int value = 0;
         const auto [last, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-        if (part.empty() || error != std::errc() || last != part.data() + part.size() || value < 0) {
+        if (part.empty() || error != std::errc() || last != part.data() + part.size() || value < 0 ||
+            count == parts.size()) {
             return std::nullopt;
         }
-        parts.push_back(value);
+        parts[count++] = value;
         if (separator == std::string_view::npos) {
             break;
         }
         text.remove_prefix(separator + 1);
     }
-    if (parts.size() < 2 || parts.size() > 3) {
+    if (count < 2) {
         return std::nullopt;
     }
     int hour = parts[0];
     const int minute = parts[1];
-    const int second = parts.size() == 3 ? parts[2] : 0;
+    const int second = count == 3 ? parts[2] : 0;
     if (marker != Marker::None) {
         if (hour < 1 || hour > 12) {
             return std::nullopt;

@@ -18,6 +18,12 @@ namespace quendal::ui {
 // (the report's) go beyond the 32 bits of one amount.
 std::string formatAmount(std::int64_t amount);
 
+// formatAmount's text appended to text, without a string of its own (the report writes one per row).
+void appendAmount(std::string& text, std::int64_t amount);
+
+// A whole number in decimal digits as std::to_string writes it ("-12", "0", "1996"), appended to text.
+void appendDecimal(std::string& text, std::int64_t value);
+
 // A duration in days as minutes and seconds below one hour ("0:00", "9:05", "59:59") and as hours, minutes
 // and seconds from one hour on ("1:02:03"); whole days are dropped, so 25 hours read "1:00:00". A negative
 // duration (the clock was set back) reads as "0:00".

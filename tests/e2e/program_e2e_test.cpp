@@ -8,7 +8,9 @@
 #include "program_runner.h"
 
 #include <csignal>
+#include <ctime>
 #include <gtest/gtest.h>
+#include <string>
 #include <sys/stat.h>
 
 namespace quendal::testing {
@@ -38,6 +40,22 @@ TEST_P(ProgramEnds, StartsWithTheSampleTariffAndWritesTheSettingsOnSigterm) {
     EXPECT_NE(ini.find("[Window]\r\nTop=100\r\nLeft=100\r\n"), std::string::npos) << ini;
     EXPECT_NE(ini.find("ActivePage=Optionen\r\n"), std::string::npos);
     EXPECT_NE(ini.find("[Values]\r\n"), std::string::npos);
+}
+
+// The start-up benchmark's probe: with QUENDAL_FIRST_PAINT the program writes the monotonic moment of the
+// cost window's first paint and closes as on SIGTERM, the settings written; without it, it runs on.
+TEST(ProgramEndToEnd, FirstPaintProbeWritesTheMomentAndCloses) {
+    ProgramRunner runner;
+    runner.installTariff();
+    const std::filesystem::path moment = runner.runtime() / "first-paint";
+    timespec before{};
+    ::clock_gettime(CLOCK_MONOTONIC, &before);
+    const ProgramRunner::Finished finished =
+        runner.run({"--simulate"}, kStartTimeout, {{"QUENDAL_FIRST_PAINT", moment.string()}});
+    EXPECT_EQ(finished.status, 0) << finished.standardError;
+    const long long painted = std::stoll(readFile(moment));
+    EXPECT_GT(painted, static_cast<long long>(before.tv_sec) * 1000000000LL + before.tv_nsec);
+    EXPECT_NE(readFile(runner.home() / "quendal.INI").find("[Values]\r\n"), std::string::npos);
 }
 
 TEST_P(ProgramEnds, SigintAndSighupCloseTheProgramCleanlyToo) {
@@ -197,7 +215,9 @@ TEST_P(ProgramEnds, SigtermWithUnwritableSettingsReportsOnStandardErrorAndExitsW
     runner.installTariff();
     runner.installHolidayList();
     const std::filesystem::path ini = runner.home() / "quendal.INI";
-    writeFile(ini, "[Values]\r\nTotal=1380\r\n");
+    // A port chosen, so that the meter without windows has nothing else to say.
+    const std::string settings = "[Options]\r\nCOM-Port=1\r\n[Values]\r\nTotal=1380\r\n";
+    writeFile(ini, settings);
     ::chmod(ini.c_str(), 0444);
     const pid_t pid = runner.start({"--simulate"}, {{"QUENDAL_DIALOGS", ""}});
     ASSERT_TRUE(runner.waitUntilServing(kStartTimeout));
@@ -205,7 +225,7 @@ TEST_P(ProgramEnds, SigtermWithUnwritableSettingsReportsOnStandardErrorAndExitsW
     ::kill(pid, SIGTERM);
     EXPECT_EQ(runner.waitForExit(pid, kStartTimeout), 3);
     EXPECT_EQ(runner.standardError(), "quendal: Kann nicht nach " + ini.string() + " schreiben\n");
-    EXPECT_EQ(readFile(ini), "[Values]\r\nTotal=1380\r\n");
+    EXPECT_EQ(readFile(ini), settings);
 }
 
 // The first signal waits for the open start-up box; the second ends the program at once.

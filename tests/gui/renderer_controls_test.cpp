@@ -9,6 +9,7 @@
 #include "qt/render_fonts.h"
 #include "qt/widget_gauge.h"
 #include "qt/widget_lamp.h"
+#include "qt/widget_list_box.h"
 #include "ui/controls/application.h"
 #include "ui/controls/button.h"
 #include "ui/controls/check_box.h"
@@ -34,7 +35,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
@@ -101,8 +102,12 @@ class RendererControlsTest : public ::testing::Test {
     QRadioButton* radioButton(int index) const {
         return widget<QGroupBox>(radio)->findChild<QRadioButton*>("Radio" + QString::number(index));
     }
-    void clickRow(QListWidget* widget, int row, bool twice = false) {
-        const QPoint centre = widget->visualItemRect(widget->item(row)).center();
+    static int rowCount(const QListView* widget) { return widget->model()->rowCount(); }
+    static QString rowText(const QListView* widget, int row) {
+        return widget->model()->index(row, 0).data().toString();
+    }
+    void clickRow(QListView* widget, int row, bool twice = false) {
+        const QPoint centre = widget->visualRect(widget->model()->index(row, 0)).center();
         if (twice) {
             QTest::mouseDClick(widget->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
         } else {
@@ -214,7 +219,7 @@ TEST_F(RendererControlsTest, EverySetterIsMirroredIntoTheStandingWindow) {
     auto* line = widget<QLineEdit>(edit);
     auto* push = widget<QPushButton>(button);
     auto* box = widget<QComboBox>(combo);
-    auto* rows = widget<QListWidget>(list);
+    auto* rows = widget<QListView>(list);
     const auto hasSystemMenu = [this] {
         const Qt::WindowFlags flags =
             window->windowHandle() != nullptr ? window->windowHandle()->flags() : window->windowFlags();
@@ -320,12 +325,12 @@ TEST_F(RendererControlsTest, RadioButtonsMadeLaterAreWatchedForKeys) {
 }
 
 TEST_F(RendererControlsTest, ListBoxSelectionByTheUserRunsTheHandlerAndByTheProgramNot) {
-    auto* box = widget<QListWidget>(list);
-    ASSERT_EQ(box->count(), 3);
+    auto* box = widget<ListBoxWidget>(list);
+    ASSERT_EQ(rowCount(box), 3);
     EXPECT_EQ(box->currentRow(), -1);
     list.setItemIndex(1);
     EXPECT_EQ(box->currentRow(), 1);
-    EXPECT_TRUE(box->item(1)->isSelected());
+    EXPECT_TRUE(box->selectionModel()->isSelected(box->model()->index(1, 0)));
     EXPECT_EQ(listClicks, 0);
 
     clickRow(box, 2);
@@ -339,19 +344,19 @@ TEST_F(RendererControlsTest, ListBoxSelectionByTheUserRunsTheHandlerAndByTheProg
 
     list.setItemIndex(-1);
     EXPECT_EQ(box->currentRow(), -1);
-    EXPECT_TRUE(box->selectedItems().isEmpty());
+    EXPECT_TRUE(box->selectionModel()->selectedIndexes().isEmpty());
     EXPECT_EQ(listClicks, 3);
 }
 
 TEST_F(RendererControlsTest, ListBoxDoubleClickRunsTheDoubleClickHandler) {
-    auto* box = widget<QListWidget>(list);
+    auto* box = widget<ListBoxWidget>(list);
     clickRow(box, 0, true);
     EXPECT_EQ(listDoubleClicks, 1);
     EXPECT_EQ(list.itemIndex(), 0);
 }
 
 TEST_F(RendererControlsTest, ListBoxTakingTheFocusSelectsNothing) {
-    auto* box = widget<QListWidget>(list);
+    auto* box = widget<ListBoxWidget>(list);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     box->setFocus(Qt::TabFocusReason);
@@ -361,7 +366,7 @@ TEST_F(RendererControlsTest, ListBoxTakingTheFocusSelectsNothing) {
 }
 
 TEST_F(RendererControlsTest, ListBoxItemsFollowTheModel) {
-    auto* box = widget<QListWidget>(list);
+    auto* box = widget<ListBoxWidget>(list);
     list.setSorted(true);
     list.setItemIndex(1); // Bernd
     list.addItem("Ahmet");
@@ -369,8 +374,8 @@ TEST_F(RendererControlsTest, ListBoxItemsFollowTheModel) {
     list.removeItem(2); // Bernd
     list.addItem("Ärzte");
     QStringList shown;
-    for (int i = 0; i < box->count(); ++i) {
-        shown << box->item(i)->text();
+    for (int i = 0; i < rowCount(box); ++i) {
+        shown << rowText(box, i);
     }
     QStringList expected;
     for (const std::string& item : list.items()) {
@@ -379,14 +384,14 @@ TEST_F(RendererControlsTest, ListBoxItemsFollowTheModel) {
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(box->currentRow(), list.itemIndex());
     list.clear();
-    EXPECT_EQ(box->count(), 0);
+    EXPECT_EQ(rowCount(box), 0);
     EXPECT_EQ(listClicks, 0);
 }
 
 // A phone book of thousands of entries reaches the widget as one insertion, and a reload without one
 // entry as one removal.
 TEST_F(RendererControlsTest, ListBoxTakesAWholeListInOneStep) {
-    auto* box = widget<QListWidget>(list);
+    auto* box = widget<ListBoxWidget>(list);
     std::vector<std::string> items;
     items.reserve(5000);
     for (int i = 0; i < 5000; ++i) {
@@ -397,13 +402,13 @@ TEST_F(RendererControlsTest, ListBoxTakesAWholeListInOneStep) {
     const QSignalSpy removed(box->model(), &QAbstractItemModel::rowsRemoved);
     list.setItems(items);
     EXPECT_EQ(inserted.count(), 1);
-    ASSERT_EQ(box->count(), 5000);
+    ASSERT_EQ(rowCount(box), 5000);
     items.erase(items.begin() + 2500);
     list.setItems(items);
     EXPECT_EQ(removed.count(), 1);
-    ASSERT_EQ(box->count(), 4999);
+    ASSERT_EQ(rowCount(box), 4999);
     for (int row : {0, 2499, 2500, 4998}) {
-        EXPECT_EQ(box->item(row)->text().toStdString(), items[static_cast<std::size_t>(row)]) << row;
+        EXPECT_EQ(rowText(box, row).toStdString(), items[static_cast<std::size_t>(row)]) << row;
     }
 }
 

@@ -27,7 +27,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -185,7 +185,7 @@ class RendererLayoutTest : public ::testing::Test {
             EXPECT_LE(combo->sizeHint().width(), combo->width()) << name;
             const int frame = style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, combo);
             EXPECT_LE(metrics.height() + 2 * frame + 2 * 1, combo->height()) << name;
-        } else if (const auto* list = qobject_cast<const QListWidget*>(&widget)) {
+        } else if (const auto* list = qobject_cast<const QListView*>(&widget)) {
             EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << name << " needs a horizontal scroll bar";
         }
     }

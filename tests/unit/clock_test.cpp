@@ -57,6 +57,15 @@ TEST_F(BerlinTime, LocalTimeJumpsAtTheChangesToAndFromSummerTimeWhileTheWallCloc
         {encodeDate(2026, 10, 25) + encodeTime(1, 0, 0), encodeDate(2026, 10, 25) + encodeTime(2, 0, 0)},
         {encodeDate(1996, 12, 19) + encodeTime(13, 3, 0, 250),
          encodeDate(1996, 12, 19) + encodeTime(14, 3, 0, 250)},
+        // The same second again, and the one after it.
+        {encodeDate(1996, 12, 19) + encodeTime(13, 3, 0, 999),
+         encodeDate(1996, 12, 19) + encodeTime(14, 3, 0, 999)},
+        {encodeDate(1996, 12, 19) + encodeTime(13, 3, 0), encodeDate(1996, 12, 19) + encodeTime(14, 3, 0)},
+        {encodeDate(1996, 12, 19) + encodeTime(13, 3, 1, 1),
+         encodeDate(1996, 12, 19) + encodeTime(14, 3, 1, 1)},
+        // Before the epoch the second is floored, not truncated.
+        {encodeDate(1969, 12, 31) + encodeTime(23, 59, 59, 500),
+         encodeDate(1970, 1, 1) + encodeTime(0, 59, 59, 500)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(clock.localOf(utc(c.utc)), c.local);

@@ -109,6 +109,29 @@ TEST_F(ControlModel, SortedListSetInOneStepHasTheOrderOfItemsAddedOneByOne) {
     EXPECT_EQ(set.items(), added.items());
 }
 
+// A list that shows another's items holds the same texts, not a copy; a later change of either leaves the
+// other as it was. A sorted list shows the items of an unsorted one in its own order.
+TEST_F(ControlModel, AListSharesTheItemsOfAnother) {
+    ListBox first(&form, "First");
+    first.setSorted(true);
+    first.setItems({"Zoe", "Arzt", "Mailbox"});
+    ListBox second(&form, "Second");
+    second.setSorted(true);
+    second.shareItems(first);
+    EXPECT_EQ(second.sharedItems(), first.sharedItems()) << "the same texts";
+    EXPECT_EQ(second.itemIndex(), -1);
+    first.addItem("Büro");
+    second.removeItem(0);
+    EXPECT_EQ(first.items(), (std::vector<std::string>{"Arzt", "Büro", "Mailbox", "Zoe"}));
+    EXPECT_EQ(second.items(), (std::vector<std::string>{"Mailbox", "Zoe"}));
+
+    ListBox unsorted(&form, "Unsorted");
+    unsorted.setItems({"b", "a"});
+    second.shareItems(unsorted);
+    EXPECT_EQ(second.items(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(unsorted.items(), (std::vector<std::string>{"b", "a"}));
+}
+
 TEST_F(ControlModel, ComboBoxChoiceOfTheUserRunsTheChangeHandler) {
     ComboBox combo(&form, "Combo");
     combo.addItem("City");
@@ -224,6 +247,46 @@ TEST_F(ControlModel, TimerFiresOnlyWhileRunning) {
     timer.start();
     timer.fire();
     EXPECT_EQ(clicks, 2);
+}
+
+// The renderer hears of a stop and start within the handler once, after it: a full interval anew from
+// there. A stop alone reaches it after the handler too, and the state is the handler's at once.
+TEST_F(ControlModel, TimerTellsOfARestartInItsHandlerOnceAfterIt) {
+    Timer timer(&form, "Timer", 1000, true);
+    Recorder recorder;
+    timer.setObserver(&recorder);
+    std::vector<std::pair<std::string, Change>> seenInHandler;
+    timer.onTimer = [&] {
+        timer.stop();
+        EXPECT_FALSE(timer.running());
+        timer.start();
+        timer.stop();
+        timer.start();
+        seenInHandler = recorder.changes;
+    };
+    timer.fire();
+    EXPECT_TRUE(seenInHandler.empty());
+    EXPECT_EQ(recorder.changes, (std::vector<std::pair<std::string, Change>>{{"Timer", Change::Running}}));
+    EXPECT_TRUE(timer.running());
+
+    recorder.changes.clear();
+    timer.onTimer = [&] {
+        timer.stop();
+        timer.fire(); // stopped: no tick within the tick
+        ++clicks;
+    };
+    timer.fire();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(recorder.changes, (std::vector<std::pair<std::string, Change>>{{"Timer", Change::Running}}));
+    EXPECT_FALSE(timer.running());
+
+    recorder.changes.clear(); // outside the handler each change is told at once
+    timer.start();
+    EXPECT_EQ(recorder.changes.size(), 1U);
+    timer.onTimer = count;
+    timer.fire();
+    EXPECT_EQ(recorder.changes.size(), 1U); // a handler that changes nothing tells nothing
+    timer.setObserver(nullptr);
 }
 
 TEST_F(ControlModel, FormRunsItsHandlersAsThePlatformWould) {

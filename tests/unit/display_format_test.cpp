@@ -36,6 +36,17 @@ TEST(FormatAmount, PfennigWithACommaAndTwoDecimals) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(formatAmount(c.amount), c.text) << c.amount;
+        std::string appended = "x";
+        appendAmount(appended, c.amount);
+        EXPECT_EQ(appended, std::string("x") + c.text) << c.amount;
+    }
+}
+
+TEST(AppendDecimal, WritesWhatToStringWrites) {
+    for (const std::int64_t value : {0LL, 7LL, -7LL, 1996LL, 86399LL, -1000LL, LLONG_MAX, LLONG_MIN}) {
+        std::string text = ";";
+        appendDecimal(text, value);
+        EXPECT_EQ(text, ";" + std::to_string(value));
     }
 }
 

@@ -188,7 +188,8 @@ TEST(LogReader, FileGivesItsCallsAndTheNumbersOfTheLinesItSkips) {
     EXPECT_EQ(read.calls[0].destination, "Müller") << "a line that is not UTF-8 is Windows-1252";
     EXPECT_EQ(read.calls[0].line, 3u);
     EXPECT_EQ(read.calls[1].line, 12u);
-    EXPECT_EQ(read.skippedLines, (std::vector<std::size_t>{1, 8, 9, 10}));
+    EXPECT_EQ(read.skipped.first, (std::vector<std::size_t>{1, 8, 9, 10}));
+    EXPECT_EQ(read.skipped.count, 4u);
 }
 
 TEST(LogReader, MissingAndUnreadableFiles) {
@@ -205,6 +206,143 @@ TEST(LogReader, MissingAndUnreadableFiles) {
     }();
     EXPECT_EQ(empty.state, ConnectionLog::State::Read);
     EXPECT_TRUE(empty.calls.empty());
+}
+
+// The reader takes a line laid as the writer lays it in one pass, and any other through readLogLine: both
+// give every line the same kind and call.
+TEST(LogReader, FileReaderGivesTheCallsOfReadLogLine) {
+    const std::vector<std::string> lines = {
+        "19.12.96 14:03 - 00:05:23 - Mailbox              <=DM    1,38",
+        "19.12.96 14:03 - 00:05:23 - Mailbox              <=DM    1,38  \x1A",
+        "19.12.96 14:03 - 00:05:23 - Mailbox              <\t=\tDM\t1,38",
+        "19.12.96 14:03 - 00:05:23 -  \tMailbox\x1A   <= DM   -12345,67",
+        "19.12.96 14:03 - 00:05:23 - <=DM 1,38",
+        "19.12.96 14:03 - 00:05:23 -<=DM 1,38",
+        "19.12.96 14:03 - 00:05:23 - x<=1,38",
+        "19.12.96 14:03 - 00:05:23 - x <=\"DM 1,38\"",
+        "19.12.96 14:03 - 00:05:23 - x <= \"DM 1,38\"",
+        "19.12.96 14:03 - 00:05:23 - x <='DM 1,38'",
+        "19.12.96 14:03 - 00:05:23 - x <=DM 1,38\"",
+        "19.12.96 14:03 - 00.05.23 - x <=DM 1,38",
+        "19.12.96 14.03 - 00:05:23 - x <=DM 1,38",
+        "19.12.96 14=03 - 00:05:23 - x <=DM 1,38",
+        "19.12.96 14:03 - 00=05=23 - x <=DM 1,38",
+        "19.12.96 14:03 - 00:05:23 - Mailbox                          <=DM 1,38",
+        "19.12.96 14:03 - 00:05:23 -                                  <=DM 1,38",
+        "19.12.96 14:03 - 00:05:23 - Mailbox \t                     \t <=DM 1,38",
+        "19.12.96 14:03 - 24:05:23 - x <=DM 1,38",
+        "19.12.96 14:03 - 00:60:23 - x <=DM 1,38",
+        "19.12.96 14:03 - 0:05:23 - x <=DM 1,38",
+        "19.12.96 24:03 - 00:05:23 - x <=DM 1,38",
+        "30.02.96 14:03 - 00:05:23 - x <=DM 1,38",
+        "19.12.96 14:03 - 00:05:23 - x = y <=DM 1,38",
+        "19.12.96 14:03 - 00:05:23 - x - y <=DM 1,38",
+        "19.12.96 14:03 - 00:05:23 - M\xC3\xBCller <=DM 1,38",
+        "19.12.96 14:03 - 00:05:23 - M\xFCller <=DM 1,38",
+        "19.12.96 14:03 - 00:05:23 - x <=D\xA4 1,38",
+        "19.12.96 14:03 - 00:05:23 - x <=DM 1,3",
+        "19.12.96 14:03 - 00:05:23 - x <",
+        "19.12.96 14:03 - 00:05:23 - x  ",
+        " 19.12.96 14:03 - 00:05:23 - x <=DM 1,38",
+        "Summe vom 01.11.96 bis 19.12.96 (115 Einheiten)  <=DM   13,80",
+    };
+    const auto sameCall = [](const LoggedCall& a, const LoggedCall& b) {
+        return a.date == b.date && a.hour == b.hour && a.minute == b.minute &&
+               a.durationSeconds == b.durationSeconds && a.destination == b.destination &&
+               a.amount == b.amount && a.currency == b.currency;
+    };
+    for (const platform::RegionalSettings& regional : {kGerman,
+                                                       [] {
+                                                           platform::RegionalSettings dots;
+                                                           dots.timeSeparator = '.';
+                                                           dots.twelveHourClock = true;
+                                                           dots.amMarker = "AM";
+                                                           dots.pmMarker = "05";
+                                                           return dots;
+                                                       }(),
+                                                       [] {
+                                                           platform::RegionalSettings equals;
+                                                           equals.timeSeparator = '=';
+                                                           return equals;
+                                                       }()}) {
+        const testing::TempDir dir;
+        std::string content = "[" + std::string(kLogSection) + "]\r\n";
+        for (const std::string& line : lines) {
+            content += line + "\r\n";
+        }
+        testing::writeFile(dir / "quendal.LOG", content);
+        std::vector<LoggedCall> read;
+        const LogRead result = readLogCalls(dir / "quendal.LOG", regional,
+                                            [&read](const LoggedCall& call) { read.push_back(call); });
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            SCOPED_TRACE(lines[i]);
+            LoggedCall expected;
+            const std::string decoded = decodeExternalText(lines[i]);
+            if (readLogLine(decoded, regional, expected) != LogLineKind::Connection) {
+                continue;
+            }
+            ASSERT_LT(next, read.size());
+            EXPECT_TRUE(sameCall(read[next], expected))
+                << read[next].destination << "|" << read[next].currency;
+            EXPECT_EQ(read[next].line, i + 2);
+            ++next;
+        }
+        EXPECT_EQ(next, read.size());
+        EXPECT_EQ(result.skipped.count + read.size(), lines.size() - 1)
+            << "the summary is no call and no skip";
+    }
+}
+
+// The budget's read takes the calls of its month alone, the sections as the whole read does, and skips
+// no line of another month as unreadable.
+TEST(LogReader, CallsOfOneMonth) {
+    const testing::TempDir dir;
+    testing::writeFile(dir / "quendal.LOG", "[Datum   Zeit  - Dauer    - Ziel der Verbindung  < Kosten]\n"
+                                            "30.11.96 23:59 - 00:05:23 - Nah <=DM 1,00\n"
+                                            "01.12.96 00:00 - 00:05:23 - Nah <=DM 2,00\n"
+                                            " \t01.12.96 10:00 - 00:05:23 - Nah <=DM 4,00\n"
+                                            "01.12.97 10:00 - 00:05:23 - Nah <=DM 8,00\n"
+                                            "01.12.96 10:00 - kaputt - Nah <=DM 16,00\n"
+                                            "[Fremd]\n"
+                                            "02.12.96 10:00 - 00:05:23 - Nah <=DM 32,00\n"
+                                            "[datum   zeit  - dauer    - ziel der verbindung  < kosten]\n"
+                                            "31.12.96 23:59 - 00:05:23 - M\xFCller <=DM 64,00\n"
+                                            "garbage\n");
+    std::vector<std::size_t> lines;
+    std::int64_t amount = 0;
+    const LogRead read =
+        readLogCallsOfMonth(dir / "quendal.LOG", kGerman, 1996, 12, [&](const LoggedCall& call) {
+            lines.push_back(call.line);
+            amount += call.amount;
+        });
+    EXPECT_EQ(read.state, FileRead::Read);
+    EXPECT_EQ(lines, (std::vector<std::size_t>{3, 4, 10}));
+    EXPECT_EQ(amount, 7000);
+    EXPECT_EQ(read.skipped.first, (std::vector<std::size_t>{6, 7, 8}))
+        << "of its month, and the other section";
+    for (const auto& [year, month] : std::vector<std::pair<int, int>>{{2096, 12}, {1996, 13}, {1996, 0}}) {
+        std::size_t calls = 0;
+        readLogCallsOfMonth(dir / "quendal.LOG", kGerman, year, month,
+                            [&calls](const LoggedCall&) { ++calls; });
+        EXPECT_EQ(calls, 0u) << year << "-" << month;
+    }
+}
+
+// However many lines a log holds that are no entries, the reader keeps the numbers of the first ten and
+// counts the rest.
+TEST(LogReader, KeepsTheNumbersOfTheFirstTenSkippedLines) {
+    const testing::TempDir dir;
+    std::string content = "[Datum   Zeit  - Dauer    - Ziel der Verbindung  < Kosten]\n";
+    for (int i = 0; i < 5000; ++i) {
+        content += "kaputt\n19.12.96 14:03 - 00:05:23 - Nah <=DM 0,12\n";
+    }
+    testing::writeFile(dir / "quendal.LOG", content);
+    std::size_t calls = 0;
+    const LogRead read = readLogCalls(dir / "quendal.LOG", kGerman, [&calls](const LoggedCall&) { ++calls; });
+    EXPECT_EQ(calls, 5000u);
+    EXPECT_EQ(read.skipped.count, 5000u);
+    EXPECT_EQ(read.skipped.first, (std::vector<std::size_t>{2, 4, 6, 8, 10, 12, 14, 16, 18, 20}));
 }
 
 // What the log's writer makes, the reader reads back: every kind of entry, with the writer's own layout.
@@ -341,7 +479,7 @@ TEST(LogReader, EveryEntryTheWriterWritesReadsBackAsItsCall) {
             logEntryValue("DM", ui::formatAmount(static_cast<std::int32_t>(i))));
     }
     const ConnectionLog read = readConnectionLog(log, kGerman);
-    EXPECT_TRUE(read.skippedLines.empty()) << read.skippedLines.size() << " lines skipped";
+    EXPECT_TRUE(read.skipped.empty()) << read.skipped.count << " lines skipped";
     ASSERT_EQ(read.calls.size(), written.size());
     for (std::size_t i = 0; i < written.size(); ++i) {
         SCOPED_TRACE(written[i].destination);

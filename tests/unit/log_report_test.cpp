@@ -127,12 +127,19 @@ TEST(LogReport, CsvMarksCellsASpreadsheetWouldEvaluateAsText) {
 }
 
 TEST(LogReport, SkippedLinesAreNamedUpToTenThenCounted) {
-    EXPECT_TRUE(skippedLinesReport({}, "q.LOG").empty());
-    EXPECT_EQ(skippedLinesReport({7}, "q.LOG"),
+    const auto skipped = [](std::initializer_list<std::size_t> lines) {
+        store::SkippedLines read;
+        for (const std::size_t line : lines) {
+            read.add(line);
+        }
+        return read;
+    };
+    EXPECT_TRUE(skippedLinesReport(skipped({}), "q.LOG").empty());
+    EXPECT_EQ(skippedLinesReport(skipped({7}), "q.LOG"),
               (std::vector<std::string>{"q.LOG, Zeile 7: kein lesbarer Eintrag, übersprungen.",
                                         "1 Zeile der Logdatei übersprungen."}));
     const std::vector<std::string> many =
-        skippedLinesReport({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "q.LOG");
+        skippedLinesReport(skipped({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), "q.LOG");
     ASSERT_EQ(many.size(), 12u);
     EXPECT_EQ(many[9], "q.LOG, Zeile 10: kein lesbarer Eintrag, übersprungen.");
     EXPECT_EQ(many[10], "… und 2 weitere.");

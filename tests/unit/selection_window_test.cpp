@@ -35,6 +35,15 @@ class SelectionWindowTest : public ProgramTest {
     }
 };
 
+// The selection window shows the phone book of the settings dialog at each call's start without a copy
+// of its texts.
+TEST_F(SelectionWindowTest, ShowsThePhoneBookOfTheSettingsWithoutACopy) {
+    startedWith("[Fonebook]\r\nMutter=1\r\nBüro=2\r\n");
+    startCall();
+    EXPECT_EQ(selection().NrListBox.items(), (std::vector<std::string>{"Büro", "Mutter"}));
+    EXPECT_EQ(selection().NrListBox.sharedItems(), program().settingsDialog().NrListBox.sharedItems());
+}
+
 // The first call after installation: the first area is selected, the caption has two blanks after the
 // colon, the OK button counts down from five seconds, and charging begins at the first tick more than
 // 5.0 seconds after the start.

@@ -33,10 +33,11 @@ TEST(SimulatedModem, ReadsItsFileFieldByField) {
 }
 
 // What an end-to-end test or a person does with `echo ... > COM2.SIM`: the registers at 0x2F8 + 4, 5, 6 and
-// the probe follow the file at every access.
+// the probe follow the file at every sampling.
 TEST(SimulatedModem, RegistersAndProbeFollowTheFile) {
     testing::TempDir dir;
-    SimulatedModems modems(dir.path());
+    std::chrono::steady_clock::time_point now{};
+    SimulatedModems modems(dir.path(), [&now] { return now; });
     struct Case {
         const char* file; // nullptr: no file
         std::uint8_t msr, mcr, lsr;
@@ -48,6 +49,7 @@ TEST(SimulatedModem, RegistersAndProbeFollowTheFile) {
                           Case{"msr=1FF mcr=-1 lsr=0x40 open=yes\n", 0, 0, 0, kCommNotOpened},
                           Case{"\x01\xff garbage msr= =B0 msr=f0", 0xF0, 0, 0, kCommNotOpened}}) {
         SCOPED_TRACE(c.file == nullptr ? "(no file)" : c.file);
+        now += kSamplingSpan;
         std::filesystem::remove(dir / "COM2.SIM");
         if (c.file != nullptr) {
             testing::writeFile(dir / "COM2.SIM", c.file);
@@ -57,6 +59,60 @@ TEST(SimulatedModem, RegistersAndProbeFollowTheFile) {
         EXPECT_EQ(modems.readPort(0x2FD), c.lsr);
         EXPECT_EQ(modems.openComm("COM2", 0, 0), c.probe);
     }
+}
+
+// The reads of one sampling (a tick's three registers and the probe) read the file once: a change of the
+// file between them is seen at the next sampling, whose first read comes kSamplingSpan or more after the
+// first read of this one.
+TEST(SimulatedModem, TheReadsOfOneSamplingReadTheFileOnce) {
+    testing::TempDir dir;
+    testing::writeFile(dir / "COM2.SIM", "msr=B0 mcr=03 lsr=60 open=1");
+    std::chrono::steady_clock::time_point now{};
+    SimulatedModems modems(dir.path(), [&now] { return now; });
+    EXPECT_EQ(modems.readPort(0x2FE), 0xB0);
+    testing::writeFile(dir / "COM2.SIM", "open=0");
+    now += kSamplingSpan - std::chrono::microseconds(1);
+    EXPECT_EQ(modems.readPort(0x2FC), 0x03);
+    EXPECT_EQ(modems.readPort(0x2FD), 0x60);
+    EXPECT_EQ(modems.openComm("COM2", 0, 0), kCommAlreadyOpen);
+    EXPECT_EQ(modems.readPort(0x2FE), 0xB0);
+    now += std::chrono::microseconds(1);
+    EXPECT_EQ(modems.readPort(0x2FE), 0); // a new sampling
+    EXPECT_EQ(modems.openComm("COM2", 0, 0), kCommNotOpened);
+    EXPECT_EQ(modems.readPort(0x3FE), 0); // each port its own samplings
+    testing::writeFile(dir / "COM1.SIM", "msr=30");
+    now += std::chrono::milliseconds(1);
+    EXPECT_EQ(modems.readPort(0x3FE), 0);
+    now += kSamplingSpan;
+    EXPECT_EQ(modems.readPort(0x3FE), 0x30);
+    EXPECT_EQ(modems.state(1).msr, 0x30); // the state now, outside the samplings
+}
+
+// A sampling reads the file only when its stat changed, so that an idle meter makes one system call a
+// tick; a change that keeps the size, made within the same tick of the file clock, is still seen, and so
+// is a file put in place of another, and one that goes.
+TEST(SimulatedModem, EveryChangeOfTheFileIsSeenAtTheNextSampling) {
+    testing::TempDir dir;
+    std::chrono::steady_clock::time_point now{};
+    SimulatedModems modems(dir.path(), [&now] { return now; });
+    const auto next = [&] {
+        now += kSamplingSpan;
+        return modems.readPort(0x2FE);
+    };
+    testing::writeFile(dir / "COM2.SIM", "msr=B0");
+    EXPECT_EQ(next(), 0xB0);
+    EXPECT_EQ(next(), 0xB0);
+    testing::writeFile(dir / "COM2.SIM", "msr=30");
+    EXPECT_EQ(next(), 0x30);
+    testing::writeFile(dir / "COM2.SIM", "msr=10");
+    EXPECT_EQ(next(), 0x10);
+    testing::writeFile(dir / "other", "msr=20");
+    std::filesystem::rename(dir / "other", dir / "COM2.SIM");
+    EXPECT_EQ(next(), 0x20);
+    std::filesystem::remove(dir / "COM2.SIM");
+    EXPECT_EQ(next(), 0);
+    testing::writeFile(dir / "COM2.SIM", "msr=20");
+    EXPECT_EQ(next(), 0x20);
 }
 
 TEST(SimulatedModem, OtherAddressesAndPortsReadNothing) {

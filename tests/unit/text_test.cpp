@@ -58,5 +58,32 @@ TEST(Text, SortKeysOrderAsTheTextsCompare) {
     }
 }
 
+// Texts of ASCII alone, which compare without a key: letters without regard to case, a text before the
+// longer ones it begins, then the bytes (upper case first); textOrder gives the same order for them as for
+// texts that are not all ASCII.
+TEST(Text, AsciiTextsSortByLettersThenBytes) {
+    const std::vector<std::string> texts = {"b",  "B",  "a", "A1",  "a1",  "ab",
+                                            "Ab", "_x", "0", "a b", "ab ", ""};
+    const std::vector<std::string> expected = {"",   "0",  "_x", "a",   "a b", "A1",
+                                               "a1", "Ab", "ab", "ab ", "B",   "b"};
+    std::vector<std::string> compared = texts;
+    std::sort(compared.begin(), compared.end(),
+              [](const auto& a, const auto& b) { return compareText(a, b) < 0; });
+    EXPECT_EQ(compared, expected);
+    const auto ordered = [](const std::vector<std::string>& unordered) {
+        std::vector<std::string> inOrder;
+        for (const std::size_t i : textOrder(unordered)) {
+            inOrder.push_back(unordered[i]);
+        }
+        return inOrder;
+    };
+    EXPECT_EQ(ordered(texts), expected);
+    std::vector<std::string> withUmlaut = texts;
+    withUmlaut.emplace_back("ä");
+    std::vector<std::string> expectedWithUmlaut = expected;
+    expectedWithUmlaut.insert(expectedWithUmlaut.begin() + 4, "ä"); // its letters are "a", its case "ä"
+    EXPECT_EQ(ordered(withUmlaut), expectedWithUmlaut);
+}
+
 } // namespace
 } // namespace quendal

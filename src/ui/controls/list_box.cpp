@@ -15,51 +15,66 @@ bool textLess(const std::string& a, const std::string& b) {
     return compareText(a, b) < 0;
 }
 
+// The items in the order of compareText: a list in order already is left as it is, and each item's sort
+// key is made once, not twice per comparison (textOrder).
+std::vector<std::string> inTextOrder(std::vector<std::string> items) {
+    if (std::is_sorted(items.begin(), items.end(), textLess)) {
+        return items;
+    }
+    std::vector<std::string> inOrder;
+    inOrder.reserve(items.size());
+    for (const std::size_t i : textOrder(items)) {
+        inOrder.push_back(std::move(items[i]));
+    }
+    return inOrder;
+}
+
 } // namespace
+
+std::vector<std::string>& ListBox::ownItems() {
+    if (items_.use_count() > 1) {
+        items_ = std::make_shared<std::vector<std::string>>(*items_);
+    }
+    return *items_;
+}
 
 void ListBox::setSorted(bool sorted) {
     sorted_ = sorted;
-    if (sorted_ && sortItems()) {
+    if (sorted_ && !std::is_sorted(items_->begin(), items_->end(), textLess)) {
+        items_ = std::make_shared<std::vector<std::string>>(inTextOrder(*items_));
         lastItemsEdit_ = {};
         notify(Change::Items);
     }
 }
 
-// Each item's sort key is made once, not twice per comparison; a list in order already is left as it is.
-bool ListBox::sortItems() {
-    if (std::is_sorted(items_.begin(), items_.end(), textLess)) {
-        return false;
-    }
-    std::vector<TextSortKey> keys;
-    keys.reserve(items_.size());
-    for (std::string& item : items_) {
-        keys.push_back(sortKeyOf(item));
-    }
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const TextSortKey& a, const TextSortKey& b) { return compareSortKeys(a, b) < 0; });
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        items_[i] = std::move(keys[i].text);
-    }
-    return true;
-}
-
-void ListBox::setItems(std::vector<std::string> items) {
+void ListBox::replaceItems(std::shared_ptr<std::vector<std::string>> items) {
     items_ = std::move(items);
-    if (sorted_) {
-        sortItems();
-    }
     itemIndex_ = -1;
     lastItemsEdit_ = {};
     notify(Change::Items);
 }
 
-int ListBox::addItem(std::string text) {
-    auto position = items_.end();
-    if (sorted_) {
-        position = std::upper_bound(items_.begin(), items_.end(), text, textLess);
+void ListBox::setItems(std::vector<std::string> items) {
+    replaceItems(std::make_shared<std::vector<std::string>>(sorted_ ? inTextOrder(std::move(items))
+                                                                    : std::move(items)));
+}
+
+void ListBox::shareItems(const ListBox& other) {
+    if (sorted_ && !other.sorted_) {
+        setItems(other.items());
+        return;
     }
-    const auto index = static_cast<int>(position - items_.begin());
-    items_.insert(position, std::move(text));
+    replaceItems(other.items_);
+}
+
+int ListBox::addItem(std::string text) {
+    std::vector<std::string>& items = ownItems();
+    auto position = items.end();
+    if (sorted_) {
+        position = std::upper_bound(items.begin(), items.end(), text, textLess);
+    }
+    const auto index = static_cast<int>(position - items.begin());
+    items.insert(position, std::move(text));
     if (itemIndex_ >= index) {
         ++itemIndex_;
     }
@@ -72,7 +87,8 @@ void ListBox::removeItem(int index) {
     if (index < 0 || index >= count()) {
         return;
     }
-    items_.erase(items_.begin() + index);
+    std::vector<std::string>& items = ownItems();
+    items.erase(items.begin() + index);
     if (itemIndex_ == index) {
         itemIndex_ = -1;
     } else if (itemIndex_ > index) {

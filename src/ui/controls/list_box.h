@@ -8,13 +8,17 @@
 #include "ui/controls/control_visitor.h"
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace quendal::ui {
 
 // A list of texts with at most one selected item. A sorted list keeps its items in the order of
 // compareText and tells where an added item went. Selecting by the program runs no handler; a selection
-// or double click of the user runs the handlers.
+// or double click of the user runs the handlers. The items are one unchanging vector that lists (and a
+// renderer's view) share: showing the items of another list copies no text, and a change makes a new
+// vector only while the old one is shared.
 class ListBox : public Control {
   public:
     void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
@@ -33,11 +37,17 @@ class ListBox : public Control {
     bool buttonFaceBackground() const { return buttonFaceBackground_; }
     void setButtonFaceBackground(bool on) { assign(buttonFaceBackground_, on, Change::Background); }
 
-    const std::vector<std::string>& items() const { return items_; }
-    int count() const { return static_cast<int>(items_.size()); }
-    const std::string& item(int index) const { return items_.at(static_cast<std::size_t>(index)); }
+    using SharedItems = std::shared_ptr<const std::vector<std::string>>;
+
+    const std::vector<std::string>& items() const { return *items_; }
+    SharedItems sharedItems() const { return items_; }
+    int count() const { return static_cast<int>(items_->size()); }
+    const std::string& item(int index) const { return items_->at(static_cast<std::size_t>(index)); }
     // Replaces all items (sorted in when the list is sorted); the selection is cleared.
     void setItems(std::vector<std::string> items);
+    // The same with the items of another list, shared rather than copied (and copied only to be sorted,
+    // when this list is sorted and the other is not).
+    void shareItems(const ListBox& other);
     // Adds one item and returns its position.
     int addItem(std::string text);
     void removeItem(int index);
@@ -58,10 +68,12 @@ class ListBox : public Control {
     std::function<void()> onDoubleClick;
 
   private:
-    // Puts the items in order; false when they were in order already.
-    bool sortItems();
+    // The items, made the list's own first when they are shared.
+    std::vector<std::string>& ownItems();
+    void replaceItems(std::shared_ptr<std::vector<std::string>> items);
 
-    std::vector<std::string> items_;
+    // Changed only while no other list or view holds it.
+    std::shared_ptr<std::vector<std::string>> items_ = std::make_shared<std::vector<std::string>>();
     ItemsEdit lastItemsEdit_;
     int itemIndex_ = -1;
     bool sorted_ = false;
