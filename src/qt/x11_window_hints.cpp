@@ -67,7 +67,12 @@ class MinimizeOfferWatch final : public QObject, public QAbstractNativeEventFilt
             actions_ = atomNamed(connection, kAllowedActionsName);
         }
         QCoreApplication::instance()->installNativeEventFilter(this);
-        QTimer::singleShot(limit, this, [this] { finish(); });
+        limit_.setSingleShot(true);
+        connect(&limit_, &QTimer::timeout, this, &MinimizeOfferWatch::finish);
+        limit_.start(limit);
+        // The property is read outside the handling of X events, once the event loop comes round.
+        recheck_.setSingleShot(true);
+        connect(&recheck_, &QTimer::timeout, this, &MinimizeOfferWatch::check);
         connect(&window, &QObject::destroyed, this, [this] {
             offered_ = nullptr; // a window that is gone is not minimised
             deleteLater();
@@ -86,8 +91,7 @@ class MinimizeOfferWatch final : public QObject, public QAbstractNativeEventFilt
         if ((event->response_type & ~kSentByClient) == XCB_PROPERTY_NOTIFY) {
             const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
             if (change->window == id_ && change->atom == actions_) {
-                // The property is read outside the handling of X events.
-                QMetaObject::invokeMethod(this, &MinimizeOfferWatch::check, Qt::QueuedConnection);
+                recheck_.start(0);
             }
         }
         return false; // Qt handles every event as before
@@ -124,6 +128,8 @@ class MinimizeOfferWatch final : public QObject, public QAbstractNativeEventFilt
     xcb_window_t id_;
     xcb_atom_t actions_ = XCB_ATOM_NONE;
     std::function<void()> offered_;
+    QTimer limit_;
+    QTimer recheck_;
 };
 
 } // namespace
