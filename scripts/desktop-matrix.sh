@@ -208,7 +208,8 @@ if [ -n "$output" ]; then
         echo "Each desktop runs on a private Xvfb: the window managers directly, the Wayland compositors in a"
         echo "window on it (weston's X11 backend, \`mutter --nested\`). Quendal is started as the desktop's"
         echo "session starts programs, with no Qt platform chosen. ✓: the check passed; ✗ (…): what the desktop"
-        echo "itself cannot do, for any program; –: the row does not apply there."
+        echo "itself cannot do, for any program; –: the row does not apply there. How reliably each desktop"
+        echo "passes, also under load, is in [desktop-matrix-runs.md](desktop-matrix-runs.md)."
         echo
         echo "$result"
         if [ ${#missing[@]} -gt 0 ]; then
@@ -221,7 +222,8 @@ if [ -n "$output" ]; then
         fi
     } >"$output"
 fi
-if [ "$failed" -ne 0 ]; then
+# The logs are kept when a run failed, also a first run that the second one made good (DESKTOP.first.log).
+if [ "$failed" -ne 0 ] || [ ${#retried[@]} -gt 0 ]; then
     echo "The logs of each desktop's run are in $cells." >&2
 else
     rm -rf "$cells"

@@ -13,6 +13,7 @@
 #include "qt/x11_window_hints.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <QChildEvent>
 #include <QContextMenuEvent>
@@ -75,6 +76,7 @@ FormView::FormView(ui::Form& form, std::unique_ptr<FormWindow> window)
 
 FormView::~FormView() {
     closing_ = true;
+    delete minimizeWatch_;
     window_->setListener(nullptr);
     window_.reset();
 }
@@ -320,28 +322,27 @@ void FormView::requestWindowState() {
             setWidgetMinimized(false);
         }
         applyWindowHints();
-        minimizeWhenOffered(0);
+        minimizeWhenOffered();
     } else {
         window_->showNormal();
     }
 }
 
-void FormView::minimizeWhenOffered(int round) {
+void FormView::minimizeWhenOffered() {
     // The window manager reads the hints that offer it the minimise in its own time: the request waits
-    // until it offers it, at the latest half a second, and is dropped when the form no longer asks.
-    constexpr int kRounds = 25;
-    constexpr int kRoundMilliseconds = 20;
-    if (form_.requestedWindowState() != ui::Form::WindowState::Minimized || !window_->isVisible()) {
-        return;
-    }
+    // until it offers it, at the latest a few seconds, and is dropped when the form no longer asks.
+    constexpr std::chrono::milliseconds kOfferLimit{3000};
+    delete minimizeWatch_; // an earlier request waits no longer
     QWindow* handle = window_->windowHandle();
-    if (handle == nullptr || round >= kRounds || minimizeOffered(*handle)) {
+    if (handle == nullptr) {
         window_->showMinimized();
         return;
     }
-    // The timer owns the function object and frees it once it has run, or with the window.
-    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
-    QTimer::singleShot(kRoundMilliseconds, window_.get(), [this, round] { minimizeWhenOffered(round + 1); });
+    minimizeWatch_ = whenMinimizeOffered(*handle, kOfferLimit, *window_, [this] {
+        if (form_.requestedWindowState() == ui::Form::WindowState::Minimized && window_->isVisible()) {
+            window_->showMinimized();
+        }
+    });
 }
 
 void FormView::setWidgetMinimized(bool minimized) {

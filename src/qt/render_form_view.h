@@ -57,8 +57,8 @@ class FormView final : public ControlView, public FormWindowListener {
     void applyVisible();
     void applyWindowState();
     void requestWindowState();
-    // Minimises the window once the window manager offers it, in rounds of the event loop.
-    void minimizeWhenOffered(int round);
+    // Minimises the window once the window manager offers it.
+    void minimizeWhenOffered();
     // Sets the state Qt keeps for the window; a hidden window is shown in it.
     void setWidgetMinimized(bool minimized);
     // Switches window flags on or off; the window's own hints follow.
@@ -78,7 +78,8 @@ class FormView final : public ControlView, public FormWindowListener {
     bool placed_ = false;        // moved once: the window manager takes the position as chosen
     bool geometryPending_ = false;
     bool forwardingMove_ = false;
-    bool closing_ = false; // the window is being deleted: the filter does nothing
+    bool closing_ = false;            // the window is being deleted: the filter does nothing
+    QPointer<QObject> minimizeWatch_; // a minimise request waiting for the window manager's offer
     // A key release that a control ignores travels on to its parents, as the same event object: it
     // reaches the form once. A later release may be made at the same address, so the key and the time
     // of the event count as well, and any key press ends the record.

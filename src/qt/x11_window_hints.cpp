@@ -13,7 +13,12 @@
 #include <string_view>
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QGuiApplication>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 namespace quendal::qt {
@@ -49,6 +54,83 @@ xcb_connection_t* connectionFor(const QWindow& window) {
                     : nullptr;
     return x11 != nullptr && window.handle() != nullptr ? x11->connection() : nullptr;
 }
+
+// Waits for the window manager to offer the minimise: each change of the window's allowed actions is looked
+// at, once the event loop has handed on the event, and a timer ends the wait.
+class MinimizeOfferWatch final : public QObject, public QAbstractNativeEventFilter {
+  public:
+    MinimizeOfferWatch(QWindow& window, std::chrono::milliseconds limit, QObject& context,
+                       std::function<void()> offered)
+        : QObject(&context), window_(&window), id_(static_cast<xcb_window_t>(window.winId())),
+          offered_(std::move(offered)) {
+        if (xcb_connection_t* connection = connectionFor(window); connection != nullptr) {
+            actions_ = atomNamed(connection, kAllowedActionsName);
+        }
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        limit_.setSingleShot(true);
+        connect(&limit_, &QTimer::timeout, this, &MinimizeOfferWatch::finish);
+        limit_.start(limit);
+        // The property is read outside the handling of X events, once the event loop comes round.
+        recheck_.setSingleShot(true);
+        connect(&recheck_, &QTimer::timeout, this, &MinimizeOfferWatch::check);
+        connect(&window, &QObject::destroyed, this, [this] {
+            offered_ = nullptr; // a window that is gone is not minimised
+            deleteLater();
+        });
+    }
+    ~MinimizeOfferWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    MinimizeOfferWatch(const MinimizeOfferWatch&) = delete;
+    MinimizeOfferWatch& operator=(const MinimizeOfferWatch&) = delete;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override {
+        if (eventType != QByteArrayLiteral("xcb_generic_event_t") || actions_ == XCB_ATOM_NONE) {
+            return false;
+        }
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        constexpr std::uint8_t kSentByClient = 0x80;
+        if ((event->response_type & ~kSentByClient) == XCB_PROPERTY_NOTIFY) {
+            const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+            if (change->window == id_ && change->atom == actions_) {
+                recheck_.start(0);
+            }
+        }
+        return false; // Qt handles every event as before
+    }
+
+    // Calls at once when the minimise is offered already; whether it did (the watch is then to be deleted).
+    bool checkNow() {
+        if (!minimizeOffered(*window_)) {
+            return false;
+        }
+        callOnce();
+        return true;
+    }
+
+  private:
+    void check() {
+        if (window_ != nullptr && minimizeOffered(*window_)) {
+            finish();
+        }
+    }
+    void callOnce() {
+        if (offered_) {
+            std::function<void()> offered = std::move(offered_);
+            offered_ = nullptr;
+            offered();
+        }
+    }
+    void finish() {
+        callOnce();
+        deleteLater();
+    }
+
+    QPointer<QWindow> window_;
+    xcb_window_t id_;
+    xcb_atom_t actions_ = XCB_ATOM_NONE;
+    std::function<void()> offered_;
+    QTimer limit_;
+    QTimer recheck_;
+};
 
 } // namespace
 
@@ -105,6 +187,16 @@ bool minimizeOffered(QWindow& window) {
     const auto* listed = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
     const int count = xcb_get_property_value_length(reply.get()) / static_cast<int>(sizeof(xcb_atom_t));
     return std::find(listed, listed + count, minimize) != listed + count;
+}
+
+QObject* whenMinimizeOffered(QWindow& window, std::chrono::milliseconds limit, QObject& context,
+                             std::function<void()> offered) {
+    auto* watch = new MinimizeOfferWatch(window, limit, context, std::move(offered));
+    if (watch->checkNow()) {
+        delete watch;
+        return nullptr;
+    }
+    return watch;
 }
 
 } // namespace quendal::qt

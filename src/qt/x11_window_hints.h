@@ -6,6 +6,10 @@
 
 // The window manager hints of a window on X11 that Qt's window flags cannot state.
 
+#include <chrono>
+#include <functional>
+
+class QObject;
 class QWindow;
 
 namespace quendal::qt {
@@ -23,5 +27,13 @@ void allowMinimize(QWindow& window, bool allowed);
 // or it keeps no such list (off X11 too). The window manager reads new hints in its own time (mutter does);
 // a request before it has read them is refused.
 bool minimizeOffered(QWindow& window);
+
+// Calls `offered` once the window manager offers to minimise the window: at once when it does already,
+// else at the first change of the window's _NET_WM_ALLOWED_ACTIONS that offers it, at the latest after
+// `limit` (a window manager that never offers it refuses the request then). Returns the watch, which ends
+// after the call (nullptr when the call was made at once); deleting it or `context`, or the window's end,
+// drops the call.
+QObject* whenMinimizeOffered(QWindow& window, std::chrono::milliseconds limit, QObject& context,
+                             std::function<void()> offered);
 
 } // namespace quendal::qt

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -28,6 +29,8 @@ using std::chrono::milliseconds;
 constexpr milliseconds kTimeout{10000};
 // A window manager that would act on a new window (focus it, raise it) has done so by then.
 constexpr milliseconds kSettle{500};
+// How long a check waits for what the desktop itself cannot do (the cell shows the limit either way).
+constexpr milliseconds kLimitedWait{1000};
 
 // The rows of the table, in its order (scripts/desktop-matrix.sh lists them the same way).
 constexpr const char* kDesktopRow = "desktop";
@@ -69,6 +72,12 @@ std::string limitOf(Desktop desktop, const char* row) {
         }
     }
     return "";
+}
+
+// How long a row's checks wait for the window manager to show what they expect: up to the timeout, briefly
+// where the desktop cannot do it.
+milliseconds patience(Desktop desktop, const char* row) {
+    return limitOf(desktop, row).empty() ? kTimeout : kLimitedWait;
 }
 
 std::string quoted(const std::string& text) {
@@ -119,10 +128,14 @@ class DesktopScenario : public ::testing::Test {
     Desktop desktop() const { return session_->desktop(); }
 
     // Starts the program with the settings file as the session would, and returns its cost window, found
-    // by its caption on the X display; 0 without an X display, once the program runs.
-    unsigned long start(const std::string& ini, const std::string& caption) {
+    // by its caption on the X display; 0 without an X display, once the program runs. With
+    // `waylandMessages` the program writes the Wayland messages it sends and receives to standard error.
+    unsigned long start(const std::string& ini, const std::string& caption, bool waylandMessages = false) {
         writeFile(runner.home() / "quendal.INI", ini);
-        const SessionEnvironment env = x11().sessionEnvironment();
+        SessionEnvironment env = x11().sessionEnvironment();
+        if (waylandMessages) {
+            env.set["WAYLAND_DEBUG"] = "client";
+        }
         pid_ = runner.start({"--simulate"}, env.set, env.unset);
         if (!x11().hasXDisplay()) {
             EXPECT_TRUE(runner.waitUntilServing(kTimeout));
@@ -229,8 +242,9 @@ TEST_F(DesktopScenario, StaysOnTopOfAWindowRaisedLater) {
     const unsigned long other = terminal(runner.home() / "typed.txt");
     ASSERT_NE(other, 0u);
     std::this_thread::sleep_for(kSettle);
-    EXPECT_TRUE(x11().staysAbove(cost));
-    EXPECT_TRUE(x11().isAbove(cost, other)) << "below the window raised later";
+    EXPECT_TRUE(waitUntil([&] { return x11().staysAbove(cost) && x11().isAbove(cost, other); },
+                          patience(desktop(), kStaysOnTop)))
+        << "below the window raised later";
     cell.note("below the window raised later");
 }
 
@@ -238,29 +252,39 @@ TEST_F(DesktopScenario, StaysOnTopOfAWindowRaisedLater) {
 TEST_F(DesktopScenario, StoredPosition) {
     MatrixCell cell(kStoredPosition);
     cell.limit(limitOf(desktop(), kStoredPosition));
-    const unsigned long cost = start("[Window]\r\nTop=200\r\nLeft=300\r\n", "Quendal");
+    const unsigned long cost = start("[Window]\r\nTop=200\r\nLeft=300\r\n", "Quendal", !x11().hasXDisplay());
     if (x11().hasXDisplay()) {
         ASSERT_NE(cost, 0u);
-        const std::optional<WindowGeometry> g = x11().geometry(cost);
-        ASSERT_TRUE(g);
-        const int left = g->x - g->frameLeft;
-        const int top = g->y - g->frameTop;
-        cell.note("(" + std::to_string(left) + "," + std::to_string(top) + ")");
-        if (g->frameLeft + g->frameTop > 0) {
-            EXPECT_EQ(left, 300);
-            EXPECT_EQ(top, 200);
-        } else {
+        // The window manager may map the window first and move it to its place afterwards.
+        int left = 0;
+        int top = 0;
+        bool framed = false;
+        const auto atStoredPlace = [&] {
+            const std::optional<WindowGeometry> g = x11().geometry(cost);
+            if (!g) {
+                return false;
+            }
+            left = g->x - g->frameLeft;
+            top = g->y - g->frameTop;
+            framed = g->frameLeft + g->frameTop > 0;
             // A window manager that does not tell its frame (weston's): the client lies within the frame's
             // border and caption bar below the stored corner.
-            EXPECT_GE(left, 300);
-            EXPECT_LE(left, 300 + 16);
-            EXPECT_GE(top, 200);
-            EXPECT_LE(top, 200 + 48);
-        }
+            return framed ? left == 300 && top == 200
+                          : left >= 300 && left <= 300 + 16 && top >= 200 && top <= 200 + 48;
+        };
+        EXPECT_TRUE(waitUntil(atStoredPlace, patience(desktop(), kStoredPosition)))
+            << "(" << left << "," << top << ")" << (framed ? "" : " without frame extents");
+        cell.note("(" + std::to_string(left) + "," + std::to_string(top) + ")");
     } else {
         cell.cannot(limitOf(desktop(), kStoredPosition));
-        // Nothing outside tells when the compositor has shown the window and told it its place.
-        std::this_thread::sleep_for(milliseconds(2000));
+        // The compositor has shown the window once its surface enters the output.
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                static const std::regex entered(R"(wl_surface@[0-9]+\.enter\()");
+                return std::regex_search(runner.standardError(), entered);
+            },
+            kTimeout))
+            << "not shown";
     }
     ASSERT_TRUE(stopProgram());
     const std::string ini = readFile(runner.home() / "quendal.INI");
@@ -293,7 +317,7 @@ TEST_F(DesktopScenario, MinimiseFromTheMenuAndRestore) {
         // window asks for one and while it is minimised.
         EXPECT_FALSE(offersMinimise(cost));
         ASSERT_TRUE(chooseFromPopupMenu(x11(), cost, "m", kTimeout));
-        const bool done = waitUntilMinimised(cost, true, milliseconds(5000));
+        const bool done = waitUntilMinimised(cost, true, patience(desktop(), kMinimise));
         if (!done) {
             const bool captionChanged = caption(cost) != quoted("COM 1");
             cell.note(captionChanged ? "refused, caption changes anyway" : "refused, the caption stays");
@@ -301,8 +325,12 @@ TEST_F(DesktopScenario, MinimiseFromTheMenuAndRestore) {
             ADD_FAILURE() << "nicht minimiert";
         } else {
             minimisedOnce = true;
-            EXPECT_EQ(caption(cost), quoted("COM 1: OFFLINE"));
-            iconNameMinimised = x11().property(cost, "_NET_WM_ICON_NAME");
+            // The program hears of the state after the window manager has set it.
+            EXPECT_TRUE(waitUntil([&] { return caption(cost) == quoted("COM 1: OFFLINE"); }, kTimeout))
+                << caption(cost);
+            iconNameMinimised = x11().waitForProperty(
+                cost, "_NET_WM_ICON_NAME",
+                [](const std::string& name) { return name == quoted("COM 1: OFFLINE"); }, kTimeout);
             x11().tool({"xdotool", "windowactivate", hexWindow(cost)});
             EXPECT_TRUE(waitUntilMinimised(cost, false, kTimeout)) << "not restored";
             EXPECT_TRUE(waitUntil([&] { return caption(cost) == quoted("COM 1"); }, kTimeout))
@@ -348,8 +376,9 @@ TEST_F(DesktopScenario, SelectionWindowDuringACall) {
         std::this_thread::sleep_for(kSettle);
         cell.note(x11().activeWindow() == other ? "keys lost" : "takes the keyboard");
         EXPECT_EQ(x11().activeWindow(), other) << "the selection took the keyboard";
-        EXPECT_TRUE(x11().staysAbove(selection));
-        EXPECT_TRUE(x11().isAbove(selection, other));
+        EXPECT_TRUE(waitUntil([&] { return x11().staysAbove(selection) && x11().isAbove(selection, other); },
+                              patience(desktop(), kSelectionKeyboard)))
+            << "the selection is not on top";
         x11().input({"type", "--delay", "20", "atdt0815"});
         x11().input({"key", "Return"});
         EXPECT_TRUE(
@@ -382,7 +411,9 @@ TEST_F(DesktopScenario, NextSelectionAfterTheWindowManagerMinimisedOne) {
     // The carrier drops during the selection: the call ends without a charge, and its window is hidden.
     runner.setModem("open=1");
     EXPECT_TRUE(x11().waitUntilGone("^Verbindungziel: ", kTimeout));
-    std::this_thread::sleep_for(milliseconds(1000)); // the tick finds the line down
+    EXPECT_TRUE(
+        waitUntil([&] { return runner.run({"--status"}).standardOutput.starts_with("Offline"); }, kTimeout))
+        << "the call does not end";
     const unsigned long other = terminal(runner.home() / "typed.txt");
     ASSERT_NE(other, 0u);
     const unsigned long next = callShowsSelection();
@@ -390,7 +421,7 @@ TEST_F(DesktopScenario, NextSelectionAfterTheWindowManagerMinimisedOne) {
     std::this_thread::sleep_for(kSettle);
     EXPECT_FALSE(minimised(next));
     EXPECT_EQ(x11().property(next, "_NET_WM_STATE").find("_NET_WM_STATE_HIDDEN"), std::string::npos);
-    EXPECT_TRUE(x11().isAbove(next, other));
+    EXPECT_TRUE(waitUntil([&] { return x11().isAbove(next, other); }, kTimeout)) << "below the terminal";
     cell.note("minimised");
 }
 
@@ -418,8 +449,8 @@ TEST_F(DesktopScenario, StayOnTopToggledAndThePanelsUncheckedAndCheckedAgain) {
     };
     const auto onTop = [&] {
         return x11().activate(other) &&
-               waitUntil([&] { return x11().isAbove(cost, other); }, milliseconds(2000)) &&
-               x11().staysAbove(cost);
+               waitUntil([&] { return x11().isAbove(cost, other) && x11().staysAbove(cost); },
+                         patience(desktop(), kToggled));
     };
     const auto clientHeight = [&] {
         const std::optional<WindowGeometry> g = x11().geometry(cost);

@@ -49,6 +49,15 @@ std::string listedValue(const std::string& listing, const std::string& name) {
     return "";
 }
 
+// Whether a Wayland client on the compositor's socket is told of a shell for its windows and of an output:
+// weston-info (weston's own) asks for the globals and waits for the answer.
+bool compositorOffersWindows(std::map<std::string, std::string> env) {
+    env["WAYLAND_DISPLAY"] = kWaylandSocket;
+    const CommandResult info = runCommand({"weston-info"}, env, milliseconds(5000));
+    return info.status == 0 && info.output.find("xdg_wm_base") != std::string::npos &&
+           info.output.find("interface: 'wl_output'") != std::string::npos;
+}
+
 } // namespace
 
 std::optional<Desktop> desktopNamed(std::string_view name) {
@@ -71,11 +80,11 @@ std::vector<std::string> desktopPrograms(Desktop desktop) {
     case Desktop::MutterX11:
         return {"mutter", "dbus-run-session"};
     case Desktop::WestonXwayland:
-        return {"weston", "Xwayland"};
+        return {"weston", "weston-info", "Xwayland"};
     case Desktop::MutterWayland:
         return {"mutter", "dbus-run-session", "Xwayland"};
     case Desktop::WestonOnly:
-        return {"weston"};
+        return {"weston", "weston-info"};
     }
     return {};
 }
@@ -147,12 +156,17 @@ std::string X11Session::startWeston(bool xwayland) {
     if (xwayland) {
         command.emplace_back("--xwayland");
     }
-    if (startGroup(command, desktopEnvironment(inputDisplay_)) < 0) {
+    const std::map<std::string, std::string> env = desktopEnvironment(inputDisplay_);
+    if (startGroup(command, env) < 0) {
         return "weston startet nicht";
     }
     const std::filesystem::path socket = runtime_ / kWaylandSocket;
     if (!waitUntil([&] { return std::filesystem::exists(socket); }, kStartTimeout)) {
         return "weston öffnet keinen Wayland-Socket";
+    }
+    // The socket comes before the shell and the output: weston is ready once a client is told of both.
+    if (!waitUntil([&] { return compositorOffersWindows(env); }, kStartTimeout)) {
+        return "weston nimmt keine Fenster an";
     }
     wayland_ = socket.string();
     display_.clear();

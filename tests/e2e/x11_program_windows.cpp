@@ -6,6 +6,7 @@
 
 #include "support/wait_until.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -35,21 +36,53 @@ std::pair<int, int> pngSize(const std::filesystem::path& file) {
 
 bool chooseFromPopupMenu(const X11Session& x11, unsigned long cost, const std::string& key,
                          std::chrono::milliseconds timeout) {
-    const std::optional<WindowGeometry> g = x11.geometry(cost);
-    if (!g) {
+    const std::vector<unsigned long> before = x11.visibleWindowsOfClass("quendal");
+    // The menu: the window of the program shown since.
+    std::vector<unsigned long> menu;
+    const auto menuShown = [&] {
+        menu.clear();
+        for (const unsigned long window : x11.visibleWindowsOfClass("quendal")) {
+            if (std::find(before.begin(), before.end(), window) == before.end()) {
+                menu.push_back(window);
+            }
+        }
+        return !menu.empty();
+    };
+    // The window manager may still move a window it has just mapped, and a compositor may lose a click now
+    // and then while it follows the pointer: each click goes where the window is at that moment, until the
+    // menu opens.
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    constexpr int kClicks = 3;
+    bool opened = false;
+    for (int attempt = 0; attempt < kClicks && !opened; ++attempt) {
+        const std::optional<WindowGeometry> g = x11.geometry(cost);
+        if (!g) {
+            return false;
+        }
+        x11.click(g->x + 50, g->y + 9, 3);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        opened = waitUntil(menuShown, std::max(left / (kClicks - attempt), std::chrono::milliseconds(0)));
+    }
+    if (!opened) {
         return false;
     }
-    const std::size_t windowsBefore = x11.visibleWindowsOfClass("quendal").size();
-    // A compositor may lose a click now and then while it follows the pointer: a second one.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        x11.click(g->x + 50, g->y + 9, 3);
-        if (waitUntil([&] { return x11.visibleWindowsOfClass("quendal").size() != windowsBefore; },
-                      timeout / 2)) {
-            x11.input({"key", key});
+    // The menu takes the keyboard in its own time after it shows: a key that came before leaves it open, and
+    // is pressed again.
+    const auto menuGone = [&] {
+        const std::vector<unsigned long> shown = x11.visibleWindowsOfClass("quendal");
+        return std::none_of(menu.begin(), menu.end(), [&](unsigned long window) {
+            return std::find(shown.begin(), shown.end(), window) != shown.end();
+        });
+    };
+    constexpr int kKeys = 3;
+    for (int attempt = 0; attempt < kKeys; ++attempt) {
+        x11.input({"key", key});
+        if (waitUntil(menuGone, timeout / kKeys)) {
             return true;
         }
     }
-    return false; // the menu did not open
+    return false;
 }
 
 unsigned long openSettingsDialog(const X11Session& x11, unsigned long cost,

@@ -41,8 +41,8 @@ std::filesystem::path screenshotPath(const ProgramRunner& runner, const std::str
 // The width and height in a PNG's header; 0, 0 for a file that is no PNG.
 std::pair<int, int> pngSize(const std::filesystem::path& file);
 
-// Right-clicks the cost window and presses the key of an entry of its popup menu; false when the menu does
-// not open within the timeout.
+// Right-clicks the cost window and presses the key of an entry of its popup menu, until the menu has
+// closed; false when the menu does not open, or does not close, within the timeout.
 bool chooseFromPopupMenu(const X11Session& x11, unsigned long cost, const std::string& key,
                          std::chrono::milliseconds timeout);
 
