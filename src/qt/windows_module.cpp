@@ -17,8 +17,8 @@
 #include "qt/async_sound.h"
 #include "qt/canberra_backend.h"
 #include "qt/dbus_notifier.h"
-#include "qt/first_paint_probe.h"
 #include "qt/display_session.h"
+#include "qt/first_paint_probe.h"
 #include "qt/form_renderer.h"
 #include "qt/qt_dialog_service.h"
 #include "qt/qt_help_viewer.h"
@@ -89,7 +89,8 @@ int runWindows(int& argc, char** argv, const quendal::platform::ProgramPaths& pa
 
     program.start();
     program.showCostWindow();
-    if (QWidget* costWindow = formRenderer.widgetFor(program.costWindow())) {
+    // A second start or a start-up that ended has no cost window.
+    if (QWidget* costWindow = program.running() ? formRenderer.widgetFor(program.costWindow()) : nullptr) {
         qt::watchFirstPaint(*costWindow,
                             [&program] { program.requestTermination(core::Program::Termination::Signal); });
     }
