@@ -7,7 +7,6 @@
 // An open file descriptor, closed when the object goes.
 
 #include <unistd.h>
-
 #include <utility>
 
 namespace quendal::platform {
