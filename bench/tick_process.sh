@@ -9,14 +9,18 @@
 # reads, the renderer, Qt's event loop and the timer all counted) beside the bare Qt program with one
 # 200 ms timer (bench/bare_qt_program.cpp), each over the same span of real time after its start-up. A
 # tick is a call of the program's TimerTimer (of bareTick in the bare program), counted by callgrind
-# too; the kernel's share is not counted. Prints the instructions per tick of each and their ratio.
-# Usage: bench/tick_process.sh [BUILD_DIR] [SECONDS] [idle|call]   (default build-release, 30, idle)
+# too; the kernel's share is not counted. Prints the instructions per tick of each and their ratio. With
+# "headless" the meter without windows (--headless) is counted beside the bare Qt Core program with one
+# 200 ms timer (bench/bare_qt_core_program.cpp).
+# Usage: bench/tick_process.sh [BUILD_DIR] [SECONDS] [idle|call] [windows|headless]
+#        (default build-release, 30, idle, windows)
 #        KEEP_WORK=1 leaves the callgrind files in the temporary directory, for callgrind_annotate.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-release}
 span=${2:-30}
 mode=${3:-idle}
+face=${4:-windows}
 . bench/program_home.sh
 work=$(mktemp -d)
 pid=
@@ -61,9 +65,14 @@ count() {
 home=$work/home
 mkdir "$home"
 make_program_home "$build" "$home" "$mode"
-program=$(count program 'Tick::TimerTimer' "$build/quendal" --simulate --home "$home")
-bare=$(count bare 'bareTick' "$build/bench/bare_qt_program")
-echo "$program" "$bare" | awk -v mode="$mode" -v span="$span" '{
+if [ "$face" = headless ]; then
+    program=$(count program 'Tick::TimerTimer' "$build/quendal" --headless --quiet --simulate --home "$home")
+    bare=$(count bare 'bareTick' "$build/bench/bare_qt_core_program")
+else
+    program=$(count program 'Tick::TimerTimer' "$build/quendal" --simulate --home "$home")
+    bare=$(count bare 'bareTick' "$build/bench/bare_qt_program")
+fi
+echo "$program" "$bare" | awk -v mode="$mode $face" -v span="$span" '{
     pt = $2 / $3; bt = $5 / $6
     printf "%s, %d s: program %d instructions per tick (%d ticks), bare Qt program %d (%d ticks), ratio %.2f\n",
         mode, span, pt, $3, bt, $6, pt / bt
