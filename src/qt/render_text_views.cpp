@@ -8,6 +8,7 @@
 #include "qt/render_edit_mask.h"
 #include "qt/render_fonts.h"
 #include "qt/widget_label_cover.h"
+#include "qt/widget_text_label.h"
 
 #include <algorithm>
 
@@ -33,7 +34,7 @@ QColor warningColour(const QPalette& palette) {
 } // namespace
 
 LabelView::LabelView(ui::Label& label, QWidget* parent)
-    : ControlView(label, new QLabel(parent)), label_(label) {
+    : ControlView(label, new TextLabel(parent)), label_(label) {
     text()->setTextFormat(Qt::PlainText);
     text()->setWordWrap(false);
     text()->setAutoFillBackground(false); // an opaque label covers the widgets below it by their masks

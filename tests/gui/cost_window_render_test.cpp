@@ -19,9 +19,11 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 
 namespace quendal::qt {
@@ -150,6 +152,46 @@ TEST_F(CostWindowRenderTest, LampsWithTheirPicturesAndHints) {
     // The two pictures the lamps take theirs from are never shown themselves.
     EXPECT_TRUE(renderer.widgetFor(cost.LEDon)->isHidden());
     EXPECT_TRUE(renderer.widgetFor(cost.LEDoff)->isHidden());
+}
+
+// A change of the remaining time and the duration repaints only their rectangles; what the window shows
+// there is what a whole new painting of it shows, also where the caption below a changed label reaches
+// into its rectangle (a long caption, a wide font) and where it does not.
+TEST_F(CostWindowRenderTest, ChangedTextsShowWhatAWholePaintingShows) {
+    const auto shownOnScreen = [this] {
+        QCoreApplication::processEvents(); // the repaint of what changed, into the window's backing store
+        return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto paintedWhole = [this] {
+        return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    struct Case {
+        const char* name;
+        const char* restCaption;
+        const char* stateCaption;
+    };
+    const Case cases[] = {
+        {"the captions beside the texts", "Restzeit:", "Online:"},
+        {"long captions below the texts",
+         "Restzeit bis zur nächsten Einheit:", "Online seit dem Verbindungsaufbau"},
+    };
+    cost.show();
+    QCoreApplication::processEvents();
+    int second = 0;
+    for (const Case& c : cases) {
+        cost.Label3.setText(c.restCaption);
+        cost.CarrierLabel.setAlignment(ui::Alignment::Left);
+        cost.CarrierLabel.setText(c.stateCaption);
+        cost.RestZeitLabel.setText("60 s");
+        cost.Onlinetimelabel.setText("0:00:00");
+        shownOnScreen();
+        for (int step = 0; step < 3; ++step) {
+            ++second;
+            cost.RestZeitLabel.setText(std::to_string(60 - second) + " s");
+            cost.Onlinetimelabel.setText("0:00:" + std::to_string(10 + second));
+            EXPECT_EQ(shownOnScreen(), paintedWhole()) << c.name << ", step " << step;
+        }
+    }
 }
 
 TEST_F(CostWindowRenderTest, PopupMenuHoldsItsNineEntriesInOrder) {
