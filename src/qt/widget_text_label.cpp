@@ -4,12 +4,16 @@
 
 #include "qt/widget_text_label.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 
 namespace quendal::qt {
 
+// Only a label without frame, margin, indent and buddy lays its text out in its rectangle as the font's
+// advances say; for any other the whole rectangle counts.
 QRect TextLabel::textArea() {
     const QString shown = text();
     if (shown != areaText_ || rect() != areaRect_ || font() != areaFont_ || alignment() != areaAlignment_) {
@@ -17,18 +21,26 @@ QRect TextLabel::textArea() {
         areaRect_ = rect();
         areaFont_ = font();
         areaAlignment_ = alignment();
-        const QFontMetrics metrics(font());
-        const QRect bounds = metrics.boundingRect(contentsRect(), static_cast<int>(alignment()), shown);
-        // Italic and wide glyphs reach past their advance; a frame and the label's margin and indent lie
-        // within a line height of the text too.
-        const int room = metrics.height();
-        area_ = bounds.adjusted(-room, -room, room, room);
+        area_ = rect();
+        if (frameWidth() == 0 && margin() == 0 && indent() <= 0 && buddy() == nullptr) {
+            const QFontMetrics metrics(font());
+            const QRect laidOut = metrics.boundingRect(rect(), static_cast<int>(alignment()), shown);
+            // The glyphs' ink may reach past the advances (an italic's overhang), and antialiasing a pixel
+            // further.
+            const QRect ink = metrics.boundingRect(shown);
+            const int before = std::max(0, -ink.left()) + 1;
+            const int after = std::max(0, ink.right() + 1 - metrics.horizontalAdvance(shown)) + 1;
+            area_ = QRect(laidOut.left() - before, 0, laidOut.width() + before + after, height());
+        }
     }
     return area_;
 }
 
 void TextLabel::paintEvent(QPaintEvent* event) {
-    if (!text().isEmpty() && event->region().intersects(textArea())) {
+    // A label painted whole, the one whose text changed, needs no look at where its text lies.
+    const QRegion& region = event->region();
+    const bool whole = region.rectCount() == 1 && region.boundingRect().contains(rect());
+    if (!text().isEmpty() && (whole || region.intersects(textArea()))) {
         QLabel::paintEvent(event);
         return;
     }

@@ -28,7 +28,7 @@ class TextLabel final : public QLabel {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // The rectangle the text may paint in, with room for glyphs that reach past their advance.
+    // The columns of the label its text may paint in, with room for glyphs that reach past their advance.
     QRect textArea();
 
     // textArea for the text, size, font and alignment it was worked out for.
