@@ -221,10 +221,12 @@ bool readLaidEntry(std::string_view b, const platform::RegionalSettings& regiona
         ++valueBegin;
     }
     if (keyEnd <= kLaidDestination || data[keyEnd - 1] != '<' ||
-        (valueBegin < valueEnd && (data[valueBegin] == '"' || data[valueBegin] == '\'')) ||
-        !isValidUtf8(b.substr(kLaidDestination))) {
+        (valueBegin < valueEnd && (data[valueBegin] == '"' || data[valueBegin] == '\''))) {
         return false;
     }
+    // A line that is not UTF-8 is Windows-1252 throughout, as lineText takes it; its ASCII bytes, the
+    // only ones looked at here, stay what they are, so only the texts taken from it are decoded.
+    const bool utf8 = isValidUtf8(b.substr(kLaidDestination));
     std::size_t amountStart = valueEnd;
     while (amountStart > valueBegin && data[amountStart - 1] != ' ' && data[amountStart - 1] != '\t') {
         --amountStart;
@@ -257,12 +259,20 @@ bool readLaidEntry(std::string_view b, const platform::RegionalSettings& regiona
     call.hour = hour;
     call.minute = minute;
     call.durationSeconds = durationHours * 3600 + durationMinutes * 60 + durationSeconds;
-    call.destination.assign(data + destinationBegin, destinationEnd - destinationBegin);
-    call.amount = *amount;
+    const std::string_view destination(data + destinationBegin, destinationEnd - destinationBegin);
     const std::string_view currency(data + valueBegin, currencyEnd - valueBegin);
-    if (call.currency != currency) {
-        call.currency.assign(currency);
+    if (utf8) {
+        call.destination.assign(destination);
+        if (call.currency != currency) {
+            call.currency.assign(currency);
+        }
+    } else {
+        call.destination.clear();
+        appendWindows1252AsUtf8(call.destination, destination);
+        call.currency.clear();
+        appendWindows1252AsUtf8(call.currency, currency);
     }
+    call.amount = *amount;
     return true;
 }
 
