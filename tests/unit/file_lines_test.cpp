@@ -42,6 +42,22 @@ TEST(FileLines, EachKindOfLineEnd) {
     EXPECT_EQ(linesOf("a\r"), Lines{"a"});
 }
 
+// Line ends are looked for several bytes at a time: each at every place within such a group, beside
+// bytes that differ from CR or LF in one bit only.
+TEST(FileLines, LineEndsAtEveryPlaceOfALine) {
+    const std::string near = "\x8A\x8D\x0B\x0C\x0E\x1A\x2A\x2D\xFF";
+    for (std::size_t length = 1; length <= 17; ++length) {
+        SCOPED_TRACE(length);
+        std::string line;
+        for (std::size_t i = 0; i < length; ++i) {
+            line += near[i % near.size()];
+        }
+        EXPECT_EQ(linesOf(line + "\r" + line + "\n" + line + "\r\n" + line),
+                  (Lines{line, line, line, line}));
+        EXPECT_EQ(linesOf(line + "\n\r" + line + "\r\r"), (Lines{line, "", line, ""}));
+    }
+}
+
 // 65,536 bytes are one block: a CR as the last byte of a block and its LF as the first of the next are
 // one line end, and a line of several blocks comes whole.
 TEST(FileLines, BlockBoundaries) {
