@@ -17,6 +17,21 @@ namespace quendal {
 inline constexpr std::size_t kMaxTextLength = 255;
 
 std::size_t characterCount(std::string_view text);
+
+// Whether two texts are the same, compared in place byte by byte: for texts of a few bytes compared many
+// times over (a destination, a currency, for each line of a log), cheaper than a call of memcmp.
+inline bool sameShortText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The first n characters of a text.
 std::string leftCharacters(std::string_view text, std::size_t n);
 // A number of 0 to 99 with a leading zero ("05"); a larger one whole.

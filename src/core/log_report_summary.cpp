@@ -123,7 +123,8 @@ std::uint32_t CallSummarizer::nameId(const std::string& name) {
     };
     const std::size_t slot =
         size == 0 ? 0 : (size * 7 + byte(0) * 3 + byte(size / 2) * 5 + byte(size - 1)) % recentNames_.size();
-    if (const std::uint32_t recent = recentNames_[slot]; recent != kNoName && names_[recent] == name) {
+    if (const std::uint32_t recent = recentNames_[slot];
+        recent != kNoName && sameShortText(names_[recent], name)) {
         return recent;
     }
     std::uint32_t id = 0;
@@ -153,7 +154,7 @@ CallSummarizer::Cell& CallSummarizer::cellOf(MonthCalls& month, std::uint32_t na
 }
 
 std::uint32_t CallSummarizer::currencyId(const std::string& currency) {
-    if (lastCurrency_ < currencies_.size() && currencies_[lastCurrency_] == currency) {
+    if (lastCurrency_ < currencies_.size() && sameShortText(currencies_[lastCurrency_], currency)) {
         return static_cast<std::uint32_t>(lastCurrency_);
     }
     const auto found = std::find(currencies_.begin(), currencies_.end(), currency);

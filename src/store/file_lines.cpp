@@ -43,9 +43,9 @@ std::size_t FileLines::lineEndAtOrAfter(std::size_t from) const {
             const std::uint64_t lineFeeds = word ^ (kOnes * '\n');
             // The high bit of each byte that is zero here; bytes after the first such byte may be marked
             // wrongly, but not those before it, so the lowest mark is exact.
-            const std::uint64_t marks = (((carriageReturns - kOnes) & ~carriageReturns) |
-                                         ((lineFeeds - kOnes) & ~lineFeeds)) &
-                                        kHighBits;
+            const std::uint64_t marks =
+                (((carriageReturns - kOnes) & ~carriageReturns) | ((lineFeeds - kOnes) & ~lineFeeds)) &
+                kHighBits;
             if (marks != 0) {
                 return at + static_cast<std::size_t>(std::countr_zero(marks)) / 8;
             }

@@ -226,9 +226,9 @@ bool readLaidEntry(std::string_view b, const platform::RegionalSettings& regiona
     const char separator = b[19];
     // Days 1 to 28 are in every month; only a later one needs the calendar.
     if (notDigits != 0 || hour > 23 || minute > 59 || durationHours > 23 || durationMinutes > 59 ||
-        durationSeconds > 59 || b[2] != '.' || b[5] != '.' || b[8] != ' ' || isDigit(b[11]) ||
-        b[11] == ' ' || b[11] == '=' || static_cast<unsigned char>(b[11]) >= 0x80 || b[14] != ' ' ||
-        b[15] != '-' || b[16] != ' ' || static_cast<unsigned char>(separator) >= 0x80 || separator == '=' ||
+        durationSeconds > 59 || b[2] != '.' || b[5] != '.' || b[8] != ' ' || isDigit(b[11]) || b[11] == ' ' ||
+        b[11] == '=' || static_cast<unsigned char>(b[11]) >= 0x80 || b[14] != ' ' || b[15] != '-' ||
+        b[16] != ' ' || static_cast<unsigned char>(separator) >= 0x80 || separator == '=' ||
         (separator != regional.timeSeparator && separator != ':') || b[22] != separator || b[25] != ' ' ||
         b[26] != '-' || month < 1 || month > 12 || day < 1 ||
         (day > 28 && !isValidDate(yearOfTwoDigits(year), month, day))) {
@@ -293,7 +293,7 @@ bool readLaidEntry(std::string_view b, const platform::RegionalSettings& regiona
     const std::string_view currency(data + valueBegin, currencyEnd - valueBegin);
     if (utf8) {
         call.destination.assign(destination);
-        if (call.currency != currency) {
+        if (!sameShortText(call.currency, currency)) {
             call.currency.assign(currency);
         }
     } else {

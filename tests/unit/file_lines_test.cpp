@@ -52,8 +52,7 @@ TEST(FileLines, LineEndsAtEveryPlaceOfALine) {
         for (std::size_t i = 0; i < length; ++i) {
             line += near[i % near.size()];
         }
-        EXPECT_EQ(linesOf(line + "\r" + line + "\n" + line + "\r\n" + line),
-                  (Lines{line, line, line, line}));
+        EXPECT_EQ(linesOf(line + "\r" + line + "\n" + line + "\r\n" + line), (Lines{line, line, line, line}));
         EXPECT_EQ(linesOf(line + "\n\r" + line + "\r\r"), (Lines{line, "", line, ""}));
     }
 }
