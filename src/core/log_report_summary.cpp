@@ -173,17 +173,10 @@ std::size_t CallSummarizer::weekdayIndexOf(const CalendarDate& date) {
     return lastWeekday_;
 }
 
-void CallSummarizer::NumberedTally::add(std::uint32_t currency, const LoggedCall& call) {
-    ++calls;
-    seconds += call.durationSeconds;
-    auto part = parts.rbegin(); // the currency of the call before, most of the time
-    while (part != parts.rend() && part->first != currency) {
-        ++part;
-    }
-    Cell& cell = part != parts.rend() ? part->second : parts.emplace_back(currency, Cell{}).second;
-    ++cell.calls;
-    cell.seconds += call.durationSeconds;
-    cell.amount += call.amount;
+CallSummarizer::Cell& CallSummarizer::NumberedTally::partOf(std::uint32_t currency) {
+    const auto part = std::find_if(parts.begin(), parts.end(),
+                                   [currency](const auto& numbered) { return numbered.first == currency; });
+    return part != parts.end() ? part->second : parts.emplace_back(currency, Cell{}).second;
 }
 
 Tally CallSummarizer::NumberedTally::named(const std::vector<std::string>& currencies) const {
