@@ -9,6 +9,7 @@
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -52,8 +53,15 @@ TEST(FileLines, LineEndsAtEveryPlaceOfALine) {
         for (std::size_t i = 0; i < length; ++i) {
             line += near[i % near.size()];
         }
-        EXPECT_EQ(linesOf(line + "\r" + line + "\n" + line + "\r\n" + line), (Lines{line, line, line, line}));
-        EXPECT_EQ(linesOf(line + "\n\r" + line + "\r\r"), (Lines{line, "", line, ""}));
+        const auto joined = [&line](std::initializer_list<std::string_view> ends) {
+            std::string text;
+            for (const std::string_view end : ends) {
+                text.append(line).append(end);
+            }
+            return text;
+        };
+        EXPECT_EQ(linesOf(joined({"\r", "\n", "\r\n", ""})), (Lines{line, line, line, line}));
+        EXPECT_EQ(linesOf(joined({"\n\r", "\r\r"})), (Lines{line, "", line, ""}));
     }
 }
 
