@@ -29,7 +29,8 @@ FileRead FileLines::open(const std::filesystem::path& file) {
 }
 
 // The first CR or LF at or after `from`, end_ when there is none: both line ends in one pass, eight bytes
-// at a time (a memchr for each took twice as long on lines of some tens of bytes).
+// at a time (a memchr for each, called anew for every line, cost more than the search on lines of
+// some tens of bytes).
 std::size_t FileLines::lineEndAtOrAfter(std::size_t from) const {
     const char* data = buffer_.data();
     std::size_t at = from;

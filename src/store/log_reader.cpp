@@ -198,9 +198,9 @@ std::optional<std::int64_t> laidAmountBefore(const char* data, std::size_t value
 constexpr std::size_t kLaidDestination = 27;
 
 // A connection entry read from its bytes in one pass, for a line as the log's writer lays it (the start
-// and the duration in two-digit fields, no blanks before the date, no quoted value, valid UTF-8): true
-// with the call when the line is such an entry, with the result readLogLine gives for it; false for any
-// other line, which readLogLine then reads. Most lines of a log are such entries.
+// and the duration in two-digit fields, no blanks before the date, no quoted value; UTF-8 or
+// Windows-1252): true with the call when the line is such an entry, with the result readLogLine gives for
+// it; false for any other line, which readLogLine then reads. Most lines of a log are such entries.
 bool readLaidEntry(std::string_view b, const platform::RegionalSettings& regional, bool markersMayMatch,
                    LoggedCall& call) {
     if (b.size() <= kLaidDestination + 2 || markersMayMatch) {
