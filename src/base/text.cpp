@@ -307,6 +307,19 @@ std::string_view trimBlanks(std::string_view text) {
 // that is not.
 bool isValidUtf8(std::string_view bytes) {
     constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    // Most texts are ASCII: told by their words alone, the last one overlapping the one before.
+    if (bytes.size() >= 8) {
+        std::uint64_t any = 0;
+        std::uint64_t word = 0;
+        for (std::size_t i = 0; i + 8 <= bytes.size(); i += 8) {
+            std::memcpy(&word, bytes.data() + i, sizeof word);
+            any |= word;
+        }
+        std::memcpy(&word, bytes.data() + bytes.size() - 8, sizeof word);
+        if (((any | word) & kHighBits) == 0) {
+            return true;
+        }
+    }
     for (std::size_t i = 0; i < bytes.size();) {
         if (i + 8 <= bytes.size()) {
             std::uint64_t word = 0;

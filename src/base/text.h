@@ -8,6 +8,8 @@
 // character, any other byte is one too).
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,38 @@ namespace quendal {
 inline constexpr std::size_t kMaxTextLength = 255;
 
 std::size_t characterCount(std::string_view text);
+
+// Whether two texts are the same, compared in place eight bytes at a time: for texts of a few bytes
+// compared many times over (a destination, a currency, for each line of a log), cheaper than a call of
+// memcmp.
+inline bool sameShortText(std::string_view a, std::string_view b) {
+    const std::size_t size = a.size();
+    if (size != b.size()) {
+        return false;
+    }
+    if (size < 8) {
+        for (std::size_t i = 0; i < size; ++i) {
+            if (a[i] != b[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+    const auto wordsDiffer = [&a, &b](std::size_t at) {
+        std::uint64_t left = 0;
+        std::uint64_t right = 0;
+        std::memcpy(&left, a.data() + at, sizeof left);
+        std::memcpy(&right, b.data() + at, sizeof right);
+        return left != right;
+    };
+    for (std::size_t at = 0; at + 8 < size; at += 8) {
+        if (wordsDiffer(at)) {
+            return false;
+        }
+    }
+    return !wordsDiffer(size - 8); // the last word, overlapping the one before
+}
+
 // The first n characters of a text.
 std::string leftCharacters(std::string_view text, std::size_t n);
 // A number of 0 to 99 with a leading zero ("05"); a larger one whole.

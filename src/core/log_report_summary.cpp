@@ -123,7 +123,8 @@ std::uint32_t CallSummarizer::nameId(const std::string& name) {
     };
     const std::size_t slot =
         size == 0 ? 0 : (size * 7 + byte(0) * 3 + byte(size / 2) * 5 + byte(size - 1)) % recentNames_.size();
-    if (const std::uint32_t recent = recentNames_[slot]; recent != kNoName && names_[recent] == name) {
+    if (const std::uint32_t recent = recentNames_[slot];
+        recent != kNoName && sameShortText(names_[recent], name)) {
         return recent;
     }
     std::uint32_t id = 0;
@@ -153,7 +154,7 @@ CallSummarizer::Cell& CallSummarizer::cellOf(MonthCalls& month, std::uint32_t na
 }
 
 std::uint32_t CallSummarizer::currencyId(const std::string& currency) {
-    if (lastCurrency_ < currencies_.size() && currencies_[lastCurrency_] == currency) {
+    if (lastCurrency_ < currencies_.size() && sameShortText(currencies_[lastCurrency_], currency)) {
         return static_cast<std::uint32_t>(lastCurrency_);
     }
     const auto found = std::find(currencies_.begin(), currencies_.end(), currency);
@@ -172,17 +173,10 @@ std::size_t CallSummarizer::weekdayIndexOf(const CalendarDate& date) {
     return lastWeekday_;
 }
 
-void CallSummarizer::NumberedTally::add(std::uint32_t currency, const LoggedCall& call) {
-    ++calls;
-    seconds += call.durationSeconds;
-    auto part = parts.rbegin(); // the currency of the call before, most of the time
-    while (part != parts.rend() && part->first != currency) {
-        ++part;
-    }
-    Cell& cell = part != parts.rend() ? part->second : parts.emplace_back(currency, Cell{}).second;
-    ++cell.calls;
-    cell.seconds += call.durationSeconds;
-    cell.amount += call.amount;
+CallSummarizer::Cell& CallSummarizer::NumberedTally::partOf(std::uint32_t currency) {
+    const auto part = std::find_if(parts.begin(), parts.end(),
+                                   [currency](const auto& numbered) { return numbered.first == currency; });
+    return part != parts.end() ? part->second : parts.emplace_back(currency, Cell{}).second;
 }
 
 Tally CallSummarizer::NumberedTally::named(const std::vector<std::string>& currencies) const {

@@ -94,7 +94,17 @@ class CallSummarizer {
         std::int64_t seconds = 0;
         std::vector<std::pair<std::uint32_t, Cell>> parts;
 
-        void add(std::uint32_t currency, const store::LoggedCall& call);
+        void add(std::uint32_t currency, const store::LoggedCall& call) {
+            ++calls;
+            seconds += call.durationSeconds;
+            // The currency of the call before, most of the time.
+            Cell& cell =
+                !parts.empty() && parts.back().first == currency ? parts.back().second : partOf(currency);
+            ++cell.calls;
+            cell.seconds += call.durationSeconds;
+            cell.amount += call.amount;
+        }
+        Cell& partOf(std::uint32_t currency);
         Tally named(const std::vector<std::string>& currencies) const;
     };
     struct MonthCalls {

@@ -5,7 +5,9 @@
 #include "store/file_lines.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <unistd.h>
 
@@ -26,15 +28,34 @@ FileRead FileLines::open(const std::filesystem::path& file) {
     return openRegularFile(file, fd_);
 }
 
-std::size_t FileLines::find(char c, std::size_t& remembered) const {
-    if (remembered == kUnknown || remembered < begin_) {
-        // An empty buffer has no bytes to pass to memchr (its data may be null).
-        const void* found = end_ == begin_ ? nullptr : std::memchr(buffer_.data() + begin_, c, end_ - begin_);
-        remembered = found == nullptr
-                         ? end_
-                         : static_cast<std::size_t>(static_cast<const char*>(found) - buffer_.data());
+// The first CR or LF at or after `from`, end_ when there is none: both line ends in one pass, eight bytes
+// at a time (a memchr for each, called anew for every line, cost more than the search on lines of
+// some tens of bytes).
+std::size_t FileLines::lineEndAtOrAfter(std::size_t from) const {
+    const char* data = buffer_.data();
+    std::size_t at = from;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+        constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+        for (; at + 8 <= end_; at += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, data + at, sizeof word);
+            const std::uint64_t carriageReturns = word ^ (kOnes * '\r');
+            const std::uint64_t lineFeeds = word ^ (kOnes * '\n');
+            // The high bit of each byte that is zero here; bytes after the first such byte may be marked
+            // wrongly, but not those before it, so the lowest mark is exact.
+            const std::uint64_t marks =
+                (((carriageReturns - kOnes) & ~carriageReturns) | ((lineFeeds - kOnes) & ~lineFeeds)) &
+                kHighBits;
+            if (marks != 0) {
+                return at + static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+            }
+        }
     }
-    return remembered;
+    while (at < end_ && data[at] != '\r' && data[at] != '\n') {
+        ++at;
+    }
+    return at;
 }
 
 // Moves the unread bytes to the front (or makes the buffer larger, when they fill it) and reads the next
@@ -43,9 +64,9 @@ bool FileLines::readMore() {
     if (begin_ > 0) {
         std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
         end_ -= begin_;
+        searched_ = searched_ > begin_ ? searched_ - begin_ : 0;
         begin_ = 0;
     }
-    nextCarriageReturn_ = nextLineFeed_ = kUnknown;
     if (buffer_.size() - end_ < kBlockSize) {
         buffer_.resize(std::max(buffer_.size() * 2, end_ + kBlockSize));
     }
@@ -69,7 +90,8 @@ bool FileLines::next(std::string_view& line) {
         return false;
     }
     for (;;) {
-        const std::size_t stop = std::min(find('\r', nextCarriageReturn_), find('\n', nextLineFeed_));
+        const std::size_t stop = lineEndAtOrAfter(std::max(begin_, searched_));
+        searched_ = stop;
         // A CR at the end of the bytes read may be the first half of a CR LF.
         const bool complete = stop < end_ && (buffer_[stop] == '\n' || stop + 1 < end_ || atEnd_);
         if (complete) {

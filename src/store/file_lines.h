@@ -34,17 +34,15 @@ class FileLines {
 
   private:
     bool readMore();
-    std::size_t find(char c, std::size_t& remembered) const;
+    std::size_t lineEndAtOrAfter(std::size_t from) const;
 
     int fd_ = -1;
     std::vector<char> buffer_;
     std::size_t begin_ = 0; // the unread bytes are [begin_, end_)
     std::size_t end_ = 0;
-    // Where the next CR and LF at or after begin_ lie (end_ when the buffer holds none), or kUnknown: each
-    // is looked for again only once a line has passed it, so that each byte is looked at about once.
-    static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
-    std::size_t nextCarriageReturn_ = kUnknown;
-    std::size_t nextLineFeed_ = kUnknown;
+    // The bytes from begin_ up to here hold no line end: a line longer than the bytes read is not looked
+    // at again from its start when more are read.
+    std::size_t searched_ = 0;
     bool atEnd_ = false;
     bool failed_ = false;
 };

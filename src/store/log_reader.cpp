@@ -168,39 +168,73 @@ bool readConnection(std::string_view key, std::string_view value, const platform
     return true;
 }
 
+// The amount at the end of data[valueBegin, valueEnd), after its last blank or tab, read from its end as
+// parseAmount reads it from its start; amountStart is where it begins.
+std::optional<std::int64_t> laidAmountBefore(const char* data, std::size_t valueBegin, std::size_t valueEnd,
+                                             std::size_t& amountStart) {
+    if (valueEnd - valueBegin < 4 || data[valueEnd - 3] != ',' || !isDigit(data[valueEnd - 2]) ||
+        !isDigit(data[valueEnd - 1])) {
+        return std::nullopt;
+    }
+    std::int64_t amount = (data[valueEnd - 2] - '0') * 10 + (data[valueEnd - 1] - '0');
+    std::int64_t unit = 100;
+    std::size_t at = valueEnd - 3;
+    while (at > valueBegin && isDigit(data[at - 1]) && valueEnd - 3 - at < kMaxAmountDigits) {
+        --at;
+        amount += (data[at] - '0') * unit;
+        unit *= 10;
+    }
+    const bool negative = at > valueBegin && data[at - 1] == '-';
+    const std::size_t start = negative ? at - 1 : at;
+    if (at == valueEnd - 3 || (start > valueBegin && data[start - 1] != ' ' && data[start - 1] != '\t')) {
+        return std::nullopt;
+    }
+    amountStart = start;
+    return negative ? -amount : amount;
+}
+
 // The fixed part of a connection entry as the log's writer lays it, "dd.mm.yy hh:nn - hh:mm:ss -": the
 // destination follows at kLaidDestination.
 constexpr std::size_t kLaidDestination = 27;
 
 // A connection entry read from its bytes in one pass, for a line as the log's writer lays it (the start
-// and the duration in two-digit fields, no blanks before the date, no quoted value, valid UTF-8): true
-// with the call when the line is such an entry, with the result readLogLine gives for it; false for any
-// other line, which readLogLine then reads. Most lines of a log are such entries.
+// and the duration in two-digit fields, no blanks before the date, no quoted value; UTF-8 or
+// Windows-1252): true with the call when the line is such an entry, with the result readLogLine gives for
+// it; false for any other line, which readLogLine then reads. Most lines of a log are such entries.
 bool readLaidEntry(std::string_view b, const platform::RegionalSettings& regional, bool markersMayMatch,
                    LoggedCall& call) {
     if (b.size() <= kLaidDestination + 2 || markersMayMatch) {
         return false;
     }
-    const int day = twoDigitsAt(b, 0);
-    const int month = twoDigitsAt(b, 3);
-    const int year = twoDigitsAt(b, 6);
-    const int hour = twoDigitsAt(b, 9);
-    const int minute = twoDigitsAt(b, 12);
-    const int durationHours = twoDigitsAt(b, 17);
-    const int durationMinutes = twoDigitsAt(b, 20);
-    const int durationSeconds = twoDigitsAt(b, 23);
+    // The two-digit fields, each read without a check of its own: one test for all of them after.
+    const char* data = b.data();
+    unsigned notDigits = 0;
+    const auto twoDigits = [data, &notDigits](std::size_t at) {
+        const unsigned tens = static_cast<unsigned char>(data[at]) - unsigned{'0'};
+        const unsigned ones = static_cast<unsigned char>(data[at + 1]) - unsigned{'0'};
+        notDigits |= static_cast<unsigned>(tens > 9) | static_cast<unsigned>(ones > 9);
+        return static_cast<int>(tens * 10 + ones);
+    };
+    const int day = twoDigits(0);
+    const int month = twoDigits(3);
+    const int year = twoDigits(6);
+    const int hour = twoDigits(9);
+    const int minute = twoDigits(12);
+    const int durationHours = twoDigits(17);
+    const int durationMinutes = twoDigits(20);
+    const int durationSeconds = twoDigits(23);
     const char separator = b[19];
-    if (day < 0 || month < 0 || year < 0 || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
-        durationHours < 0 || durationHours > 23 || durationMinutes < 0 || durationMinutes > 59 ||
-        durationSeconds < 0 || durationSeconds > 59 || b[2] != '.' || b[5] != '.' || b[8] != ' ' ||
-        isDigit(b[11]) || b[11] == ' ' || b[11] == '=' || static_cast<unsigned char>(b[11]) >= 0x80 ||
-        b[14] != ' ' || b[15] != '-' || b[16] != ' ' || static_cast<unsigned char>(separator) >= 0x80 ||
-        separator == '=' || (separator != regional.timeSeparator && separator != ':') || b[22] != separator ||
-        b[25] != ' ' || b[26] != '-' || !isValidDate(yearOfTwoDigits(year), month, day)) {
+    // Days 1 to 28 are in every month; only a later one needs the calendar.
+    if (notDigits != 0 || hour > 23 || minute > 59 || durationHours > 23 || durationMinutes > 59 ||
+        durationSeconds > 59 || b[2] != '.' || b[5] != '.' || b[8] != ' ' || isDigit(b[11]) || b[11] == ' ' ||
+        b[11] == '=' || static_cast<unsigned char>(b[11]) >= 0x80 || b[14] != ' ' || b[15] != '-' ||
+        b[16] != ' ' || static_cast<unsigned char>(separator) >= 0x80 || separator == '=' ||
+        (separator != regional.timeSeparator && separator != ':') || b[22] != separator || b[25] != ' ' ||
+        b[26] != '-' || month < 1 || month > 12 || day < 1 ||
+        (day > 28 && !isValidDate(yearOfTwoDigits(year), month, day))) {
         return false;
     }
     // Positions into the line rather than views of views: this runs for nearly every line of a log.
-    const char* data = b.data();
     const std::size_t size = b.size();
     const auto* found =
         static_cast<const char*>(std::memchr(data + kLaidDestination, '=', size - kLaidDestination));
@@ -221,16 +255,14 @@ bool readLaidEntry(std::string_view b, const platform::RegionalSettings& regiona
         ++valueBegin;
     }
     if (keyEnd <= kLaidDestination || data[keyEnd - 1] != '<' ||
-        (valueBegin < valueEnd && (data[valueBegin] == '"' || data[valueBegin] == '\'')) ||
-        !isValidUtf8(b.substr(kLaidDestination))) {
+        (valueBegin < valueEnd && (data[valueBegin] == '"' || data[valueBegin] == '\''))) {
         return false;
     }
-    std::size_t amountStart = valueEnd;
-    while (amountStart > valueBegin && data[amountStart - 1] != ' ' && data[amountStart - 1] != '\t') {
-        --amountStart;
-    }
-    const std::optional<std::int64_t> amount =
-        parseAmount(std::string_view(data + amountStart, valueEnd - amountStart));
+    // A line that is not UTF-8 is Windows-1252 throughout, as lineText takes it; its ASCII bytes, the
+    // only ones looked at here, stay what they are, so only the texts taken from it are decoded.
+    const bool utf8 = isValidUtf8(b.substr(kLaidDestination));
+    std::size_t amountStart = 0;
+    const std::optional<std::int64_t> amount = laidAmountBefore(data, valueBegin, valueEnd, amountStart);
     if (!amount) {
         return false;
     }
@@ -257,12 +289,20 @@ bool readLaidEntry(std::string_view b, const platform::RegionalSettings& regiona
     call.hour = hour;
     call.minute = minute;
     call.durationSeconds = durationHours * 3600 + durationMinutes * 60 + durationSeconds;
-    call.destination.assign(data + destinationBegin, destinationEnd - destinationBegin);
-    call.amount = *amount;
+    const std::string_view destination(data + destinationBegin, destinationEnd - destinationBegin);
     const std::string_view currency(data + valueBegin, currencyEnd - valueBegin);
-    if (call.currency != currency) {
-        call.currency.assign(currency);
+    if (utf8) {
+        call.destination.assign(destination);
+        if (!sameShortText(call.currency, currency)) {
+            call.currency.assign(currency);
+        }
+    } else {
+        call.destination.clear();
+        appendWindows1252AsUtf8(call.destination, destination);
+        call.currency.clear();
+        appendWindows1252AsUtf8(call.currency, currency);
     }
+    call.amount = *amount;
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -40,6 +41,28 @@ TEST(FileLines, EachKindOfLineEnd) {
     EXPECT_EQ(linesOf("\r\n\n\r\r"), (Lines{"", "", "", ""}));
     EXPECT_EQ(linesOf("a\n\rb"), (Lines{"a", "", "b"})) << "LF CR is two line ends";
     EXPECT_EQ(linesOf("a\r"), Lines{"a"});
+}
+
+// Line ends are looked for several bytes at a time: each at every place within such a group, beside
+// bytes that differ from CR or LF in one bit only.
+TEST(FileLines, LineEndsAtEveryPlaceOfALine) {
+    const std::string near = "\x8A\x8D\x0B\x0C\x0E\x1A\x2A\x2D\xFF";
+    for (std::size_t length = 1; length <= 17; ++length) {
+        SCOPED_TRACE(length);
+        std::string line;
+        for (std::size_t i = 0; i < length; ++i) {
+            line += near[i % near.size()];
+        }
+        const auto joined = [&line](std::initializer_list<std::string_view> ends) {
+            std::string text;
+            for (const std::string_view end : ends) {
+                text.append(line).append(end);
+            }
+            return text;
+        };
+        EXPECT_EQ(linesOf(joined({"\r", "\n", "\r\n", ""})), (Lines{line, line, line, line}));
+        EXPECT_EQ(linesOf(joined({"\n\r", "\r\r"})), (Lines{line, "", line, ""}));
+    }
 }
 
 // 65,536 bytes are one block: a CR as the last byte of a block and its LF as the first of the next are

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace quendal {
@@ -25,6 +26,28 @@ TEST(Text, TakesBytesThatAreNotUtf8AsWindows1252) {
     EXPECT_EQ(decodeExternalText("Müller"), "Müller");
     EXPECT_FALSE(isValidUtf8("\xC0\xAF"));     // overlong
     EXPECT_FALSE(isValidUtf8("\xED\xA0\x80")); // surrogate
+}
+
+// Both look at whole words of eight bytes where they can: a byte that matters at every place of a text,
+// in its first, middle or overlapping last word.
+TEST(Text, WordAtATimeChecksSeeEveryByte) {
+    for (std::size_t length = 1; length <= 20; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            SCOPED_TRACE(std::to_string(length) + " " + std::to_string(at));
+            const std::string ascii(length, 'a');
+            std::string other = ascii;
+            other[at] = 'b';
+            EXPECT_TRUE(sameShortText(ascii, std::string(length, 'a')));
+            EXPECT_FALSE(sameShortText(ascii, other));
+            EXPECT_FALSE(sameShortText(ascii, std::string(length + 1, 'a')));
+            std::string stray = ascii;
+            stray[at] = '\xFF';
+            EXPECT_FALSE(isValidUtf8(stray));
+            EXPECT_TRUE(isValidUtf8(ascii.substr(0, at) + "ü" + ascii.substr(at)));
+            EXPECT_FALSE(isValidUtf8(ascii + "\xC3"));
+        }
+    }
+    EXPECT_TRUE(sameShortText("", ""));
 }
 
 TEST(Text, FoldsAndRaisesCaseOfUmlauts) {
