@@ -28,6 +28,12 @@
 
 namespace {
 
+// The sizes of the log every benchmark here runs at, timed in real time: the cost is the wait for the disk.
+void logSizes(benchmark::internal::Benchmark* run) {
+    run->ArgName("lines")->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000);
+    run->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
 namespace fs = std::filesystem;
 using namespace quendal;
 
@@ -119,14 +125,7 @@ void BM_AppendLineFloor(benchmark::State& state) {
         ::close(fd);
     }
 }
-BENCHMARK(BM_AppendLineFloor)
-    ->ArgName("lines")
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_AppendLineFloor)->Apply(logSizes);
 
 // A stop in a program that has written the log before: the log's copy is cached.
 void BM_LogLine(benchmark::State& state) {
@@ -143,14 +142,7 @@ void BM_LogLine(benchmark::State& state) {
     }
     state.counters["bytes"] = static_cast<double>(fs::file_size(file));
 }
-BENCHMARK(BM_LogLine)
-    ->ArgName("lines")
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_LogLine)->Apply(logSizes);
 
 // The first stop of a run, or one after the log was changed outside: the log is read and indexed first.
 void BM_FirstLogLine(benchmark::State& state) {
@@ -168,13 +160,6 @@ void BM_FirstLogLine(benchmark::State& state) {
         setup.logNextCall();
     }
 }
-BENCHMARK(BM_FirstLogLine)
-    ->ArgName("lines")
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_FirstLogLine)->Apply(logSizes);
 
 } // namespace
