@@ -9,28 +9,17 @@
 #include "core/exit_status.h"
 #include "core/meter_event_lines.h"
 #include "core/program.h"
-#include "core/program_ports.h"
-#include "platform/clock.h"
 #include "platform/headless_dialogs.h"
-#include "platform/module_loader.h"
 #include "platform/program_module.h"
-#include "platform/program_starter.h"
 #include "platform/standard_error.h"
 #include "qt/application_loop.h"
-#include "qt/async_sound.h"
-#include "qt/canberra_backend.h"
-#include "qt/dbus_notifier.h"
 #include "qt/form_timers.h"
-#include "qt/qt_process.h"
+#include "qt/meter_services.h"
 #include "qt/qt_regional_settings.h"
-#include "qt/qt_single_instance.h"
 #include "qt/report_command.h"
 #include "qt/tariff_command.h"
 #include "qt/termination_signals.h"
-#include "store/profile.h"
 #include "store/program_files.h"
-
-#include <memory>
 
 #include <QCoreApplication>
 
@@ -60,25 +49,17 @@ int runHeadless(int& argc, char** argv, const quendal::platform::ProgramPaths& p
     using namespace quendal;
     const QCoreApplication app(argc, argv);
 
-    platform::SystemClock clock;
+    qt::MeterServices services(paths, line.simulate);
     platform::HeadlessDialogs dialogs = platform::HeadlessDialogs::fromEnvironment();
-    platform::SharedObjectLoader modules;
-    qt::QtSingleInstance instance(paths.directory);
-    qt::QtProcess process;
-    process.setCleanUp([&instance] { instance.release(); });
-    // The one store of the profile files, read and written on this thread only.
-    profile::Store files;
-    const std::unique_ptr<port::PortHardware> ports = core::makePorts(line.simulate, paths, files);
-    qt::AsyncSound sound(std::make_unique<qt::CanberraBackend>());
-    qt::DBusNotifier notifier;
     NoHelp help;
-    platform::PosixProgramStarter programs;
     core::MeterEventLines events;
 
     qt::FormTimers forms;
-    core::Program program({clock, dialogs, modules, instance, *ports, process, sound, notifier, paths,
-                           platform::SystemMetrics{}, qt::systemRegionalSettings(), help, programs, forms},
-                          files);
+    core::Program program({services.clock, dialogs, services.modules, services.instance, *services.ports,
+                           services.process, services.sound, services.notifier, paths,
+                           platform::SystemMetrics{}, qt::systemRegionalSettings(), help, services.programs,
+                           forms},
+                          services.files);
     if (!line.quiet) {
         program.setMeterEvents(&events);
     }

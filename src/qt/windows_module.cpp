@@ -7,30 +7,21 @@
 
 #include "core/exit_status.h"
 #include "core/program.h"
-#include "core/program_ports.h"
-#include "platform/clock.h"
-#include "platform/module_loader.h"
 #include "platform/program_module.h"
-#include "platform/program_starter.h"
 #include "qt/app_icon.h"
 #include "qt/application_loop.h"
-#include "qt/async_sound.h"
-#include "qt/canberra_backend.h"
-#include "qt/dbus_notifier.h"
 #include "qt/display_session.h"
 #include "qt/first_paint_probe.h"
 #include "qt/form_renderer.h"
+#include "qt/meter_services.h"
 #include "qt/qt_dialog_service.h"
 #include "qt/qt_help_viewer.h"
-#include "qt/qt_process.h"
 #include "qt/qt_regional_settings.h"
-#include "qt/qt_single_instance.h"
 #include "qt/qt_system_metrics.h"
 #include "qt/qt_translations.h"
 #include "qt/render_style.h"
 #include "qt/session_end.h"
 #include "qt/termination_signals.h"
-#include "store/profile.h"
 
 #include <memory>
 
@@ -57,24 +48,15 @@ int runWindows(int& argc, char** argv, const quendal::platform::ProgramPaths& pa
     qt::useWindowStyle();
     qt::installGermanQtTexts(*app);
 
-    platform::SystemClock clock;
+    qt::MeterServices services(paths, line.simulate);
     qt::QtDialogService dialogs = qt::QtDialogService::fromEnvironment();
-    platform::SharedObjectLoader modules;
-    qt::QtSingleInstance instance(paths.directory);
-    qt::QtProcess process;
-    process.setCleanUp([&instance] { instance.release(); });
-    // The one store of the profile files, read and written on this (the user-interface) thread only.
-    profile::Store files;
-    const std::unique_ptr<port::PortHardware> ports = core::makePorts(line.simulate, paths, files);
-    qt::AsyncSound sound(std::make_unique<qt::CanberraBackend>());
-    qt::DBusNotifier notifier;
     qt::QtHelpViewer help;
-    platform::PosixProgramStarter programs;
 
     RenderOnCreation forms;
-    core::Program program({clock, dialogs, modules, instance, *ports, process, sound, notifier, paths,
-                           qt::systemMetrics(), qt::systemRegionalSettings(), help, programs, forms},
-                          files);
+    core::Program program({services.clock, dialogs, services.modules, services.instance, *services.ports,
+                           services.process, services.sound, services.notifier, paths, qt::systemMetrics(),
+                           qt::systemRegionalSettings(), help, services.programs, forms},
+                          services.files);
     qt::FormRenderer formRenderer(program.application());
     forms.renderer = &formRenderer;
 
