@@ -4,9 +4,11 @@
 
 #include "platform/headless_dialogs.h"
 
+#include "base/text.h"
 #include "platform/dialog_record.h"
 #include "platform/standard_error.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -33,16 +35,12 @@ std::string_view answerText(DialogAnswer answer) {
 } // namespace
 
 std::string headlessBoxLine(std::string_view caption, std::string_view text, DialogAnswer answer) {
+    // A CR LF, a lone CR or LF and a TAB each become one blank.
+    std::string body = oneLine(text);
+    std::replace(body.begin(), body.end(), '\t', ' ');
     std::string line(caption);
     line += ": ";
-    // A CR LF, a lone CR or LF and a TAB each become one blank.
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            continue;
-        }
-        line += c == '\r' || c == '\n' || c == '\t' ? ' ' : c;
-    }
+    line += body;
     line += " (Antwort: ";
     line += answerText(answer);
     line += ')';
