@@ -6,19 +6,14 @@
 
 #include "base/text.h"
 #include "platform/dialog_record.h"
+#include "platform/environment.h"
 #include "platform/standard_error.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 namespace quendal::platform {
 namespace {
-
-std::string environmentValue(const char* name) {
-    const char* value = std::getenv(name); // NOLINT(concurrency-mt-unsafe): read once at start-up
-    return value != nullptr ? std::string(value) : std::string();
-}
 
 std::string_view answerText(DialogAnswer answer) {
     switch (answer) {

@@ -5,6 +5,7 @@
 #include "platform/instance_files.h"
 
 #include "base/sha256.h"
+#include "platform/environment.h"
 #include "platform/user_directories.h"
 
 #include <cerrno>
@@ -23,11 +24,6 @@ std::filesystem::path canonicalDirectory(const std::filesystem::path& directory)
         canonical = std::filesystem::absolute(directory, error).lexically_normal();
     }
     return canonical;
-}
-
-std::string environment(const char* name) {
-    const char* value = std::getenv(name); // NOLINT(concurrency-mt-unsafe): read before any thread runs
-    return value != nullptr ? std::string(value) : std::string();
 }
 
 // The session's runtime directory where systemd makes one, even when the variable is not set.
@@ -52,7 +48,8 @@ std::string instanceName(const std::filesystem::path& programDirectory) {
 }
 
 std::filesystem::path defaultRuntimeDirectory() {
-    if (const std::string xdg = environment("XDG_RUNTIME_DIR"); !xdg.empty() && isPrivateDirectory(xdg)) {
+    if (const std::string xdg = environmentValue("XDG_RUNTIME_DIR");
+        !xdg.empty() && isPrivateDirectory(xdg)) {
         return xdg;
     }
     if (std::filesystem::path runtime = userRuntimeDirectory(); !runtime.empty()) {
@@ -62,7 +59,7 @@ std::filesystem::path defaultRuntimeDirectory() {
 }
 
 void provideRuntimeDirectory() {
-    if (!environment("XDG_RUNTIME_DIR").empty()) {
+    if (!environmentValue("XDG_RUNTIME_DIR").empty()) {
         return;
     }
     if (const std::filesystem::path directory = defaultRuntimeDirectory(); !directory.empty()) {

@@ -5,9 +5,9 @@
 #include "qt/qt_dialog_service.h"
 
 #include "platform/dialog_record.h"
+#include "platform/environment.h"
 #include "qt/qt_text.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include <QMessageBox>
@@ -40,18 +40,13 @@ QString boxText(std::string_view text) {
     return result;
 }
 
-std::string environmentValue(const char* name) {
-    const char* value = std::getenv(name); // NOLINT(concurrency-mt-unsafe): read once at start-up
-    return value != nullptr ? std::string(value) : std::string();
-}
-
 } // namespace
 
 QtDialogService::QtDialogService(std::string recordFile, std::string answerSetting)
     : recordFile_(std::move(recordFile)), answerSetting_(std::move(answerSetting)) {}
 
 QtDialogService QtDialogService::fromEnvironment() {
-    return {environmentValue("QUENDAL_DIALOGS"), environmentValue("QUENDAL_ANSWER")};
+    return {platform::environmentValue("QUENDAL_DIALOGS"), platform::environmentValue("QUENDAL_ANSWER")};
 }
 
 platform::DialogAnswer QtDialogService::message(std::string_view text, std::string_view caption,
