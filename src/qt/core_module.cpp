@@ -19,6 +19,7 @@
 #include "qt/report_command.h"
 #include "qt/tariff_command.h"
 #include "qt/termination_signals.h"
+#include "store/profile.h"
 #include "store/program_files.h"
 
 #include <QCoreApplication>
@@ -31,15 +32,30 @@ struct NoHelp final : quendal::platform::HelpService {
 };
 
 // Without windows nobody can choose the port in the settings dialog: a meter that watches none says so,
-// and where the port is chosen, even with --quiet.
-void tellWhenNoPortIsWatched(quendal::core::Program& program, const quendal::platform::ProgramPaths& paths) {
+// and where the port is chosen, even with --quiet. A port that the settings file names but this computer
+// lacks (no such device, or none that is a serial port) is named, with where its device is set.
+void tellWhenNoPortIsWatched(quendal::core::Program& program, quendal::profile::Store& files,
+                             const quendal::platform::ProgramPaths& paths) {
     using namespace quendal;
-    if (program.running() && program.meter().portBase == 0) {
-        platform::writeStandardError(
-            "Kein COM-Port gewählt: Quendal überwacht keine Leitung. Tragen Sie in " +
-            store::settingsPath(paths).string() +
-            " unter [Options] COM-Port=1 (bis 4) ein und starten Sie Quendal neu.");
+    if (!program.running() || program.meter().portBase != 0) {
+        return;
     }
+    const std::filesystem::path settings = store::settingsPath(paths);
+    const std::string named = files.readString(settings, "Options", "COM-Port", "");
+    if (named.size() == 1 && named[0] >= '1' && named[0] <= '4') {
+        const std::string port = "COM" + named;
+        const std::string standard = "/dev/ttyS" + std::string(1, static_cast<char>(named[0] - 1));
+        platform::writeStandardError(port + " aus " + settings.string() +
+                                     " gibt es in diesem Rechner nicht: Quendal überwacht keine Leitung. "
+                                     "Welches Gerät " +
+                                     port + " ist, sagt dort der Abschnitt [Devices] (etwa " + port +
+                                     "=/dev/ttyUSB0, ohne ihn " + standard +
+                                     "); danach starten Sie Quendal neu.");
+        return;
+    }
+    platform::writeStandardError("Kein COM-Port gewählt: Quendal überwacht keine Leitung. Tragen Sie in " +
+                                 settings.string() +
+                                 " unter [Options] COM-Port=1 (bis 4) ein und starten Sie Quendal neu.");
 }
 
 // The program as the windowed part composes it (qt/windows_module.cpp), with the forms unrendered, each
@@ -72,7 +88,7 @@ int runHeadless(int& argc, char** argv, const quendal::platform::ProgramPaths& p
         [&program](int /*signalNumber*/) { program.requestTermination(core::Program::Termination::Signal); });
 
     program.start();
-    tellWhenNoPortIsWatched(program, paths);
+    tellWhenNoPortIsWatched(program, services.files, paths);
     program.showCostWindow();
     return qt::runUntilTerminated(program.application());
 }

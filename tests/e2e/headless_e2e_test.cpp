@@ -100,20 +100,40 @@ TEST(HeadlessEndToEnd, QuietTellsTheBoxesAlone) {
 }
 
 // Nobody can choose the port without windows: a meter that watches none says where to choose it, and
-// keeps running (a port may be set for its next start).
-TEST(HeadlessEndToEnd, AMeterWithoutAChosenPortSaysWhereToChooseIt) {
-    ProgramRunner runner;
-    runner.installTariff();
-    const pid_t pid = runner.start({"--headless", "--quiet", "--simulate"}, kOwnBoxes, kNoDisplay);
-    ASSERT_TRUE(runner.waitUntilServing(kTimeout)) << runner.standardError();
-    ::kill(pid, SIGTERM);
-    ASSERT_EQ(runner.waitForExit(pid, kTimeout), 0);
-    const std::string expected =
-        "quendal: Kein COM-Port gewählt: Quendal überwacht keine Leitung. Tragen Sie in " +
-        (runner.home() / "quendal.INI").string() +
-        " unter [Options] COM-Port=1 (bis 4) ein und starten Sie Quendal neu.";
-    const std::vector<std::string> lines = linesOf(runner.standardError());
-    EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << runner.standardError();
+// keeps running (a port may be set for its next start). A port the settings file names but the computer
+// lacks is named, with where its device is set.
+TEST(HeadlessEndToEnd, AMeterWithoutAWatchedPortSaysWhereToChooseIt) {
+    struct Case {
+        const char* settings;
+        std::string line; // after "<program directory>/quendal.INI"
+    };
+    const Case cases[] = {
+        {"", " unter [Options] COM-Port=1 (bis 4) ein und starten Sie Quendal neu."},
+        {"[Options]\r\nCOM-Port=3\r\n",
+         " gibt es in diesem Rechner nicht: Quendal überwacht keine Leitung. Welches Gerät COM3 ist, sagt dort "
+         "der Abschnitt [Devices] (etwa COM3=/dev/ttyUSB0, ohne ihn /dev/ttyS2); danach starten Sie Quendal "
+         "neu."},
+    };
+    for (const Case& c : cases) {
+        ProgramRunner runner;
+        runner.installTariff();
+        writeFile(runner.home() / "quendal.INI", c.settings);
+        writeFile(runner.home() / "COM3.SIM", "present=0");
+        const pid_t pid = runner.start({"--headless", "--quiet", "--simulate"}, kOwnBoxes, kNoDisplay);
+        ASSERT_TRUE(runner.waitUntilServing(kTimeout)) << runner.standardError();
+        ::kill(pid, SIGTERM);
+        ASSERT_EQ(runner.waitForExit(pid, kTimeout), 0);
+        const std::string settings = (runner.home() / "quendal.INI").string();
+        const std::string expected =
+            std::string(c.settings).empty()
+                ? "quendal: Kein COM-Port gewählt: Quendal überwacht keine Leitung. Tragen Sie in " + settings +
+                      c.line
+                : "quendal: COM3 aus " + settings + c.line;
+        const std::vector<std::string> lines = linesOf(runner.standardError());
+        EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << runner.standardError();
+        EXPECT_NE(readFile(runner.home() / "quendal.INI").find(c.settings), std::string::npos)
+            << "the close keeps the port the file names";
+    }
 }
 
 // The commands a panel or a script runs load no library of Qt's windows; --status, --help and --version
