@@ -110,7 +110,8 @@ TEST(HeadlessEndToEnd, AMeterWithoutAWatchedPortSaysWhereToChooseIt) {
     const Case cases[] = {
         {"", " unter [Options] COM-Port=1 (bis 4) ein und starten Sie Quendal neu."},
         {"[Options]\r\nCOM-Port=3\r\n",
-         " gibt es in diesem Rechner nicht: Quendal überwacht keine Leitung. Welches Gerät COM3 ist, sagt dort "
+         " gibt es in diesem Rechner nicht: Quendal überwacht keine Leitung. Welches Gerät COM3 ist, sagt "
+         "dort "
          "der Abschnitt [Devices] (etwa COM3=/dev/ttyUSB0, ohne ihn /dev/ttyS2); danach starten Sie Quendal "
          "neu."},
     };
@@ -126,8 +127,8 @@ TEST(HeadlessEndToEnd, AMeterWithoutAWatchedPortSaysWhereToChooseIt) {
         const std::string settings = (runner.home() / "quendal.INI").string();
         const std::string expected =
             std::string(c.settings).empty()
-                ? "quendal: Kein COM-Port gewählt: Quendal überwacht keine Leitung. Tragen Sie in " + settings +
-                      c.line
+                ? "quendal: Kein COM-Port gewählt: Quendal überwacht keine Leitung. Tragen Sie in " +
+                      settings + c.line
                 : "quendal: COM3 aus " + settings + c.line;
         const std::vector<std::string> lines = linesOf(runner.standardError());
         EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << runner.standardError();
