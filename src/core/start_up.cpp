@@ -23,6 +23,10 @@ constexpr const char* kAlreadyRunningHidden =
     "öffnen Sie den\r\nCOM-Port des Modems, welches Quendal\r\nüberwacht und deaktivieren Sie die Option\r\n"
     "\"Nur anzeigen, wenn COM-Port geöffnet\".";
 
+constexpr const char* kAlreadyRunningWithoutWindows =
+    "Quendal ist bereits ohne Fenster aktiv\r\n(quendal --headless, etwa als Dienst).\r\nDen Stand zeigt "
+    "quendal --status.";
+
 } // namespace
 
 Program::StartResult Program::start() {
@@ -63,7 +67,8 @@ void Program::reportMissingLibrary() {
 }
 
 // A second start only points at the first instance: it raises the first one's cost window, or warns when
-// that window is hidden or cannot be found. It creates no window and touches no file.
+// that window is hidden or cannot be found, or when the first instance runs without windows. It creates no
+// window and touches no file.
 bool Program::pointAtFirstInstance() {
     if (services_.instance.claim()) {
         services_.instance.setRaiseHandler([this] { return raiseCostWindow(); });
@@ -72,9 +77,11 @@ bool Program::pointAtFirstInstance() {
         raiseHandlerSet_ = true;
         return true;
     }
-    if (services_.instance.askPrimaryToRaise() != platform::SingleInstance::RaiseResult::Raised) {
-        message(kAlreadyRunningHidden, "Achtung", platform::DialogIcon::Exclamation,
-                platform::DialogButtons::Ok);
+    const platform::SingleInstance::RaiseResult raised = services_.instance.askPrimaryToRaise();
+    if (raised != platform::SingleInstance::RaiseResult::Raised) {
+        message(raised == platform::SingleInstance::RaiseResult::Windowless ? kAlreadyRunningWithoutWindows
+                                                                            : kAlreadyRunningHidden,
+                "Achtung", platform::DialogIcon::Exclamation, platform::DialogButtons::Ok);
     }
     return false;
 }

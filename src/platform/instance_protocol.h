@@ -7,7 +7,7 @@
 // The lines the single instance's socket speaks, one request line from the client, answer lines from the
 // instance, each ending in a line feed. The instance is qt/qt_single_instance.h; the status client
 // platform/status_client.h.
-//   "raise"                  -> "raised" or "hidden"
+//   "raise"                  -> "raised", "hidden", or "windowless" from a meter without windows
 //   "status", "status json"  -> "status " and the status line or JSON object, or "unavailable" while the
 //                               program has no status to give (it starts or ends)
 //   "follow", "follow json"  -> the same answer at once, and then, for as long as the instance runs, one
@@ -21,6 +21,7 @@ namespace quendal::platform::instance_protocol {
 inline constexpr std::string_view kRaise = "raise";
 inline constexpr std::string_view kRaised = "raised";
 inline constexpr std::string_view kHidden = "hidden";
+inline constexpr std::string_view kWindowless = "windowless";
 inline constexpr std::string_view kStatus = "status";
 inline constexpr std::string_view kStatusJson = "status json";
 inline constexpr std::string_view kFollow = "follow";

@@ -15,7 +15,8 @@ namespace quendal::platform {
 // it for the state of its meter.
 class SingleInstance {
   public:
-    enum class RaiseResult { Raised, Hidden, NotFound };
+    // Windowless: the primary instance runs without windows (quendal --headless) and has none to raise.
+    enum class RaiseResult { Raised, Hidden, Windowless, NotFound };
     enum class StatusFormat { Line, Json };
 
     virtual ~SingleInstance() = default;

@@ -66,6 +66,7 @@ int runHeadless(int& argc, char** argv, const quendal::platform::ProgramPaths& p
     const QCoreApplication app(argc, argv);
 
     qt::MeterServices services(paths, line.simulate);
+    services.instance.answerRaiseAsWindowless();
     platform::HeadlessDialogs dialogs = platform::HeadlessDialogs::fromEnvironment();
     NoHelp help;
     core::MeterEventLines events;

@@ -146,7 +146,9 @@ void QtSingleInstance::acceptConnections() {
                     socket->readLine(static_cast<qint64>(protocol::kMaxRequestLength) + 1).trimmed();
                 if (request == bytes(protocol::kRaise)) {
                     const bool raised = raiseHandler_ && raiseHandler_();
-                    socket->write(line(raised ? protocol::kRaised : protocol::kHidden));
+                    socket->write(line(windowless_ ? protocol::kWindowless
+                                       : raised    ? protocol::kRaised
+                                                   : protocol::kHidden));
                 } else if (request == bytes(protocol::kStatus) || request == bytes(protocol::kStatusJson)) {
                     const StatusFormat format =
                         request == bytes(protocol::kStatusJson) ? StatusFormat::Json : StatusFormat::Line;
@@ -179,6 +181,9 @@ platform::SingleInstance::RaiseResult QtSingleInstance::askPrimaryToRaise() {
     }
     if (answer == line(protocol::kHidden)) {
         return RaiseResult::Hidden;
+    }
+    if (answer == line(protocol::kWindowless)) {
+        return RaiseResult::Windowless;
     }
     return RaiseResult::NotFound;
 }

@@ -22,12 +22,12 @@ namespace quendal::qt {
 
 // One instance per program directory: a lock file and a local socket in the user's runtime directory,
 // both named from the program directory's canonical path. The primary instance answers the request line
-// "raise" with "raised" or "hidden"; later starts ask it through the socket. The request lines "status" and
-// "status json" (quendal --status) are answered with "status " and the status line or JSON object, or with
-// "unavailable" while the program has no status to give (it starts or ends); "follow" and "follow json"
-// are answered alike and then keep hearing the status as it changes (qt/status_followers.h). A lock or socket
-// left by a crashed instance never blocks a start: the lock counts as stale when its process is gone, and the
-// holder of the lock removes any socket left under its name.
+// "raise" with "raised", "hidden" or "windowless"; later starts ask it through the socket. The request lines
+// "status" and "status json" (quendal --status) are answered with "status " and the status line or JSON
+// object, or with "unavailable" while the program has no status to give (it starts or ends); "follow" and
+// "follow json" are answered alike and then keep hearing the status as it changes (qt/status_followers.h). A
+// lock or socket left by a crashed instance never blocks a start: the lock counts as stale when its process
+// is gone, and the holder of the lock removes any socket left under its name.
 class QtSingleInstance final : public platform::SingleInstance {
   public:
     // An empty runtime directory means defaultRuntimeDirectory().
@@ -43,6 +43,9 @@ class QtSingleInstance final : public platform::SingleInstance {
     RaiseResult askPrimaryToRaise() override;
     void setRaiseHandler(std::function<bool()> handler) override;
     void setStatusHandler(std::function<std::optional<std::string>(StatusFormat)> handler) override;
+    // For a primary instance without windows: a raise request is answered "windowless", whatever the raise
+    // handler says, so that a later start can tell its user where the meter runs.
+    void answerRaiseAsWindowless() { windowless_ = true; }
 
     using StatusAnswer = platform::StatusAnswer;
     // Asks the primary instance for its status, as quendal --status asks it (platform/status_client.h).
@@ -74,6 +77,7 @@ class QtSingleInstance final : public platform::SingleInstance {
     QLockFile lock_;
     QLocalServer server_;
     std::function<bool()> raiseHandler_;
+    bool windowless_ = false;
     std::function<std::optional<std::string>(StatusFormat)> statusHandler_;
     StatusFollowers followers_;
     bool claimed_ = false;

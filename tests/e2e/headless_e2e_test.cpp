@@ -46,6 +46,14 @@ TEST(HeadlessEndToEnd, MetersACallWithoutADisplayAndTellsEachStepOnStandardError
         EXPECT_EQ(maps.find(library), std::string::npos) << library;
     }
 
+    // A later start finds no window of the first one to raise: it says where the meter runs, and ends.
+    const ProgramRunner::Finished second =
+        runner.run({"--headless", "--simulate"}, kTimeout, kOwnBoxes, kNoDisplay);
+    EXPECT_EQ(second.status, 0);
+    EXPECT_EQ(second.standardError,
+              "quendal: Achtung: Quendal ist bereits ohne Fenster aktiv (quendal --headless, "
+              "etwa als Dienst). Den Stand zeigt quendal --status. (Antwort: OK)\n");
+
     runner.setModem("msr=B0 mcr=03 lsr=60 open=1");
     EXPECT_TRUE(waitUntil([&] { return runner.standardError().find("Erste Einheit") != std::string::npos; },
                           kTimeout))

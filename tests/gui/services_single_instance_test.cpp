@@ -117,6 +117,10 @@ TEST_F(ServicesSingleInstance, PrimaryAnswersFromItsRaiseHandler) {
     visible = false;
     EXPECT_EQ(askFromAnotherThread(*later), RaiseResult::Hidden);
     EXPECT_EQ(calls, 2);
+
+    primary->answerRaiseAsWindowless();
+    visible = true;
+    EXPECT_EQ(askFromAnotherThread(*later), RaiseResult::Windowless) << "a meter without windows raises none";
 }
 
 TEST_F(ServicesSingleInstance, NobodyServingIsNotFound) {

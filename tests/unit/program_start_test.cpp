@@ -194,6 +194,20 @@ TEST_P(SecondStartUnseen, WarnsThatTheFirstInstanceIsHidden) {
 INSTANTIATE_TEST_SUITE_P(ProgramStart, SecondStartUnseen,
                          ::testing::Values(RaiseResult::Hidden, RaiseResult::NotFound));
 
+// A meter without windows (a service) has no cost window to raise: the later start says where it runs.
+TEST_F(ProgramStart, SecondStartAgainstAMeterWithoutWindowsSaysSo) {
+    instance.first = false;
+    instance.answer = RaiseResult::Windowless;
+    EXPECT_EQ(program().start(), StartResult::SecondInstance);
+    EXPECT_EQ(program().exitStatus(), core::kExitOk);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].caption, "Achtung");
+    EXPECT_EQ(dialogs.shown()[0].text,
+              "Quendal ist bereits ohne Fenster aktiv\r\n(quendal --headless, etwa als "
+              "Dienst).\r\nDen Stand zeigt quendal --status.");
+    EXPECT_EQ(dialogs.shown()[0].icon, platform::DialogIcon::Exclamation);
+}
+
 TEST_F(ProgramStart, FirstInstanceRaisesItsCostWindowOnlyWhileItIsVisible) {
     ASSERT_EQ(program().start(), StartResult::Running);
     ASSERT_TRUE(instance.raiseHandler);
