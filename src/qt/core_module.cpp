@@ -10,6 +10,7 @@
 #include "core/meter_event_lines.h"
 #include "core/program.h"
 #include "platform/headless_dialogs.h"
+#include "platform/notification_lines.h"
 #include "platform/program_module.h"
 #include "platform/standard_error.h"
 #include "qt/application_loop.h"
@@ -67,15 +68,17 @@ int runHeadless(int& argc, char** argv, const quendal::platform::ProgramPaths& p
 
     qt::MeterServices services(paths, line.simulate);
     services.instance.answerRaiseAsWindowless();
+    // No window shows the warnings: each is a line too (with --quiet as well, as the boxes are).
+    platform::NotificationLines warnings(services.notifier);
+    services.notifier.setFailureAdvice("Quendal schreibt seine Warnungen nur auf die Standardfehlerausgabe.");
     platform::HeadlessDialogs dialogs = platform::HeadlessDialogs::fromEnvironment();
     NoHelp help;
     core::MeterEventLines events;
 
     qt::FormTimers forms;
     core::Program program({services.clock, dialogs, services.modules, services.instance, *services.ports,
-                           services.process, services.sound, services.notifier, paths,
-                           platform::SystemMetrics{}, qt::systemRegionalSettings(), help, services.programs,
-                           forms},
+                           services.process, services.sound, warnings, paths, platform::SystemMetrics{},
+                           qt::systemRegionalSettings(), help, services.programs, forms},
                           services.files);
     if (!line.quiet) {
         program.setMeterEvents(&events);

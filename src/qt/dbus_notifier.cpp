@@ -170,8 +170,7 @@ void DBusNotifier::fail(const QString& error) {
     }
     failureTold_ = true;
     platform::writeStandardError("Die Desktop-Benachrichtigung kann nicht gezeigt werden (" +
-                                 toStdString(error) +
-                                 "); Quendal zeigt seine Warnungen nur im Kostenfenster.");
+                                 toStdString(error) + "); " + failureAdvice_);
 }
 
 } // namespace quendal::qt

@@ -40,6 +40,9 @@ class DBusNotifier final : public QObject, public platform::Notifier {
     // while the last call went through.
     const QString& lastError() const { return lastError_; }
 
+    // What the line of the first failure says about where the warnings are seen instead.
+    void setFailureAdvice(std::string advice) { failureAdvice_ = std::move(advice); }
+
   signals:
     // Emitted on the connecting thread, received queued on this object's thread.
     void connectionMade(bool connected, const QString& error);
@@ -65,6 +68,7 @@ class DBusNotifier final : public QObject, public platform::Notifier {
     std::map<std::string, unsigned> ids_; // the service's id of each tag's last notification
     QString lastError_;
     bool failureTold_ = false;
+    std::string failureAdvice_ = "Quendal zeigt seine Warnungen nur im Kostenfenster.";
 };
 
 } // namespace quendal::qt

@@ -120,6 +120,27 @@ class NotificationEndToEnd : public ::testing::TestWithParam<Face> {
 
 QUENDAL_RUN_WITH_EACH_FACE(NotificationEndToEnd);
 
+// Without windows each warning is also a line on standard error (no window shows it); the windows write
+// none. The lines other than the warnings' are returned.
+std::vector<std::string> exceptWarningLines(Face face, const std::string& standardError) {
+    const std::string warning = "quendal: Nächste Einheit in 1 Sekunde: Nah, bisher DM ";
+    std::vector<std::string> warnings;
+    std::vector<std::string> others;
+    for (const std::string& line : linesOf(standardError)) {
+        (line.starts_with(warning) ? warnings : others).push_back(line);
+    }
+    if (face == Face::Windows) {
+        EXPECT_TRUE(warnings.empty()) << standardError;
+        return others;
+    }
+    EXPECT_GE(warnings.size(), 2u) << standardError;
+    if (warnings.size() >= 2) {
+        EXPECT_EQ(warnings[0], warning + "0,23");
+        EXPECT_EQ(warnings[1], warning + "0,46");
+    }
+    return others;
+}
+
 TEST_P(NotificationEndToEnd, TheWarningOfEachUnitReachesTheDesktopAndReplacesTheOneBefore) {
     const PrivateSessionBus bus(true);
     ASSERT_FALSE(bus.address().empty()) << bus.problems();
@@ -143,7 +164,7 @@ TEST_P(NotificationEndToEnd, TheWarningOfEachUnitReachesTheDesktopAndReplacesThe
 
     ::kill(pid, SIGTERM);
     EXPECT_EQ(runner.waitForExit(pid, kTimeout), 0);
-    EXPECT_EQ(runner.standardError(), "");
+    EXPECT_TRUE(exceptWarningLines(GetParam(), runner.standardError()).empty()) << runner.standardError();
 }
 
 TEST_P(NotificationEndToEnd, WithoutANotificationServiceTheCallIsChargedAndThatIsSaidOnce) {
@@ -156,10 +177,14 @@ TEST_P(NotificationEndToEnd, WithoutANotificationServiceTheCallIsChargedAndThatI
 
     ::kill(pid, SIGTERM);
     EXPECT_EQ(runner.waitForExit(pid, kTimeout), 0);
-    EXPECT_EQ(runner.standardError(),
-              "quendal: Die Desktop-Benachrichtigung kann nicht gezeigt werden "
-              "(org.freedesktop.DBus.Error.ServiceUnknown); Quendal zeigt seine Warnungen nur im "
-              "Kostenfenster.\n");
+    const std::string failure = "quendal: Die Desktop-Benachrichtigung kann nicht gezeigt werden "
+                                "(org.freedesktop.DBus.Error.ServiceUnknown); ";
+    EXPECT_EQ(
+        exceptWarningLines(GetParam(), runner.standardError()),
+        std::vector<std::string>{failure + (GetParam() == Face::Headless
+                                                ? "Quendal schreibt seine Warnungen nur auf die "
+                                                  "Standardfehlerausgabe."
+                                                : "Quendal zeigt seine Warnungen nur im Kostenfenster.")});
     const std::string ini = readFile(runner.home() / "quendal.INI");
     const std::string total = iniValue(ini, "Total");
     ASSERT_FALSE(total.empty()) << ini;
