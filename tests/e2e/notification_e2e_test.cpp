@@ -133,10 +133,12 @@ std::vector<std::string> exceptWarningLines(Face face, const std::string& standa
         EXPECT_TRUE(warnings.empty()) << standardError;
         return others;
     }
-    EXPECT_GE(warnings.size(), 2u) << standardError;
-    if (warnings.size() >= 2) {
-        EXPECT_EQ(warnings[0], warning + "0,23");
-        EXPECT_EQ(warnings[1], warning + "0,46");
+    // One before each unit from the second on, with the amount of the units so far (23 Pf each).
+    EXPECT_FALSE(warnings.empty()) << standardError;
+    for (std::size_t i = 0; i < warnings.size(); ++i) {
+        const int pfennig = 23 * static_cast<int>(i + 1);
+        EXPECT_EQ(warnings[i], warning + std::to_string(pfennig / 100) + "," +
+                                   std::to_string(pfennig % 100 / 10) + std::to_string(pfennig % 10));
     }
     return others;
 }
