@@ -86,8 +86,8 @@ void TextLabel::paintEvent(QPaintEvent* event) {
     const bool reachesText = !text().isEmpty() && (whole || region.intersects(textArea()));
     // A frame in the band between the rectangle and the contents rectangle is out of reach of an area
     // within the contents.
-    const bool reachesFrame = frameShape() != QFrame::NoFrame &&
-                              (!contentsRect().contains(bounds) || !frameKeepsToItsBand());
+    const bool reachesFrame =
+        frameShape() != QFrame::NoFrame && (!contentsRect().contains(bounds) || !frameKeepsToItsBand());
     if (reachesText && !plain()) {
         QLabel::paintEvent(event);
         return;

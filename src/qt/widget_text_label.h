@@ -10,9 +10,9 @@
 // change of its text, everything below and beside it that its rectangle touches, each clipped to that
 // rectangle. A label whose text lies outside that rectangle skips the text's layout, most of a label's
 // painting; a frame (a panel's bevel) is drawn only where the area reaches its band along the edges, when
-// the style draws nothing inside that band (tried once on a picture of the frame). A plain label (no frame, margin, indent, word wrap or buddy, no style sheet) draws its text itself, as
-// QLabel draws it, without QLabel's pass over a frame it does not have. What the screen shows stays the
-// same.
+// the style draws nothing inside that band (tried once on a picture of the frame). A plain label (no frame,
+// margin, indent, word wrap or buddy, no style sheet) draws its text itself, as QLabel draws it, without
+// QLabel's pass over a frame it does not have. What the screen shows stays the same.
 
 #include <QLabel>
 #include <QRect>
