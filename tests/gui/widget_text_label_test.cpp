@@ -3,17 +3,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The label widget paints what a QLabel of the same settings paints: its own drawing of a plain text, and
-// the frame it draws only where the area to paint reaches it.
+// the frame it draws only where the area to paint reaches it (and where the style fills the inside with
+// it, also there).
 
 #include "qt/widget_text_label.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace quendal::qt {
@@ -76,6 +82,49 @@ TEST(TextLabel, PaintsWhatAQLabelOfTheSameSettingsPaints) {
         setUp(ours, c);
         setUp(theirs, c);
         EXPECT_EQ(painted(ours), painted(theirs)) << c.name;
+    }
+}
+
+// A style whose frame of a panel fills the panel's inside too.
+class FillingFrameStyle final : public QProxyStyle {
+  public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_ShapedFrame) {
+            painter->fillRect(option->rect, QColor(200, 220, 255));
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+// A changed text inside a panel repaints the panel's frame where the style draws it inside the panel,
+// and leaves it alone where the style keeps it to its band.
+TEST(TextLabel, AChangedTextInsideAPanelShowsWhatAWholePaintingShows) {
+    FillingFrameStyle filling;
+    for (QStyle* style : {static_cast<QStyle*>(nullptr), static_cast<QStyle*>(&filling)}) {
+        QWidget window;
+        window.resize(80, 18);
+        TextLabel panel(&window);
+        panel.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel.setGeometry(0, 0, 80, 18);
+        if (style != nullptr) {
+            panel.setStyle(style);
+        }
+        TextLabel value(&panel);
+        value.setTextFormat(Qt::PlainText);
+        value.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value.setGeometry(20, 1, 57, 16);
+        value.setText("60 s");
+        window.show();
+        QCoreApplication::processEvents();
+        for (const char* text : {"59 s", "58 s"}) {
+            value.setText(text);
+            QCoreApplication::processEvents(); // the repaint of the label, into the window's backing store
+            const QImage shown =
+                window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(shown, painted(window))
+                << (style == nullptr ? "the application's style" : "a filling frame") << ", " << text;
+        }
     }
 }
 
