@@ -17,6 +17,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -162,7 +163,7 @@ class CostWindow : public Form {
   private:
     // A running time's text as last written, made anew only when its whole seconds change.
     struct ShownSeconds {
-        std::int64_t seconds = -1;
+        std::optional<std::int64_t> seconds; // none before the first text
         std::string text;
     };
 

@@ -13,8 +13,8 @@ namespace {
 // The text of a running time, made only when its seconds differ from those last written or the label
 // shows another text meanwhile (cleared at the end of a call): the tick runs several times a second.
 template <typename MakeText>
-void showSeconds(Label& label, std::int64_t seconds, std::int64_t& shownSeconds, std::string& shownText,
-                 MakeText makeText) {
+void showSeconds(Label& label, std::int64_t seconds, std::optional<std::int64_t>& shownSeconds,
+                 std::string& shownText, MakeText makeText) {
     if (seconds == shownSeconds && label.text() == shownText) {
         return;
     }
