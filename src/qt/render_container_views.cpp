@@ -6,6 +6,7 @@
 
 #include "qt/qt_text.h"
 #include "qt/render_fonts.h"
+#include "qt/widget_text_label.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -19,7 +20,7 @@ ContainerView::ContainerView(ui::Container& container, QWidget* parent)
     : ControlView(container, new QWidget(parent)) {}
 
 PanelView::PanelView(ui::Panel& panel, QWidget* parent)
-    : ControlView(panel, new QLabel(parent)), panel_(panel) {
+    : ControlView(panel, new TextLabel(parent)), panel_(panel) {
     frame()->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     frame()->setLineWidth(1);
     frame()->setTextFormat(Qt::PlainText);

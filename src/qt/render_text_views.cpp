@@ -62,6 +62,11 @@ void LabelView::apply(ui::Change change) {
     case ui::Change::Colour:
         showColour();
         break;
+    case ui::Change::Geometry:
+        // A label of a fixed size asks its parent for no new layout at each change of its text.
+        text()->setFixedSize(std::max(0, label_.width()), std::max(0, label_.height()));
+        ControlView::apply(change);
+        break;
     default:
         ControlView::apply(change);
         break;

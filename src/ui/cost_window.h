@@ -16,6 +16,9 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace quendal::ui {
@@ -158,8 +161,17 @@ class CostWindow : public Form {
     void showTarget(const MeterState& meter);
 
   private:
+    // A running time's text as last written, made anew only when its whole seconds change.
+    struct ShownSeconds {
+        std::optional<std::int64_t> seconds; // none before the first text
+        std::string text;
+    };
+
     void layOutPanels();
     void layOutLamps();
+
+    ShownSeconds remainingTimeShown_;
+    ShownSeconds onlineTimeShown_;
 };
 
 } // namespace quendal::ui

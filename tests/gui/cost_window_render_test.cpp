@@ -194,6 +194,28 @@ TEST_F(CostWindowRenderTest, ChangedTextsShowWhatAWholePaintingShows) {
     }
 }
 
+// The remaining time and the duration keep their size: a change of their text asks their panels for no new
+// layout, an event of the loop each.
+TEST_F(CostWindowRenderTest, AChangedTextAsksItsPanelForNoNewLayout) {
+    struct LayoutRequests : QObject {
+        int count = 0;
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+            count += event->type() == QEvent::LayoutRequest ? 1 : 0;
+            return false;
+        }
+    } requests;
+    cost.show();
+    QCoreApplication::processEvents();
+    renderer.widgetFor(cost.Panel4)->installEventFilter(&requests);
+    renderer.widgetFor(cost.Panel5)->installEventFilter(&requests);
+    cost.RestZeitLabel.setText("59 s");
+    cost.Onlinetimelabel.setText("0:01");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(requests.count, 0);
+    EXPECT_EQ(renderer.widgetFor(cost.RestZeitLabel)->size(),
+              QSize(cost.RestZeitLabel.width(), cost.RestZeitLabel.height()));
+}
+
 TEST_F(CostWindowRenderTest, PopupMenuHoldsItsNineEntriesInOrder) {
     const auto* menu = qobject_cast<const QMenu*>(renderer.widgetFor(cost.PopupMenu));
     ASSERT_NE(menu, nullptr);
