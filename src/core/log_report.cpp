@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -56,13 +57,14 @@ void appendPadded(std::string& out, std::string_view text, std::size_t width, bo
     }
 }
 
-std::string amountsCell(const std::vector<CurrencySum>& amounts, const Widths& widths) {
+std::string amountsCell(const ReportSummary& summary, std::span<const CurrencySum> amounts,
+                        const Widths& widths) {
     std::string cell;
     for (const CurrencySum& sum : amounts) {
         if (!cell.empty()) {
             cell += " + ";
         }
-        appendPadded(cell, replaceControlCharacters(sum.currency), widths.currency, true);
+        appendPadded(cell, replaceControlCharacters(summary.currencyOf(sum)), widths.currency, true);
         cell += ' ';
         appendPadded(cell, ui::formatAmount(sum.amount), widths.amount, false);
     }
@@ -71,30 +73,41 @@ std::string amountsCell(const std::vector<CurrencySum>& amounts, const Widths& w
 
 // The characters of amountsCell once the currency and amount widths are known: each part is padded to
 // them exactly, since they are the widest.
-std::size_t amountsCellWidth(const std::vector<CurrencySum>& amounts, const Widths& widths) {
+std::size_t amountsCellWidth(std::span<const CurrencySum> amounts, const Widths& widths) {
     const std::size_t parts = amounts.size();
     return parts == 0 ? 0 : parts * (widths.currency + 1 + widths.amount) + 3 * (parts - 1);
 }
 
+// One row of the table: its calls, its time online and its amounts per currency.
+struct RowSums {
+    std::int64_t calls = 0;
+    std::int64_t seconds = 0;
+    std::span<const CurrencySum> amounts;
+};
+
+RowSums sumsOf(const Tally& tally) {
+    return {tally.calls, tally.seconds, tally.currencies};
+}
+
 // The table's rows in order: each month with its destinations under it, then the totals. visit takes
 // the row's name (made by the function given, so that a pass that needs only its length can count the
-// log's text without copying it), its tally and whether a blank line comes before it.
+// log's text without copying it), its sums and whether a blank line comes before it.
 template <typename Visit> void visitRows(const ReportSummary& summary, Visit visit) {
     bool first = true;
     for (const MonthSum& month : summary.months) {
-        visit([&month] { return monthText(month.year, month.month); }, std::string_view(), month.tally,
+        visit([&month] { return monthText(month.year, month.month); }, std::string_view(), sumsOf(month.tally),
               !first);
         first = false;
         for (const DestinationSum& destination : month.destinations) {
+            const std::string_view name = summary.nameOf(destination);
+            const CurrencySum part = destination.part();
             // Shown with its control characters as blanks, which keeps its length in characters.
-            visit(
-                [&destination] { return "  " + replaceControlCharacters(destinationText(destination.name)); },
-                destination.name.empty() ? std::string_view("(ohne Ziel)")
-                                         : std::string_view(destination.name),
-                destination.tally, false);
+            visit([name] { return "  " + replaceControlCharacters(destinationText(name)); },
+                  name.empty() ? std::string_view("(ohne Ziel)") : name,
+                  RowSums{part.calls, part.seconds, std::span<const CurrencySum>(&part, 1)}, false);
         }
     }
-    visit([] { return std::string("Gesamt"); }, std::string_view(), summary.total, true);
+    visit([] { return std::string("Gesamt"); }, std::string_view(), sumsOf(summary.total), true);
 }
 
 } // namespace
@@ -113,8 +126,8 @@ std::string summedDurationText(std::int64_t seconds) {
     return text + ":" + twoDigits(static_cast<int>(seconds % 60));
 }
 
-std::string destinationText(const std::string& name) {
-    return name.empty() ? "(ohne Ziel)" : name;
+std::string destinationText(std::string_view name) {
+    return name.empty() ? std::string("(ohne Ziel)") : std::string(name);
 }
 
 std::string monthText(int year, int month) {
@@ -163,19 +176,19 @@ std::string reportTextOfSummary(const ReportSummary& summary, const std::filesys
     // Two passes over the sums, none over a copy of the rows: the widths of the columns, then the lines.
     Widths widths{characterCount("Monat und Ziel"), std::string_view("Verbindungen").size(),
                   std::string_view("Dauer").size()};
-    visitRows(summary, [&widths](const auto& name, std::string_view destination, const Tally& tally, bool) {
+    visitRows(summary, [&](const auto& name, std::string_view destination, const RowSums& sums, bool) {
         // A destination's row is its name after two blanks.
         widths.name = std::max(widths.name, destination.empty() ? characterCount(name())
                                                                 : 2 + characterCount(destination));
-        widths.calls = std::max(widths.calls, std::to_string(tally.calls).size());
-        widths.duration = std::max(widths.duration, summedDurationText(tally.seconds).size());
-        for (const CurrencySum& sum : tally.currencies) {
-            widths.currency = std::max(widths.currency, characterCount(sum.currency));
+        widths.calls = std::max(widths.calls, std::to_string(sums.calls).size());
+        widths.duration = std::max(widths.duration, summedDurationText(sums.seconds).size());
+        for (const CurrencySum& sum : sums.amounts) {
+            widths.currency = std::max(widths.currency, characterCount(summary.currencyOf(sum)));
             widths.amount = std::max(widths.amount, ui::formatAmount(sum.amount).size());
         }
     });
-    visitRows(summary, [&widths](const auto&, std::string_view, const Tally& tally, bool) {
-        widths.cost = std::max(widths.cost, amountsCellWidth(tally.currencies, widths));
+    visitRows(summary, [&widths](const auto&, std::string_view, const RowSums& sums, bool) {
+        widths.cost = std::max(widths.cost, amountsCellWidth(sums.amounts, widths));
     });
     const auto line = [&widths, &text](std::string_view name, std::string_view calls,
                                        std::string_view duration, std::string_view cost) {
@@ -193,12 +206,12 @@ std::string reportTextOfSummary(const ReportSummary& summary, const std::filesys
         text += '\n';
     };
     line("Monat und Ziel", "Verbindungen", "Dauer", "Kosten");
-    visitRows(summary, [&](const auto& name, std::string_view, const Tally& tally, bool blankBefore) {
+    visitRows(summary, [&](const auto& name, std::string_view, const RowSums& sums, bool blankBefore) {
         if (blankBefore) {
             text += '\n';
         }
-        line(name(), std::to_string(tally.calls), summedDurationText(tally.seconds),
-             amountsCell(tally.currencies, widths));
+        line(name(), std::to_string(sums.calls), summedDurationText(sums.seconds),
+             amountsCell(summary, sums.amounts, widths));
     });
     return text;
 }
