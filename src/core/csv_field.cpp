@@ -27,10 +27,15 @@ void appendCsvField(std::string& csv, std::string_view text) {
 }
 
 void appendCsvText(std::string& csv, std::string_view text) {
-    constexpr std::string_view kFormulaStarts = "=+-@\t\r";
-    const std::size_t first = text.find_first_not_of(' ');
-    const char start = first == std::string_view::npos ? ' ' : text[first];
-    if (kFormulaStarts.find(start) != std::string_view::npos || (start >= '0' && start <= '9')) {
+    // Loops rather than find_first_not_of and find, which call memchr for a text of a few characters.
+    std::size_t first = 0;
+    while (first < text.size() && text[first] == ' ') {
+        ++first;
+    }
+    const char start = first == text.size() ? ' ' : text[first];
+    const bool formula =
+        start == '=' || start == '+' || start == '-' || start == '@' || start == '\t' || start == '\r';
+    if (formula || (start >= '0' && start <= '9')) {
         appendCsvField(csv, "'" + std::string(text));
         return;
     }

@@ -11,7 +11,9 @@
 #include "ui/display_format.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -23,12 +25,57 @@ using store::LoggedCall;
 
 constexpr std::size_t kNamedSkippedLines = store::SkippedLines::kNamed;
 
-void appendTwoDigits(std::string& text, std::int64_t value) {
-    if (value >= 100) {
-        text += std::to_string(value / 100);
+// Writers of a CSV row's numbers into a buffer: each returns the end of what it wrote.
+// A row's numbers before its destination, or after it: at most four two-digit fields of any int, two
+// decimals of 64 bits and the separators.
+constexpr std::size_t kRowNumbers = 4 * 11 + 2 * 20 + 8;
+
+char* putDigits(char* out, std::uint64_t value) {
+    std::array<char, 20> digits{};
+    char* const end = digits.data() + digits.size();
+    char* at = end;
+    do {
+        *--at = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    const auto length = static_cast<std::size_t>(end - at);
+    std::memcpy(out, at, length);
+    return out + length;
+}
+
+std::uint64_t magnitudeOf(std::int64_t value) {
+    return value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+}
+
+// As ui::appendDecimal.
+char* putDecimal(char* out, std::int64_t value) {
+    if (value < 0) {
+        *out++ = '-';
     }
-    text += static_cast<char>('0' + value / 10 % 10);
-    text += static_cast<char>('0' + value % 10);
+    return putDigits(out, magnitudeOf(value));
+}
+
+// At least two digits: a value of 100 or more, which no field of a call holds, whole.
+char* putTwoDigits(char* out, std::int64_t value) {
+    if (value >= 100) {
+        out = putDigits(out, static_cast<std::uint64_t>(value / 100));
+    }
+    *out++ = static_cast<char>('0' + value / 10 % 10);
+    *out++ = static_cast<char>('0' + value % 10);
+    return out;
+}
+
+// As ui::appendAmount.
+char* putAmount(char* out, std::int64_t amount) {
+    const std::uint64_t magnitude = magnitudeOf(amount);
+    if (amount < 0) {
+        *out++ = '-';
+    }
+    out = putDigits(out, magnitude / 100);
+    *out++ = ',';
+    *out++ = static_cast<char>('0' + magnitude % 100 / 10);
+    *out++ = static_cast<char>('0' + magnitude % 10);
+    return out;
 }
 
 bool before(const CalendarDate& a, const CalendarDate& b) {
@@ -205,6 +252,13 @@ std::string reportTextOfSummary(const ReportSummary& summary, const std::filesys
         }
         text += '\n';
     };
+    // Room for every line at its full width (the month's blank lines and the cut blanks are within it):
+    // a report of a million rows is not copied as it grows.
+    std::size_t rows = summary.months.size() + 2;
+    for (const MonthSum& month : summary.months) {
+        rows += month.destinations.size();
+    }
+    text.reserve(text.size() + rows * (widths.name + widths.calls + widths.duration + widths.cost + 8));
     line("Monat und Ziel", "Verbindungen", "Dauer", "Kosten");
     visitRows(summary, [&](const auto& name, std::string_view, const RowSums& sums, bool blankBefore) {
         if (blankBefore) {
@@ -221,22 +275,29 @@ std::string_view csvHeader() {
 }
 
 void appendCsvRow(std::string& csv, const LoggedCall& call) {
-    appendTwoDigits(csv, call.date.day);
-    csv += '.';
-    appendTwoDigits(csv, call.date.month);
-    csv += '.';
-    ui::appendDecimal(csv, call.date.year);
-    csv += ';';
-    appendTwoDigits(csv, call.hour);
-    csv += ':';
-    appendTwoDigits(csv, call.minute);
-    csv += ';';
-    ui::appendDecimal(csv, call.durationSeconds);
-    csv += ';';
+    // The numbers of the row are written into a buffer and appended at once: a million rows without a
+    // call per field.
+    std::array<char, kRowNumbers> numbers{};
+    char* out = numbers.data();
+    out = putTwoDigits(out, call.date.day);
+    *out++ = '.';
+    out = putTwoDigits(out, call.date.month);
+    *out++ = '.';
+    out = putDecimal(out, call.date.year);
+    *out++ = ';';
+    out = putTwoDigits(out, call.hour);
+    *out++ = ':';
+    out = putTwoDigits(out, call.minute);
+    *out++ = ';';
+    out = putDecimal(out, call.durationSeconds);
+    *out++ = ';';
+    csv.append(numbers.data(), out);
     appendCsvText(csv, call.destination);
-    csv += ';';
-    ui::appendAmount(csv, call.amount);
-    csv += ';';
+    out = numbers.data();
+    *out++ = ';';
+    out = putAmount(out, call.amount);
+    *out++ = ';';
+    csv.append(numbers.data(), out);
     appendCsvText(csv, call.currency);
     csv += "\r\n";
 }

@@ -8,6 +8,7 @@
 #include "base/text.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 #include <utility>
 
@@ -28,9 +29,34 @@ bool isAsciiName(std::string_view name) {
     return std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// The position of each name in the order of compareText. Its first key, the base letters, is made once
-// per name into one buffer; two names of the same letters are told apart by compareText.
-std::vector<std::uint32_t> nameRanks(const NameTable& names) {
+// The numbers of texts in their order, and the position of each number in it.
+struct Ranks {
+    std::vector<std::uint32_t> order;
+    std::vector<std::uint32_t> rank;
+};
+
+Ranks ranksOfOrder(std::vector<std::uint32_t> order) {
+    Ranks ranks{std::move(order), {}};
+    ranks.rank.resize(ranks.order.size());
+    for (std::size_t i = 0; i < ranks.order.size(); ++i) {
+        ranks.rank[ranks.order[i]] = static_cast<std::uint32_t>(i);
+    }
+    return ranks;
+}
+
+// The first eight bytes of a key as a number that sorts as the bytes do.
+std::uint64_t prefixOf(std::string_view key) {
+    std::uint64_t prefix = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        prefix = (prefix << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0U);
+    }
+    return prefix;
+}
+
+// The names in the order of compareText. Its first key, the base letters, is made once per name into one
+// buffer, its first eight bytes into a number that decides most comparisons; two names of the same
+// letters are told apart by compareText.
+Ranks nameRanks(const NameTable& names) {
     std::string letters;
     std::vector<std::size_t> ends(names.size());
     for (std::uint32_t i = 0; i < names.size(); ++i) {
@@ -52,42 +78,54 @@ std::vector<std::uint32_t> nameRanks(const NameTable& names) {
         const std::size_t begin = i == 0 ? 0 : ends[i - 1];
         return std::string_view(letters).substr(begin, ends[i] - begin);
     };
-    std::vector<std::uint32_t> order(names.size());
-    std::iota(order.begin(), order.end(), 0U);
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const int primary = lettersOf(a).compare(lettersOf(b));
-        return primary != 0 ? primary < 0 : compareText(names[a], names[b]) < 0;
-    });
-    std::vector<std::uint32_t> ranks(names.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        ranks[order[i]] = static_cast<std::uint32_t>(i);
+    struct Keyed {
+        std::uint64_t prefix;
+        std::uint32_t name;
+    };
+    std::vector<Keyed> keyed(names.size());
+    for (std::uint32_t i = 0; i < names.size(); ++i) {
+        keyed[i] = {prefixOf(lettersOf(i)), i};
     }
-    return ranks;
+    std::sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+        if (a.prefix != b.prefix) {
+            return a.prefix < b.prefix;
+        }
+        const int primary = lettersOf(a.name).compare(lettersOf(b.name));
+        return primary != 0 ? primary < 0 : compareText(names[a.name], names[b.name]) < 0;
+    });
+    std::vector<std::uint32_t> order(names.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = keyed[i].name;
+    }
+    return ranksOfOrder(std::move(order));
 }
 
-std::vector<std::uint32_t> currencyRanks(const std::vector<std::string>& currencies) {
+Ranks currencyRanks(const std::vector<std::string>& currencies) {
     std::vector<std::uint32_t> order(currencies.size());
     std::iota(order.begin(), order.end(), 0U);
     std::sort(order.begin(), order.end(),
               [&currencies](std::uint32_t a, std::uint32_t b) { return currencies[a] < currencies[b]; });
-    std::vector<std::uint32_t> ranks(currencies.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        ranks[order[i]] = static_cast<std::uint32_t>(i);
-    }
-    return ranks;
+    return ranksOfOrder(std::move(order));
 }
 
 // The sort of destinations: by amount, highest first, then by name (compareText, as the ranks of the
-// names give it), then by currency.
-void sortDestinations(std::vector<DestinationSum>& destinations, const std::vector<std::uint32_t>& nameRank,
-                      const std::vector<std::uint32_t>& currencyRank) {
-    std::sort(destinations.begin(), destinations.end(), [&](const DestinationSum& a, const DestinationSum& b) {
+// names give it), then by currency. The rows hold the ranks while they are sorted, so that a comparison
+// looks at the two rows alone, and their numbers again after.
+void sortDestinations(std::vector<DestinationSum>& destinations, const Ranks& names, const Ranks& currencies) {
+    for (DestinationSum& destination : destinations) {
+        destination.name = names.rank[destination.name];
+        destination.currency = currencies.rank[destination.currency];
+    }
+    std::sort(destinations.begin(), destinations.end(), [](const DestinationSum& a, const DestinationSum& b) {
         if (a.amount != b.amount) {
             return a.amount > b.amount;
         }
-        return a.name != b.name ? nameRank[a.name] < nameRank[b.name]
-                                : currencyRank[a.currency] < currencyRank[b.currency];
+        return a.name != b.name ? a.name < b.name : a.currency < b.currency;
     });
+    for (DestinationSum& destination : destinations) {
+        destination.name = names.order[destination.name];
+        destination.currency = currencies.order[destination.currency];
+    }
 }
 
 std::size_t cellSlot(std::uint32_t month, std::uint32_t destination, std::size_t mask) {
@@ -139,6 +177,10 @@ std::uint32_t CallSummarizer::monthNumber(const CalendarDate& date) {
     const auto [found, added] = monthNumbers_.try_emplace(key, static_cast<std::uint32_t>(months_.size()));
     if (added) {
         months_.push_back(key);
+    } else if (cellIndex_.empty()) {
+        // The log comes back to a month after another one (the clock was set back): from now on a
+        // destination's cell of the month may be another than its last one, and the index finds it.
+        growCellIndex();
     }
     lastMonthKey_ = key;
     lastMonth_ = found->second;
@@ -190,11 +232,12 @@ std::uint32_t CallSummarizer::destinationOf(std::uint32_t name, std::uint32_t cu
 
 CallSummarizer::Cell& CallSummarizer::cellOf(std::uint32_t month, std::uint32_t destination) {
     Destination& of = destinations_[destination];
-    if (of.lastCell != kNone) {
-        if (cells_[of.lastCell].month == month) {
-            return cells_[of.lastCell];
-        }
-        // The destination's cell of this month, when the log came back to a month after another one.
+    if (of.lastCell != kNone && cells_[of.lastCell].month == month) {
+        return cells_[of.lastCell];
+    }
+    // While each month's calls come one after the other, a destination's cell of the month, if it has one,
+    // is its last one; only a log that came back to a month needs the index.
+    if (of.lastCell != kNone && !cellIndex_.empty()) {
         const std::size_t mask = cellIndex_.size() - 1;
         for (std::size_t at = cellSlot(month, destination, mask); cellIndex_[at] != 0; at = (at + 1) & mask) {
             Cell& cell = cells_[cellIndex_[at] - 1];
@@ -208,23 +251,25 @@ CallSummarizer::Cell& CallSummarizer::cellOf(std::uint32_t month, std::uint32_t 
 }
 
 CallSummarizer::Cell& CallSummarizer::newCell(std::uint32_t month, std::uint32_t destination) {
-    // At most half of the slots in use, so that a probe ends soon.
-    if ((cells_.size() + 1) * 2 > cellIndex_.size()) {
-        growCellIndex();
-    }
     const auto number = static_cast<std::uint32_t>(cells_.size());
-    const std::size_t mask = cellIndex_.size() - 1;
-    std::size_t at = cellSlot(month, destination, mask);
-    while (cellIndex_[at] != 0) {
-        at = (at + 1) & mask;
+    if (!cellIndex_.empty()) {
+        // At most half of the slots in use, so that a probe ends soon.
+        if ((cells_.size() + 1) * 2 > cellIndex_.size()) {
+            growCellIndex();
+        }
+        const std::size_t mask = cellIndex_.size() - 1;
+        std::size_t at = cellSlot(month, destination, mask);
+        while (cellIndex_[at] != 0) {
+            at = (at + 1) & mask;
+        }
+        cellIndex_[at] = number + 1;
     }
-    cellIndex_[at] = number + 1;
     destinations_[destination].lastCell = number;
     return cells_.emplace_back(Cell{month, destination, 0, 0, 0});
 }
 
 void CallSummarizer::growCellIndex() {
-    std::vector<std::uint32_t> index(cellIndex_.empty() ? kFirstCellSlots : cellIndex_.size() * 2);
+    std::vector<std::uint32_t> index(std::max(cellIndex_.size() * 2, std::bit_ceil(kFirstCellSlots + cells_.size() * 2)));
     const std::size_t mask = index.size() - 1;
     for (std::uint32_t number = 0; number < cells_.size(); ++number) {
         std::size_t at = cellSlot(cells_[number].month, cells_[number].destination, mask);
@@ -287,8 +332,8 @@ ReportSummary CallSummarizer::finish() {
         summary.total.add(totals[currency]);
     }
 
-    const std::vector<std::uint32_t> nameRank = nameRanks(names_);
-    const std::vector<std::uint32_t> currencyRank = currencyRanks(currencies_);
+    const Ranks nameRank = nameRanks(names_);
+    const Ranks currencyRank = currencyRanks(currencies_);
     std::vector<DestinationSum> all(destinations_.size());
     for (std::size_t i = 0; i < all.size(); ++i) {
         all[i].name = destinations_[i].name;

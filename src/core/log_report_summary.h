@@ -145,6 +145,7 @@ class CallSummarizer {
     std::vector<Destination> destinations_;
     std::vector<Cell> cells_;
     // Open addressing over cells_ by month and destination: a cell's number plus one, 0 for a free slot.
+    // Made only when the log comes back to a month.
     std::vector<std::uint32_t> cellIndex_;
     std::vector<std::string> currencies_;
     std::size_t lastCurrency_ = 0;

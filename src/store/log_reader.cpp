@@ -199,6 +199,30 @@ std::optional<std::int64_t> laidAmountBefore(const char* data, std::size_t value
     return negative ? -amount : amount;
 }
 
+// The end of data[begin, end) without the blanks at its end: the padding of a destination or a currency,
+// its blanks counted eight at a time.
+std::size_t endBeforeBlanks(const char* data, std::size_t begin, std::size_t end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
+        while (end - begin >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, data + end - 8, sizeof word);
+            const std::uint64_t others = word ^ kEightBlanks;
+            if (others != 0) {
+                // The last byte is the highest: its zero bytes above the first other one are blanks.
+                end -= static_cast<std::size_t>(std::countl_zero(others)) / 8;
+                break;
+            }
+            end -= 8;
+        }
+    }
+    // Tabs and Ctrl-Z, and a text shorter than eight bytes.
+    while (end > begin && isLineEdgeBlank(data[end - 1])) {
+        --end;
+    }
+    return end;
+}
+
 // The first "=" of the line at or after `from`, the line's size when there is none: sixteen bytes at a
 // time, inline (a memchr called for each line cost more than the search on its few tens of bytes).
 std::size_t firstEqualsSign(std::string_view line, std::size_t from) {
@@ -310,26 +334,16 @@ bool readLaidEntry(std::string_view b, const platform::RegionalSettings& regiona
     if (!amount) {
         return false;
     }
+    const std::size_t destinationEnd = endBeforeBlanks(data, kLaidDestination, keyEnd - 1);
     std::size_t destinationBegin = kLaidDestination;
-    std::size_t destinationEnd = keyEnd - 1;
-    // The padding of the destination, eight blanks at a time.
-    constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
-    std::uint64_t eight = 0;
-    while (destinationEnd >= destinationBegin + 8 &&
-           (std::memcpy(&eight, data + destinationEnd - 8, sizeof eight), eight == kEightBlanks)) {
-        destinationEnd -= 8;
-    }
-    while (destinationEnd > destinationBegin && isLineEdgeBlank(data[destinationEnd - 1])) {
-        --destinationEnd;
-    }
     while (destinationBegin < destinationEnd && isLineEdgeBlank(data[destinationBegin])) {
         ++destinationBegin;
     }
-    std::size_t currencyEnd = amountStart;
-    while (currencyEnd > valueBegin && isLineEdgeBlank(data[currencyEnd - 1])) {
-        --currencyEnd;
-    }
-    call.date = {yearOfTwoDigits(year), month, day};
+    const std::size_t currencyEnd = endBeforeBlanks(data, valueBegin, amountStart);
+    // The date in one copy: a reader of the call that loads the year and the month at once gets them
+    // from one store rather than waiting for two.
+    const CalendarDate date{yearOfTwoDigits(year), month, day};
+    std::memcpy(&call.date, &date, sizeof date);
     call.hour = hour;
     call.minute = minute;
     call.durationSeconds = durationHours * 3600 + durationMinutes * 60 + durationSeconds;
