@@ -26,20 +26,29 @@ using store::LoggedCall;
 constexpr std::size_t kNamedSkippedLines = store::SkippedLines::kNamed;
 
 // Writers of a CSV row's numbers into a buffer: each returns the end of what it wrote.
-// A row's numbers before its destination, or after it: at most four two-digit fields of any int, two
-// decimals of 64 bits and the separators.
-constexpr std::size_t kRowNumbers = 4 * 11 + 2 * 20 + 8;
+// A row's numbers: at most four two-digit fields of any int, two decimals of 64 bits, an amount and the
+// separators.
+constexpr std::size_t kRowNumbers = 4 * 11 + 3 * 21 + 12;
 
+// A destination or a currency that is written into a row's buffer: one not longer than this.
+constexpr std::size_t kShortText = 64;
+
+char* putText(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+// The digits written from the last one back, straight into the row.
 char* putDigits(char* out, std::uint64_t value) {
-    std::array<char, 20> digits{};
-    char* const end = digits.data() + digits.size();
-    char* at = end;
+    std::size_t length = 1;
+    for (std::uint64_t rest = value / 10; rest > 0; rest /= 10) {
+        ++length;
+    }
+    char* at = out + length;
     do {
         *--at = static_cast<char>('0' + value % 10);
         value /= 10;
     } while (value > 0);
-    const auto length = static_cast<std::size_t>(end - at);
-    std::memcpy(out, at, length);
     return out + length;
 }
 
@@ -57,6 +66,12 @@ char* putDecimal(char* out, std::int64_t value) {
 
 // At least two digits: a value of 100 or more, which no field of a call holds, whole.
 char* putTwoDigits(char* out, std::int64_t value) {
+    if (value >= 0 && value < 100) {
+        const auto digits = static_cast<unsigned>(value);
+        *out++ = static_cast<char>('0' + digits / 10);
+        *out++ = static_cast<char>('0' + digits % 10);
+        return out;
+    }
     if (value >= 100) {
         out = putDigits(out, static_cast<std::uint64_t>(value / 100));
     }
@@ -275,10 +290,10 @@ std::string_view csvHeader() {
 }
 
 void appendCsvRow(std::string& csv, const LoggedCall& call) {
-    // The numbers of the row are written into a buffer and appended at once: a million rows without a
-    // call per field.
-    std::array<char, kRowNumbers> numbers{};
-    char* out = numbers.data();
+    // The row is written into a buffer and appended at once, a million rows without a call per field;
+    // only a destination or a currency that is long or needs quotes or the apostrophe is appended apart.
+    std::array<char, kRowNumbers + 2 * kShortText> row; // written before it is read
+    char* out = row.data();
     out = putTwoDigits(out, call.date.day);
     *out++ = '.';
     out = putTwoDigits(out, call.date.month);
@@ -291,15 +306,28 @@ void appendCsvRow(std::string& csv, const LoggedCall& call) {
     *out++ = ';';
     out = putDecimal(out, call.durationSeconds);
     *out++ = ';';
-    csv.append(numbers.data(), out);
-    appendCsvText(csv, call.destination);
-    out = numbers.data();
+    const bool plain = call.destination.size() <= kShortText && call.currency.size() <= kShortText &&
+                       isPlainCsvText(call.destination) && isPlainCsvText(call.currency);
+    if (plain) {
+        out = putText(out, call.destination);
+    } else {
+        csv.append(row.data(), out);
+        appendCsvText(csv, call.destination);
+        out = row.data();
+    }
     *out++ = ';';
     out = putAmount(out, call.amount);
     *out++ = ';';
-    csv.append(numbers.data(), out);
-    appendCsvText(csv, call.currency);
-    csv += "\r\n";
+    if (plain) {
+        out = putText(out, call.currency);
+    } else {
+        csv.append(row.data(), out);
+        appendCsvText(csv, call.currency);
+        out = row.data();
+    }
+    *out++ = '\r';
+    *out++ = '\n';
+    csv.append(row.data(), out);
 }
 
 std::string reportCsv(const std::vector<LoggedCall>& calls) {

@@ -171,9 +171,6 @@ std::uint32_t ReportSummary::currencyNumber(std::string_view currency) const {
 
 std::uint32_t CallSummarizer::monthNumber(const CalendarDate& date) {
     const std::pair<int, int> key{date.year, date.month};
-    if (lastMonth_ != kNone && key == lastMonthKey_) {
-        return lastMonth_;
-    }
     const auto [found, added] = monthNumbers_.try_emplace(key, static_cast<std::uint32_t>(months_.size()));
     if (added) {
         months_.push_back(key);
@@ -188,9 +185,6 @@ std::uint32_t CallSummarizer::monthNumber(const CalendarDate& date) {
 }
 
 std::uint32_t CallSummarizer::currencyNumber(const std::string& currency) {
-    if (lastCurrency_ < currencies_.size() && sameShortText(currencies_[lastCurrency_], currency)) {
-        return static_cast<std::uint32_t>(lastCurrency_);
-    }
     const auto found = std::find(currencies_.begin(), currencies_.end(), currency);
     lastCurrency_ = static_cast<std::size_t>(found - currencies_.begin());
     if (found == currencies_.end()) {
@@ -199,19 +193,17 @@ std::uint32_t CallSummarizer::currencyNumber(const std::string& currency) {
     return static_cast<std::uint32_t>(lastCurrency_);
 }
 
-std::uint32_t CallSummarizer::nameNumber(const std::string& name) {
+std::size_t CallSummarizer::recentSlotOf(std::string_view name) {
     const std::size_t size = name.size();
     const auto byte = [&name](std::size_t at) {
         return static_cast<std::size_t>(static_cast<unsigned char>(name[at]));
     };
-    const std::size_t slot =
-        size == 0 ? 0 : (size * 7 + byte(0) * 3 + byte(size / 2) * 5 + byte(size - 1)) % recentNames_.size();
-    if (const std::uint32_t recent = recentNames_[slot];
-        recent != kNone && sameShortText(names_[recent], name)) {
-        return recent;
-    }
+    return size == 0 ? 0 : (size * 7 + byte(0) * 3 + byte(size / 2) * 5 + byte(size - 1)) % kRecentNames;
+}
+
+std::uint32_t CallSummarizer::nameNumber(const std::string& name, std::size_t recentSlot) {
     const std::uint32_t number = names_.intern(name);
-    recentNames_[slot] = number;
+    recentNames_[recentSlot] = number;
     return number;
 }
 
@@ -232,9 +224,6 @@ std::uint32_t CallSummarizer::destinationOf(std::uint32_t name, std::uint32_t cu
 
 CallSummarizer::Cell& CallSummarizer::cellOf(std::uint32_t month, std::uint32_t destination) {
     Destination& of = destinations_[destination];
-    if (of.lastCell != kNone && cells_[of.lastCell].month == month) {
-        return cells_[of.lastCell];
-    }
     // While each month's calls come one after the other, a destination's cell of the month, if it has one,
     // is its last one; only a log that came back to a month needs the index.
     if (of.lastCell != kNone && !cellIndex_.empty()) {
@@ -293,9 +282,27 @@ void CallSummarizer::addHourRun() {
 }
 
 void CallSummarizer::add(const LoggedCall& call) {
-    const std::uint32_t month = monthNumber(call.date);
-    const std::uint32_t currency = currencyNumber(call.currency);
-    Cell& cell = cellOf(month, destinationOf(nameNumber(call.destination), currency));
+    // Most calls are of the month and the currency of the call before, of a name met lately, of that
+    // name's one currency, and in that destination's cell of the month: each found here in a look,
+    // the rest by the functions.
+    const std::uint32_t month = lastMonth_ != kNone && call.date.year == lastMonthKey_.first &&
+                                        call.date.month == lastMonthKey_.second
+                                    ? lastMonth_
+                                    : monthNumber(call.date);
+    const std::uint32_t currency =
+        lastCurrency_ < currencies_.size() && sameShortText(currencies_[lastCurrency_], call.currency)
+            ? static_cast<std::uint32_t>(lastCurrency_)
+            : currencyNumber(call.currency);
+    const std::size_t recentSlot = recentSlotOf(call.destination);
+    const std::uint32_t recent = recentNames_[recentSlot];
+    const std::uint32_t name = recent != kNone && sameShortText(names_[recent], call.destination)
+                                   ? recent
+                                   : nameNumber(call.destination, recentSlot);
+    const std::uint32_t first = name < firstDestinationOfName_.size() ? firstDestinationOfName_[name] : kNone;
+    const std::uint32_t destination =
+        first != kNone && destinations_[first].currency == currency ? first : destinationOf(name, currency);
+    const std::uint32_t last = destinations_[destination].lastCell;
+    Cell& cell = last != kNone && cells_[last].month == month ? cells_[last] : cellOf(month, destination);
     ++cell.calls;
     cell.seconds += call.durationSeconds;
     cell.amount += call.amount;

@@ -119,9 +119,12 @@ class CallSummarizer {
     };
     static constexpr std::uint32_t kNone = static_cast<std::uint32_t>(-1);
 
+    // What add does not find in a look: a month, a currency or a name other than the last ones, a
+    // destination in a name's other currency, a cell of another month.
     std::uint32_t monthNumber(const CalendarDate& date);
     std::uint32_t currencyNumber(const std::string& currency);
-    std::uint32_t nameNumber(const std::string& name);
+    static std::size_t recentSlotOf(std::string_view name);
+    std::uint32_t nameNumber(const std::string& name, std::size_t recentSlot);
     std::uint32_t destinationOf(std::uint32_t name, std::uint32_t currency);
     Cell& cellOf(std::uint32_t month, std::uint32_t destination);
     Cell& newCell(std::uint32_t month, std::uint32_t destination);
@@ -135,9 +138,10 @@ class CallSummarizer {
     NameTable names_;
     // The names met last, by a hash of their length and three of their bytes, found without hashing the
     // whole name.
-    std::array<std::uint32_t, 64> recentNames_ = filledWithNone();
-    static std::array<std::uint32_t, 64> filledWithNone() {
-        std::array<std::uint32_t, 64> names{};
+    static constexpr std::size_t kRecentNames = 64;
+    std::array<std::uint32_t, kRecentNames> recentNames_ = filledWithNone();
+    static std::array<std::uint32_t, kRecentNames> filledWithNone() {
+        std::array<std::uint32_t, kRecentNames> names{};
         names.fill(kNone);
         return names;
     }

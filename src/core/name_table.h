@@ -23,7 +23,7 @@ class NameTable {
     std::uint32_t intern(std::string_view name);
     std::string_view operator[](std::uint32_t number) const {
         const std::size_t begin = number == 0 ? 0 : ends_[number - 1];
-        return std::string_view(bytes_).substr(begin, ends_[number] - begin);
+        return {bytes_.data() + begin, ends_[number] - begin};
     }
     std::size_t size() const { return ends_.size(); }
     // Drops the index: the names stay, intern is not called again.
