@@ -157,8 +157,8 @@ RowSums sumsOf(const Tally& tally) {
 template <typename Visit> void visitRows(const ReportSummary& summary, Visit visit) {
     bool first = true;
     for (const MonthSum& month : summary.months) {
-        visit([&month] { return monthText(month.year, month.month); }, std::string_view(), sumsOf(month.tally),
-              !first);
+        visit([&month] { return monthText(month.year, month.month); }, std::string_view(),
+              sumsOf(month.tally), !first);
         first = false;
         for (const DestinationSum& destination : month.destinations) {
             const std::string_view name = summary.nameOf(destination);

@@ -79,9 +79,9 @@ void appendTable(std::string& page, const std::vector<Bar>& bars, std::string_vi
                         amountText(currency, part.amount)});
     }
     page += "</tbody>\n<tfoot>\n";
-    appendTableRow(page, "total", "Gesamt",
-                   {std::to_string(total.calls), summedDurationText(total.seconds),
-                    amountText(currency, total.amount)});
+    appendTableRow(
+        page, "total", "Gesamt",
+        {std::to_string(total.calls), summedDurationText(total.seconds), amountText(currency, total.amount)});
     page += "</tfoot>\n</table>\n";
 }
 
@@ -112,8 +112,8 @@ void appendDestinationChart(std::string& page, const ReportSummary& summary, std
     const std::string title = "Ziele nach Kosten in " + currencyText;
     const int height = static_cast<int>(bars.size()) * kRow + 8;
     appendChartStart(page,
-                     {"destinations", currencyText, "data-total=\"" + std::to_string(total->amount) + "\"", title,
-                      kWidth, height,
+                     {"destinations", currencyText, "data-total=\"" + std::to_string(total->amount) + "\"",
+                      title, kWidth, height,
                       "Ein Balken je Ziel, das meiste zuerst; die übrigen Ziele zusammen im schraffierten "
                       "Balken. Dieselben Zahlen stehen in der Tabelle darunter."});
     for (std::size_t row = 0; row < bars.size(); ++row) {

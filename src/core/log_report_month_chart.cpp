@@ -47,14 +47,14 @@ void appendLabel(std::string& page, int x, int y, std::string_view className, st
     page += "</text>";
 }
 
-void appendColumn(std::string& page, const MonthSum& month, std::string_view currency, const CurrencySum& part,
-                  int x, std::int64_t highest) {
+void appendColumn(std::string& page, const MonthSum& month, std::string_view currency,
+                  const CurrencySum& part, int x, std::int64_t highest) {
     const int height = columnHeight(part.amount, highest);
     page += "<g class=\"bar\" data-month=\"" + monthKey(month.year, month.month) + "\" data-amount=\"" +
             std::to_string(part.amount) + "\" data-calls=\"" + std::to_string(part.calls) +
             "\" data-seconds=\"" + std::to_string(part.seconds) + "\"><title>";
-    appendText(page, monthText(month.year, month.month) + ": " + amountText(currency, part.amount) +
-                         ", " + callsText(part.calls) + ", " + summedDurationText(part.seconds) + " online");
+    appendText(page, monthText(month.year, month.month) + ": " + amountText(currency, part.amount) + ", " +
+                         callsText(part.calls) + ", " + summedDurationText(part.seconds) + " online");
     page += "</title><rect x=\"" + std::to_string(x + (kSlot - kBarWidth) / 2) + "\" y=\"" +
             std::to_string(kBaseline - height) + "\" width=\"" + std::to_string(kBarWidth) + "\" height=\"" +
             std::to_string(height) + "\"></rect>";

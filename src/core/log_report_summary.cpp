@@ -111,7 +111,8 @@ Ranks currencyRanks(const std::vector<std::string>& currencies) {
 // The sort of destinations: by amount, highest first, then by name (compareText, as the ranks of the
 // names give it), then by currency. The rows hold the ranks while they are sorted, so that a comparison
 // looks at the two rows alone, and their numbers again after.
-void sortDestinations(std::vector<DestinationSum>& destinations, const Ranks& names, const Ranks& currencies) {
+void sortDestinations(std::vector<DestinationSum>& destinations, const Ranks& names,
+                      const Ranks& currencies) {
     for (DestinationSum& destination : destinations) {
         destination.name = names.rank[destination.name];
         destination.currency = currencies.rank[destination.currency];
@@ -149,8 +150,9 @@ void Tally::add(const CurrencySum& part) {
         addPart(currencies.back(), part);
         return;
     }
-    const auto found = std::find_if(currencies.begin(), currencies.end(),
-                                    [&part](const CurrencySum& sum) { return sum.currency == part.currency; });
+    const auto found = std::find_if(currencies.begin(), currencies.end(), [&part](const CurrencySum& sum) {
+        return sum.currency == part.currency;
+    });
     if (found != currencies.end()) {
         addPart(*found, part);
     } else {
@@ -258,7 +260,8 @@ CallSummarizer::Cell& CallSummarizer::newCell(std::uint32_t month, std::uint32_t
 }
 
 void CallSummarizer::growCellIndex() {
-    std::vector<std::uint32_t> index(std::max(cellIndex_.size() * 2, std::bit_ceil(kFirstCellSlots + cells_.size() * 2)));
+    std::vector<std::uint32_t> index(
+        std::max(cellIndex_.size() * 2, std::bit_ceil(kFirstCellSlots + cells_.size() * 2)));
     const std::size_t mask = index.size() - 1;
     for (std::uint32_t number = 0; number < cells_.size(); ++number) {
         std::size_t at = cellSlot(cells_[number].month, cells_[number].destination, mask);

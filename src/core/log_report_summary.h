@@ -70,9 +70,9 @@ inline constexpr std::size_t kDaysOfWeek = 7;
 inline constexpr std::size_t kHoursOfDay = 24;
 
 struct ReportSummary {
-    NameTable names;                     // the destinations' names
-    std::vector<std::string> currencies; // in the order in which they first came
-    std::vector<MonthSum> months;        // oldest first
+    NameTable names;                          // the destinations' names
+    std::vector<std::string> currencies;      // in the order in which they first came
+    std::vector<MonthSum> months;             // oldest first
     std::vector<DestinationSum> destinations; // of all calls: by amount, highest first, then by name
                                               // (compareText), then by currency
     // The calls by the day of the week (Monday first) and the hour in which they began.
@@ -131,7 +131,7 @@ class CallSummarizer {
     void growCellIndex();
     void addHourRun();
 
-    std::vector<std::pair<int, int>> months_;            // year and month, in the order they came
+    std::vector<std::pair<int, int>> months_; // year and month, in the order they came
     std::map<std::pair<int, int>, std::uint32_t> monthNumbers_;
     std::pair<int, int> lastMonthKey_{0, 0};
     std::uint32_t lastMonth_ = kNone; // a log is written in the order of its calls

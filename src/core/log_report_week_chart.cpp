@@ -60,8 +60,8 @@ void appendCell(std::string& page, std::size_t day, std::size_t hour, std::strin
             std::to_string(hour) + "\" data-amount=\"" + std::to_string(amount) + "\" data-calls=\"" +
             std::to_string(part == nullptr ? 0 : part->calls) + "\"><title>";
     std::string title = std::string(kDayNames[day]) + ", " + hoursText(hour) + ": ";
-    title += part == nullptr ? "keine Verbindung"
-                             : amountText(currency, amount) + ", " + callsText(part->calls);
+    title +=
+        part == nullptr ? "keine Verbindung" : amountText(currency, amount) + ", " + callsText(part->calls);
     appendText(page, title);
     page += "</title></rect>";
 }

@@ -76,16 +76,19 @@ struct LogRead {
     SkippedLines skipped;
 };
 
+class CallSink;
+// A function that takes the calls: anything callable with a call but a sink itself, which is copied.
+template <typename Function>
+concept CallFunction = !std::is_same_v<std::remove_cvref_t<Function>, CallSink> &&
+                       std::is_invocable_v<Function&, const LoggedCall&>;
+
 // Takes each call of the log as the reader finds it; the call is valid only during the call. It refers to
 // the caller's function (a lambda passed to the read), which it neither copies nor keeps: one plain
 // indirect call per call of the log.
 class CallSink {
   public:
-    template <typename Function>
-        requires(!std::is_same_v<std::remove_cvref_t<Function>, CallSink> &&
-                 std::is_invocable_v<Function&, const LoggedCall&>)
-    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): the constraint leaves the copy alone
-    CallSink(Function&& function)
+    template <CallFunction Function>
+    CallSink(Function&& function) // NOLINT(bugprone-forwarding-reference-overload): not for a sink
         : function_(const_cast<void*>(static_cast<const void*>(std::addressof(function)))),
           call_([](void* object, const LoggedCall& call) {
               (*static_cast<std::remove_reference_t<Function>*>(object))(call);
