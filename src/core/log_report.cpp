@@ -308,23 +308,20 @@ void appendCsvRow(std::string& csv, const LoggedCall& call) {
     *out++ = ';';
     const bool plain = call.destination.size() <= kShortText && call.currency.size() <= kShortText &&
                        isPlainCsvText(call.destination) && isPlainCsvText(call.currency);
-    if (plain) {
-        out = putText(out, call.destination);
-    } else {
+    const auto text = [&](std::string_view field) {
+        if (plain) {
+            out = putText(out, field);
+            return;
+        }
         csv.append(row.data(), out);
-        appendCsvText(csv, call.destination);
+        appendCsvText(csv, field);
         out = row.data();
-    }
+    };
+    text(call.destination);
     *out++ = ';';
     out = putAmount(out, call.amount);
     *out++ = ';';
-    if (plain) {
-        out = putText(out, call.currency);
-    } else {
-        csv.append(row.data(), out);
-        appendCsvText(csv, call.currency);
-        out = row.data();
-    }
+    text(call.currency);
     *out++ = '\r';
     *out++ = '\n';
     csv.append(row.data(), out);

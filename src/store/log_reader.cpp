@@ -200,23 +200,25 @@ std::optional<std::int64_t> laidAmountBefore(const char* data, std::size_t value
 }
 
 // The end of data[begin, end) without the blanks at its end: the padding of a destination or a currency,
-// its blanks counted eight at a time.
+// its blanks counted eight at a time. data is the line's start, so the eight bytes before end may reach
+// before begin, where no blank is counted.
 std::size_t endBeforeBlanks(const char* data, std::size_t begin, std::size_t end) {
     if constexpr (std::endian::native == std::endian::little) {
         constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
-        while (end - begin >= 8) {
+        while (end > begin && end >= 8) {
             std::uint64_t word = 0;
             std::memcpy(&word, data + end - 8, sizeof word);
             const std::uint64_t others = word ^ kEightBlanks;
-            if (others != 0) {
-                // The last byte is the highest: its zero bytes above the first other one are blanks.
-                end -= static_cast<std::size_t>(std::countl_zero(others)) / 8;
+            // The last byte is the highest: the zero bytes above the highest other one are blanks.
+            const std::size_t blanks = std::min<std::size_t>(
+                others == 0 ? 8 : static_cast<std::size_t>(std::countl_zero(others)) / 8, end - begin);
+            end -= blanks;
+            if (blanks < 8) {
                 break;
             }
-            end -= 8;
         }
     }
-    // Tabs and Ctrl-Z, and a text shorter than eight bytes.
+    // Tabs and Ctrl-Z.
     while (end > begin && isLineEdgeBlank(data[end - 1])) {
         --end;
     }
