@@ -22,5 +22,7 @@ void appendCsvField(std::string& csv, std::string_view text);
 // usual mark of text, which LibreOffice shows in front of it. The CSV is for spreadsheets, not for reading
 // back.
 void appendCsvText(std::string& csv, std::string_view text);
+// Whether appendCsvText appends the text as it stands: it needs neither quotes nor the apostrophe.
+bool isPlainCsvText(std::string_view text);
 
 } // namespace quendal::core

@@ -11,7 +11,10 @@
 #include "ui/display_format.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -22,12 +25,72 @@ using store::LoggedCall;
 
 constexpr std::size_t kNamedSkippedLines = store::SkippedLines::kNamed;
 
-void appendTwoDigits(std::string& text, std::int64_t value) {
-    if (value >= 100) {
-        text += std::to_string(value / 100);
+// Writers of a CSV row's numbers into a buffer: each returns the end of what it wrote.
+// A row's numbers: at most four two-digit fields of any int, two decimals of 64 bits, an amount and the
+// separators.
+constexpr std::size_t kRowNumbers = 4 * 11 + 3 * 21 + 12;
+
+// A destination or a currency that is written into a row's buffer: one not longer than this.
+constexpr std::size_t kShortText = 64;
+
+char* putText(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+// The digits written from the last one back, straight into the row.
+char* putDigits(char* out, std::uint64_t value) {
+    std::size_t length = 1;
+    for (std::uint64_t rest = value / 10; rest > 0; rest /= 10) {
+        ++length;
     }
-    text += static_cast<char>('0' + value / 10 % 10);
-    text += static_cast<char>('0' + value % 10);
+    char* at = out + length;
+    do {
+        *--at = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    return out + length;
+}
+
+std::uint64_t magnitudeOf(std::int64_t value) {
+    return value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+}
+
+// As ui::appendDecimal.
+char* putDecimal(char* out, std::int64_t value) {
+    if (value < 0) {
+        *out++ = '-';
+    }
+    return putDigits(out, magnitudeOf(value));
+}
+
+// At least two digits: a value of 100 or more, which no field of a call holds, whole.
+char* putTwoDigits(char* out, std::int64_t value) {
+    if (value >= 0 && value < 100) {
+        const auto digits = static_cast<unsigned>(value);
+        *out++ = static_cast<char>('0' + digits / 10);
+        *out++ = static_cast<char>('0' + digits % 10);
+        return out;
+    }
+    if (value >= 100) {
+        out = putDigits(out, static_cast<std::uint64_t>(value / 100));
+    }
+    *out++ = static_cast<char>('0' + value / 10 % 10);
+    *out++ = static_cast<char>('0' + value % 10);
+    return out;
+}
+
+// As ui::appendAmount.
+char* putAmount(char* out, std::int64_t amount) {
+    const std::uint64_t magnitude = magnitudeOf(amount);
+    if (amount < 0) {
+        *out++ = '-';
+    }
+    out = putDigits(out, magnitude / 100);
+    *out++ = ',';
+    *out++ = static_cast<char>('0' + magnitude % 100 / 10);
+    *out++ = static_cast<char>('0' + magnitude % 10);
+    return out;
 }
 
 bool before(const CalendarDate& a, const CalendarDate& b) {
@@ -56,13 +119,14 @@ void appendPadded(std::string& out, std::string_view text, std::size_t width, bo
     }
 }
 
-std::string amountsCell(const std::vector<CurrencySum>& amounts, const Widths& widths) {
+std::string amountsCell(const ReportSummary& summary, std::span<const CurrencySum> amounts,
+                        const Widths& widths) {
     std::string cell;
     for (const CurrencySum& sum : amounts) {
         if (!cell.empty()) {
             cell += " + ";
         }
-        appendPadded(cell, replaceControlCharacters(sum.currency), widths.currency, true);
+        appendPadded(cell, replaceControlCharacters(summary.currencyOf(sum)), widths.currency, true);
         cell += ' ';
         appendPadded(cell, ui::formatAmount(sum.amount), widths.amount, false);
     }
@@ -71,30 +135,41 @@ std::string amountsCell(const std::vector<CurrencySum>& amounts, const Widths& w
 
 // The characters of amountsCell once the currency and amount widths are known: each part is padded to
 // them exactly, since they are the widest.
-std::size_t amountsCellWidth(const std::vector<CurrencySum>& amounts, const Widths& widths) {
+std::size_t amountsCellWidth(std::span<const CurrencySum> amounts, const Widths& widths) {
     const std::size_t parts = amounts.size();
     return parts == 0 ? 0 : parts * (widths.currency + 1 + widths.amount) + 3 * (parts - 1);
 }
 
+// One row of the table: its calls, its time online and its amounts per currency.
+struct RowSums {
+    std::int64_t calls = 0;
+    std::int64_t seconds = 0;
+    std::span<const CurrencySum> amounts;
+};
+
+RowSums sumsOf(const Tally& tally) {
+    return {tally.calls, tally.seconds, tally.currencies};
+}
+
 // The table's rows in order: each month with its destinations under it, then the totals. visit takes
 // the row's name (made by the function given, so that a pass that needs only its length can count the
-// log's text without copying it), its tally and whether a blank line comes before it.
+// log's text without copying it), its sums and whether a blank line comes before it.
 template <typename Visit> void visitRows(const ReportSummary& summary, Visit visit) {
     bool first = true;
     for (const MonthSum& month : summary.months) {
-        visit([&month] { return monthText(month.year, month.month); }, std::string_view(), month.tally,
-              !first);
+        visit([&month] { return monthText(month.year, month.month); }, std::string_view(),
+              sumsOf(month.tally), !first);
         first = false;
         for (const DestinationSum& destination : month.destinations) {
+            const std::string_view name = summary.nameOf(destination);
+            const CurrencySum part = destination.part();
             // Shown with its control characters as blanks, which keeps its length in characters.
-            visit(
-                [&destination] { return "  " + replaceControlCharacters(destinationText(destination.name)); },
-                destination.name.empty() ? std::string_view("(ohne Ziel)")
-                                         : std::string_view(destination.name),
-                destination.tally, false);
+            visit([name] { return "  " + replaceControlCharacters(destinationText(name)); },
+                  name.empty() ? std::string_view("(ohne Ziel)") : name,
+                  RowSums{part.calls, part.seconds, std::span<const CurrencySum>(&part, 1)}, false);
         }
     }
-    visit([] { return std::string("Gesamt"); }, std::string_view(), summary.total, true);
+    visit([] { return std::string("Gesamt"); }, std::string_view(), sumsOf(summary.total), true);
 }
 
 } // namespace
@@ -113,8 +188,8 @@ std::string summedDurationText(std::int64_t seconds) {
     return text + ":" + twoDigits(static_cast<int>(seconds % 60));
 }
 
-std::string destinationText(const std::string& name) {
-    return name.empty() ? "(ohne Ziel)" : name;
+std::string destinationText(std::string_view name) {
+    return name.empty() ? std::string("(ohne Ziel)") : std::string(name);
 }
 
 std::string monthText(int year, int month) {
@@ -163,19 +238,19 @@ std::string reportTextOfSummary(const ReportSummary& summary, const std::filesys
     // Two passes over the sums, none over a copy of the rows: the widths of the columns, then the lines.
     Widths widths{characterCount("Monat und Ziel"), std::string_view("Verbindungen").size(),
                   std::string_view("Dauer").size()};
-    visitRows(summary, [&widths](const auto& name, std::string_view destination, const Tally& tally, bool) {
+    visitRows(summary, [&](const auto& name, std::string_view destination, const RowSums& sums, bool) {
         // A destination's row is its name after two blanks.
         widths.name = std::max(widths.name, destination.empty() ? characterCount(name())
                                                                 : 2 + characterCount(destination));
-        widths.calls = std::max(widths.calls, std::to_string(tally.calls).size());
-        widths.duration = std::max(widths.duration, summedDurationText(tally.seconds).size());
-        for (const CurrencySum& sum : tally.currencies) {
-            widths.currency = std::max(widths.currency, characterCount(sum.currency));
+        widths.calls = std::max(widths.calls, std::to_string(sums.calls).size());
+        widths.duration = std::max(widths.duration, summedDurationText(sums.seconds).size());
+        for (const CurrencySum& sum : sums.amounts) {
+            widths.currency = std::max(widths.currency, characterCount(summary.currencyOf(sum)));
             widths.amount = std::max(widths.amount, ui::formatAmount(sum.amount).size());
         }
     });
-    visitRows(summary, [&widths](const auto&, std::string_view, const Tally& tally, bool) {
-        widths.cost = std::max(widths.cost, amountsCellWidth(tally.currencies, widths));
+    visitRows(summary, [&widths](const auto&, std::string_view, const RowSums& sums, bool) {
+        widths.cost = std::max(widths.cost, amountsCellWidth(sums.amounts, widths));
     });
     const auto line = [&widths, &text](std::string_view name, std::string_view calls,
                                        std::string_view duration, std::string_view cost) {
@@ -192,13 +267,20 @@ std::string reportTextOfSummary(const ReportSummary& summary, const std::filesys
         }
         text += '\n';
     };
+    // Room for every line at its full width (the month's blank lines and the cut blanks are within it):
+    // a report of a million rows is not copied as it grows.
+    std::size_t rows = summary.months.size() + 2;
+    for (const MonthSum& month : summary.months) {
+        rows += month.destinations.size();
+    }
+    text.reserve(text.size() + rows * (widths.name + widths.calls + widths.duration + widths.cost + 8));
     line("Monat und Ziel", "Verbindungen", "Dauer", "Kosten");
-    visitRows(summary, [&](const auto& name, std::string_view, const Tally& tally, bool blankBefore) {
+    visitRows(summary, [&](const auto& name, std::string_view, const RowSums& sums, bool blankBefore) {
         if (blankBefore) {
             text += '\n';
         }
-        line(name(), std::to_string(tally.calls), summedDurationText(tally.seconds),
-             amountsCell(tally.currencies, widths));
+        line(name(), std::to_string(sums.calls), summedDurationText(sums.seconds),
+             amountsCell(summary, sums.amounts, widths));
     });
     return text;
 }
@@ -208,24 +290,41 @@ std::string_view csvHeader() {
 }
 
 void appendCsvRow(std::string& csv, const LoggedCall& call) {
-    appendTwoDigits(csv, call.date.day);
-    csv += '.';
-    appendTwoDigits(csv, call.date.month);
-    csv += '.';
-    ui::appendDecimal(csv, call.date.year);
-    csv += ';';
-    appendTwoDigits(csv, call.hour);
-    csv += ':';
-    appendTwoDigits(csv, call.minute);
-    csv += ';';
-    ui::appendDecimal(csv, call.durationSeconds);
-    csv += ';';
-    appendCsvText(csv, call.destination);
-    csv += ';';
-    ui::appendAmount(csv, call.amount);
-    csv += ';';
-    appendCsvText(csv, call.currency);
-    csv += "\r\n";
+    // The row is written into a buffer and appended at once, a million rows without a call per field;
+    // only a destination or a currency that is long or needs quotes or the apostrophe is appended apart.
+    std::array<char, kRowNumbers + 2 * kShortText> row; // written before it is read
+    char* out = row.data();
+    out = putTwoDigits(out, call.date.day);
+    *out++ = '.';
+    out = putTwoDigits(out, call.date.month);
+    *out++ = '.';
+    out = putDecimal(out, call.date.year);
+    *out++ = ';';
+    out = putTwoDigits(out, call.hour);
+    *out++ = ':';
+    out = putTwoDigits(out, call.minute);
+    *out++ = ';';
+    out = putDecimal(out, call.durationSeconds);
+    *out++ = ';';
+    const bool plain = call.destination.size() <= kShortText && call.currency.size() <= kShortText &&
+                       isPlainCsvText(call.destination) && isPlainCsvText(call.currency);
+    const auto text = [&](std::string_view field) {
+        if (plain) {
+            out = putText(out, field);
+            return;
+        }
+        csv.append(row.data(), out);
+        appendCsvText(csv, field);
+        out = row.data();
+    };
+    text(call.destination);
+    *out++ = ';';
+    out = putAmount(out, call.amount);
+    *out++ = ';';
+    text(call.currency);
+    *out++ = '\r';
+    *out++ = '\n';
+    csv.append(row.data(), out);
 }
 
 std::string reportCsv(const std::vector<LoggedCall>& calls) {

@@ -38,7 +38,7 @@ std::string shortDate(const CalendarDate& date);
 // hour on ("1:46:10"), the hours not cut at a day.
 std::string summedDurationText(std::int64_t seconds);
 // A destination's name; "(ohne Ziel)" for an empty one.
-std::string destinationText(const std::string& name);
+std::string destinationText(std::string_view name);
 // "November 2026".
 std::string monthText(int year, int month);
 // "Zeitraum: 01.12.26 bis 31.12.26", "Zeitraum: ab ...", "Zeitraum: bis ..."; empty without a bound.

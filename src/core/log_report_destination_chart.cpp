@@ -28,9 +28,9 @@ constexpr int kBarHeight = 18;
 // One bar of the chart: a destination, or the rest.
 struct Bar {
     std::string name; // as the chart and the table show it
-    std::string destination;
+    std::string_view destination;
     bool others = false;
-    const Tally* tally = nullptr;
+    CurrencySum part;
 };
 
 int barWidth(std::int64_t amount, std::int64_t highest) {
@@ -45,8 +45,8 @@ std::string shownName(const std::string& name) {
     return characterCount(name) <= kNameCharacters ? name : leftCharacters(name, kNameCharacters - 1) + "…";
 }
 
-void appendBar(std::string& page, const Bar& bar, int row, std::int64_t highest) {
-    const CurrencySum& part = bar.tally->currencies.front();
+void appendBar(std::string& page, const Bar& bar, std::string_view currency, int row, std::int64_t highest) {
+    const CurrencySum& part = bar.part;
     const int y = row * kRow + 4;
     const int width = barWidth(part.amount, highest);
     page += bar.others ? "<g class=\"bar others\" data-others=\"1\"" : "<g class=\"bar\"";
@@ -54,7 +54,7 @@ void appendBar(std::string& page, const Bar& bar, int row, std::int64_t highest)
     appendText(page, bar.destination);
     page += "\" data-amount=\"" + std::to_string(part.amount) + "\" data-calls=\"" +
             std::to_string(part.calls) + "\" data-seconds=\"" + std::to_string(part.seconds) + "\"><title>";
-    appendText(page, bar.name + ": " + amountText(part.currency, part.amount) + ", " + callsText(part.calls) +
+    appendText(page, bar.name + ": " + amountText(currency, part.amount) + ", " + callsText(part.calls) +
                          ", " + summedDurationText(part.seconds) + " online");
     page += "</title><text class=\"name\" x=\"0\" y=\"" + std::to_string(y + 14) + "\">";
     appendText(page, shownName(bar.name));
@@ -62,63 +62,65 @@ void appendBar(std::string& page, const Bar& bar, int row, std::int64_t highest)
             std::to_string(width) + "\" height=\"" + std::to_string(kBarHeight) +
             "\"></rect><text class=\"sum\" x=\"" + std::to_string(kNameWidth + width + 6) + "\" y=\"" +
             std::to_string(y + 14) + "\">";
-    appendText(page, amountText(part.currency, part.amount) + " · " + std::to_string(part.calls) + " Verb.");
+    appendText(page, amountText(currency, part.amount) + " · " + std::to_string(part.calls) + " Verb.");
     page += "</text></g>\n";
 }
 
-void appendTable(std::string& page, const std::vector<Bar>& bars, const CurrencySum& total,
-                 const std::string& title) {
+void appendTable(std::string& page, const std::vector<Bar>& bars, std::string_view currency,
+                 const CurrencySum& total, const std::string& title) {
     page += "<table class=\"destinations\"><caption>";
     appendText(page, title);
     page += "</caption>\n<thead><tr><th scope=\"col\">Ziel</th><th scope=\"col\">Verbindungen</th>"
             "<th scope=\"col\">Dauer</th><th scope=\"col\">Kosten</th></tr></thead>\n<tbody>\n";
     for (const Bar& bar : bars) {
-        const CurrencySum& part = bar.tally->currencies.front();
+        const CurrencySum& part = bar.part;
         appendTableRow(page, bar.others ? "others" : "", bar.name,
                        {std::to_string(part.calls), summedDurationText(part.seconds),
-                        amountText(part.currency, part.amount)});
+                        amountText(currency, part.amount)});
     }
     page += "</tbody>\n<tfoot>\n";
-    appendTableRow(page, "total", "Gesamt",
-                   {std::to_string(total.calls), summedDurationText(total.seconds),
-                    amountText(total.currency, total.amount)});
+    appendTableRow(
+        page, "total", "Gesamt",
+        {std::to_string(total.calls), summedDurationText(total.seconds), amountText(currency, total.amount)});
     page += "</tfoot>\n</table>\n";
 }
 
 } // namespace
 
-void appendDestinationChart(std::string& page, const ReportSummary& summary, const std::string& currency) {
+void appendDestinationChart(std::string& page, const ReportSummary& summary, std::uint32_t currency) {
     const CurrencySum* total = summary.total.in(currency);
     if (total == nullptr) {
         return;
     }
+    const std::string& currencyText = summary.currencies[currency];
     const LeadingDestinations ranking = leadingDestinations(summary, currency, kLeading);
     std::vector<Bar> bars;
     for (const DestinationSum* destination : ranking.leading) {
-        bars.push_back({destinationText(destination->name), destination->name, false, &destination->tally});
+        const std::string_view name = summary.nameOf(*destination);
+        bars.push_back({destinationText(name), name, false, destination->part()});
     }
     if (ranking.otherCount > 0) {
         bars.push_back({"Übrige (" + std::to_string(ranking.otherCount) +
                             (ranking.otherCount == 1 ? " Ziel)" : " Ziele)"),
-                        "", true, &ranking.others});
+                        "", true, ranking.others});
     }
     std::int64_t highest = 0;
     for (const Bar& bar : bars) {
-        highest = std::max(highest, bar.tally->currencies.front().amount);
+        highest = std::max(highest, bar.part.amount);
     }
 
-    const std::string title = "Ziele nach Kosten in " + currency;
+    const std::string title = "Ziele nach Kosten in " + currencyText;
     const int height = static_cast<int>(bars.size()) * kRow + 8;
     appendChartStart(page,
-                     {"destinations", currency, "data-total=\"" + std::to_string(total->amount) + "\"", title,
-                      kWidth, height,
+                     {"destinations", currencyText, "data-total=\"" + std::to_string(total->amount) + "\"",
+                      title, kWidth, height,
                       "Ein Balken je Ziel, das meiste zuerst; die übrigen Ziele zusammen im schraffierten "
                       "Balken. Dieselben Zahlen stehen in der Tabelle darunter."});
     for (std::size_t row = 0; row < bars.size(); ++row) {
-        appendBar(page, bars[row], static_cast<int>(row), highest);
+        appendBar(page, bars[row], currencyText, static_cast<int>(row), highest);
     }
     appendChartEnd(page);
-    appendTable(page, bars, *total, title);
+    appendTable(page, bars, currencyText, *total, title);
 }
 
 } // namespace quendal::core

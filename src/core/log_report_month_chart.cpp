@@ -47,14 +47,14 @@ void appendLabel(std::string& page, int x, int y, std::string_view className, st
     page += "</text>";
 }
 
-void appendColumn(std::string& page, const MonthSum& month, const CurrencySum& part, int x,
-                  std::int64_t highest) {
+void appendColumn(std::string& page, const MonthSum& month, std::string_view currency,
+                  const CurrencySum& part, int x, std::int64_t highest) {
     const int height = columnHeight(part.amount, highest);
     page += "<g class=\"bar\" data-month=\"" + monthKey(month.year, month.month) + "\" data-amount=\"" +
             std::to_string(part.amount) + "\" data-calls=\"" + std::to_string(part.calls) +
             "\" data-seconds=\"" + std::to_string(part.seconds) + "\"><title>";
-    appendText(page, monthText(month.year, month.month) + ": " + amountText(part.currency, part.amount) +
-                         ", " + callsText(part.calls) + ", " + summedDurationText(part.seconds) + " online");
+    appendText(page, monthText(month.year, month.month) + ": " + amountText(currency, part.amount) + ", " +
+                         callsText(part.calls) + ", " + summedDurationText(part.seconds) + " online");
     page += "</title><rect x=\"" + std::to_string(x + (kSlot - kBarWidth) / 2) + "\" y=\"" +
             std::to_string(kBaseline - height) + "\" width=\"" + std::to_string(kBarWidth) + "\" height=\"" +
             std::to_string(height) + "\"></rect>";
@@ -62,13 +62,13 @@ void appendColumn(std::string& page, const MonthSum& month, const CurrencySum& p
     page += "</g>";
 }
 
-void appendYearChart(std::string& page, const std::string& currency, int year,
+void appendYearChart(std::string& page, std::uint32_t currency, const std::string& currencyText, int year,
                      const std::array<const MonthSum*, 12>& months, int first, int last,
                      std::int64_t highest) {
     const int width = (last - first + 1) * kSlot;
-    const std::string title = "Kosten je Monat " + std::to_string(year) + " in " + currency;
+    const std::string title = "Kosten je Monat " + std::to_string(year) + " in " + currencyText;
     appendChartStart(
-        page, {"months", currency, "data-year=\"" + std::to_string(year) + "\"", title, width, kHeight,
+        page, {"months", currencyText, "data-year=\"" + std::to_string(year) + "\"", title, width, kHeight,
                "Eine Säule je Monat; darunter die Zahl der Verbindungen und die Zeit online. Dieselben "
                "Zahlen stehen in der Tabelle der Monate und Ziele."});
     page += "<line class=\"axis\" x1=\"0\" y1=\"" + std::to_string(kBaseline) + "\" x2=\"" +
@@ -78,7 +78,7 @@ void appendYearChart(std::string& page, const std::string& currency, int year,
         const MonthSum* sum = months[static_cast<std::size_t>(month - 1)];
         const CurrencySum* part = sum == nullptr ? nullptr : sum->tally.in(currency);
         if (part != nullptr) {
-            appendColumn(page, *sum, *part, x, highest);
+            appendColumn(page, *sum, currencyText, *part, x, highest);
         }
         appendLabel(page, x + kSlot / 2, kBaseline + kLabelLine, "month",
                     leftCharacters(germanMonthName(month), 3));
@@ -93,7 +93,7 @@ void appendYearChart(std::string& page, const std::string& currency, int year,
 
 } // namespace
 
-void appendMonthCharts(std::string& page, const ReportSummary& summary, const std::string& currency) {
+void appendMonthCharts(std::string& page, const ReportSummary& summary, std::uint32_t currency) {
     std::int64_t highest = 0;
     for (const MonthSum& month : summary.months) {
         if (const CurrencySum* part = month.tally.in(currency)) {
@@ -114,7 +114,7 @@ void appendMonthCharts(std::string& page, const ReportSummary& summary, const st
             }
         }
         if (last != 0) {
-            appendYearChart(page, currency, year, months, first, last, highest);
+            appendYearChart(page, currency, summary.currencies[currency], year, months, first, last, highest);
         }
     }
 }

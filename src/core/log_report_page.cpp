@@ -10,6 +10,7 @@
 #include "core/log_report_summary.h"
 #include "ui/display_format.h"
 
+#include <span>
 #include <string_view>
 
 namespace quendal::core {
@@ -65,13 +66,13 @@ constexpr std::string_view kSharedDefinitions =
     "patternTransform=\"rotate(45)\"><rect width=\"6\" height=\"6\" fill=\"#fff\"></rect>"
     "<rect width=\"3\" height=\"6\" fill=\"#2b5a87\"></rect></pattern></defs></svg>\n";
 
-std::string amountsText(const Tally& tally) {
+std::string amountsText(const ReportSummary& summary, std::span<const CurrencySum> amounts) {
     std::string text;
-    for (const CurrencySum& sum : tally.currencies) {
+    for (const CurrencySum& sum : amounts) {
         if (!text.empty()) {
             text += " + ";
         }
-        text += amountText(sum.currency, sum.amount);
+        text += amountText(summary.currencyOf(sum), sum.amount);
     }
     return text;
 }
@@ -89,7 +90,7 @@ void appendHeader(std::string& page, const ReportSummary& summary, const std::fi
     if (summary.total.calls > 0) {
         page += "<p class=\"total\">";
         appendText(page, callsText(summary.total.calls) + ", " + summedDurationText(summary.total.seconds) +
-                             " online, zusammen " + amountsText(summary.total));
+                             " online, zusammen " + amountsText(summary, summary.total.currencies));
         page += "</p>\n";
     }
     page += "</header>\n";
@@ -112,18 +113,19 @@ void appendMonthTable(std::string& page, const ReportSummary& summary) {
         page += "<tbody>\n";
         appendTableRow(page, "month", monthText(month.year, month.month),
                        {std::to_string(month.tally.calls), summedDurationText(month.tally.seconds),
-                        amountsText(month.tally)});
+                        amountsText(summary, month.tally.currencies)});
         for (const DestinationSum& destination : month.destinations) {
-            appendTableRow(page, "destination", destinationText(destination.name),
-                           {std::to_string(destination.tally.calls),
-                            summedDurationText(destination.tally.seconds), amountsText(destination.tally)});
+            const CurrencySum part = destination.part();
+            appendTableRow(page, "destination", destinationText(summary.nameOf(destination)),
+                           {std::to_string(destination.calls), summedDurationText(destination.seconds),
+                            amountsText(summary, std::span<const CurrencySum>(&part, 1))});
         }
         page += "</tbody>\n";
     }
     page += "<tfoot>\n";
     appendTableRow(page, "total", "Gesamt",
                    {std::to_string(summary.total.calls), summedDurationText(summary.total.seconds),
-                    amountsText(summary.total)});
+                    amountsText(summary, summary.total.currencies)});
     page += "</tfoot>\n</table>\n";
 }
 

@@ -40,14 +40,14 @@ void appendChartEnd(std::string& page);
 // The cost per month of one currency: a column chart per calendar year, from its first to its last month
 // with calls in that currency, on one scale for all years; under each column the calls and the time
 // online. Its table is the page's table of months and destinations.
-void appendMonthCharts(std::string& page, const ReportSummary& summary, const std::string& currency);
+void appendMonthCharts(std::string& page, const ReportSummary& summary, std::uint32_t currency);
 
 // The ten destinations of one currency that cost most and the rest as "Übrige": a bar each, then the same
 // as a table.
-void appendDestinationChart(std::string& page, const ReportSummary& summary, const std::string& currency);
+void appendDestinationChart(std::string& page, const ReportSummary& summary, std::uint32_t currency);
 
 // The cost of one currency by the day of the week and the hour in which the calls began: a grid of 7 by
 // 24 cells, shaded in five steps of lightness, then the same as a table.
-void appendWeekHoursChart(std::string& page, const ReportSummary& summary, const std::string& currency);
+void appendWeekHoursChart(std::string& page, const ReportSummary& summary, std::uint32_t currency);
 
 } // namespace quendal::core

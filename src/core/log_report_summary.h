@@ -7,18 +7,21 @@
 // The sums of quendal --report, made once from the calls of the log: per month, per destination, per
 // hour of the week and in total. The text report and the page both write these sums and add up nothing
 // of their own, so that they agree to the Pfennig.
+//
+// A log may hold a million destinations, so the summary holds each name and each currency once, in its
+// tables, and its rows as numbers: a destination's row is its name's and its currency's number and three
+// tallies, a few dozen bytes.
 
 #include "base/date_time.h"
+#include "core/name_table.h"
 #include "store/log_reader.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -26,7 +29,7 @@ namespace quendal::core {
 
 // The calls of one currency within a tally: amounts of different currencies are never added up.
 struct CurrencySum {
-    std::string currency;
+    std::uint32_t currency = 0; // its number in ReportSummary::currencies
     std::int64_t calls = 0;
     std::int64_t seconds = 0;
     std::int64_t amount = 0; // hundredths of the currency unit
@@ -39,18 +42,21 @@ struct Tally {
     std::int64_t seconds = 0;
     std::vector<CurrencySum> currencies;
 
-    void add(const store::LoggedCall& call);
+    // Adds a part of one currency.
+    void add(const CurrencySum& part);
     // The part of one currency; null when no call of the tally was in it.
-    const CurrencySum* in(std::string_view currency) const;
+    const CurrencySum* in(std::uint32_t currency) const;
 };
 
-// A destination is told apart by its name and its currency, so its tally holds one currency.
+// A destination is told apart by its name and its currency, so its calls are of one currency.
 struct DestinationSum {
-    std::string name; // may be empty
-    std::string currency;
-    Tally tally;
+    std::uint32_t name = 0;     // its number in ReportSummary::names; the name may be empty
+    std::uint32_t currency = 0; // its number in ReportSummary::currencies
+    std::int64_t calls = 0;
+    std::int64_t seconds = 0;
+    std::int64_t amount = 0;
 
-    std::int64_t amount() const { return tally.currencies.front().amount; }
+    CurrencySum part() const { return {currency, calls, seconds, amount}; }
 };
 
 struct MonthSum {
@@ -64,12 +70,19 @@ inline constexpr std::size_t kDaysOfWeek = 7;
 inline constexpr std::size_t kHoursOfDay = 24;
 
 struct ReportSummary {
+    NameTable names;                          // the destinations' names
+    std::vector<std::string> currencies;      // in the order in which they first came
     std::vector<MonthSum> months;             // oldest first
     std::vector<DestinationSum> destinations; // of all calls: by amount, highest first, then by name
                                               // (compareText), then by currency
     // The calls by the day of the week (Monday first) and the hour in which they began.
     std::array<std::array<Tally, kHoursOfDay>, kDaysOfWeek> weekHours{};
     Tally total;
+
+    std::string_view nameOf(const DestinationSum& destination) const { return names[destination.name]; }
+    const std::string& currencyOf(const CurrencySum& part) const { return currencies[part.currency]; }
+    // The number of a currency; currencies.size() when no call was in it.
+    std::uint32_t currencyNumber(std::string_view currency) const;
 };
 
 // Sums calls one at a time, as the log's reader hands them on, without keeping them: what it holds grows
@@ -82,64 +95,68 @@ class CallSummarizer {
     ReportSummary finish();
 
   private:
-    // The calls of one destination in one currency within a month.
+    // A destination: a name in one currency, with its cell of the month met last.
+    struct Destination {
+        std::uint32_t name = 0;
+        std::uint32_t currency = 0;
+        std::uint32_t nextOfName = kNone; // the name's next destination in another currency
+        std::uint32_t lastCell = kNone;
+    };
+    // The calls of one destination within one month.
     struct Cell {
+        std::uint32_t month = 0;
+        std::uint32_t destination = 0;
         std::int64_t calls = 0;
         std::int64_t seconds = 0;
         std::int64_t amount = 0;
     };
-    // A tally by currency number, the currencies in the order in which they came, made a Tally at the end.
-    struct NumberedTally {
-        std::int64_t calls = 0;
-        std::int64_t seconds = 0;
-        std::vector<std::pair<std::uint32_t, Cell>> parts;
-
-        void add(std::uint32_t currency, const store::LoggedCall& call) {
-            ++calls;
-            seconds += call.durationSeconds;
-            // The currency of the call before, most of the time.
-            Cell& cell =
-                !parts.empty() && parts.back().first == currency ? parts.back().second : partOf(currency);
-            ++cell.calls;
-            cell.seconds += call.durationSeconds;
-            cell.amount += call.amount;
-        }
-        Cell& partOf(std::uint32_t currency);
-        Tally named(const std::vector<std::string>& currencies) const;
+    // Calls of one currency that began in the same hour of the same day, one after the other in the log:
+    // added to that hour's tally as one.
+    struct HourRun {
+        CalendarDate date{};
+        int hour = -1;
+        CurrencySum sum;
     };
-    struct MonthCalls {
-        NumberedTally tally;
-        std::unordered_map<std::uint64_t, Cell> cells; // by cellKey
-        // The cells of the first kQuickNames names by name, with their currency: most logs have a few
-        // destinations in one currency, whose cells are found without hashing.
-        std::vector<std::pair<std::uint32_t, Cell*>> quickCells;
-    };
-    static constexpr std::uint32_t kQuickNames = 1024;
-    static constexpr std::uint32_t kNoName = static_cast<std::uint32_t>(-1);
-    Cell& cellOf(MonthCalls& month, std::uint32_t name, std::uint32_t currency);
-    std::uint32_t nameId(const std::string& name);
-    std::uint32_t currencyId(const std::string& currency);
-    std::size_t weekdayIndexOf(const CalendarDate& date);
+    static constexpr std::uint32_t kNone = static_cast<std::uint32_t>(-1);
 
-    std::map<std::pair<int, int>, MonthCalls> months_;
+    // What add does not find in a look: a month, a currency or a name other than the last ones, a
+    // destination in a name's other currency, a cell of another month.
+    std::uint32_t monthNumber(const CalendarDate& date);
+    std::uint32_t currencyNumber(const std::string& currency);
+    static std::size_t recentSlotOf(std::string_view name);
+    std::uint32_t nameNumber(const std::string& name, std::size_t recentSlot);
+    std::uint32_t destinationOf(std::uint32_t name, std::uint32_t currency);
+    Cell& cellOf(std::uint32_t month, std::uint32_t destination);
+    Cell& newCell(std::uint32_t month, std::uint32_t destination);
+    void growCellIndex();
+    void addHourRun();
+
+    std::vector<std::pair<int, int>> months_; // year and month, in the order they came
+    std::map<std::pair<int, int>, std::uint32_t> monthNumbers_;
     std::pair<int, int> lastMonthKey_{0, 0};
-    MonthCalls* lastMonth_ = nullptr; // a log is written in the order of its calls
-    std::deque<std::string> names_;   // each destination's name once; the map below views them
-    std::unordered_map<std::string_view, std::uint32_t> nameIds_;
+    std::uint32_t lastMonth_ = kNone; // a log is written in the order of its calls
+    NameTable names_;
     // The names met last, by a hash of their length and three of their bytes, found without hashing the
     // whole name.
-    std::array<std::uint32_t, 64> recentNames_ = filledWithNoName();
-    static std::array<std::uint32_t, 64> filledWithNoName() {
-        std::array<std::uint32_t, 64> names{};
-        names.fill(kNoName);
+    static constexpr std::size_t kRecentNames = 64;
+    std::array<std::uint32_t, kRecentNames> recentNames_ = filledWithNone();
+    static std::array<std::uint32_t, kRecentNames> filledWithNone() {
+        std::array<std::uint32_t, kRecentNames> names{};
+        names.fill(kNone);
         return names;
     }
+    std::vector<std::uint32_t> firstDestinationOfName_;
+    std::vector<Destination> destinations_;
+    std::vector<Cell> cells_;
+    // Open addressing over cells_ by month and destination: a cell's number plus one, 0 for a free slot.
+    // Made only when the log comes back to a month.
+    std::vector<std::uint32_t> cellIndex_;
     std::vector<std::string> currencies_;
     std::size_t lastCurrency_ = 0;
     CalendarDate lastDate_{};
     std::size_t lastWeekday_ = 0;
-    std::array<std::array<NumberedTally, kHoursOfDay>, kDaysOfWeek> weekHours_{};
-    NumberedTally total_;
+    HourRun run_;
+    std::array<std::array<Tally, kHoursOfDay>, kDaysOfWeek> weekHours_{};
 };
 
 // The calls of a vector, summed up.
@@ -150,9 +167,9 @@ ReportSummary summarizeCalls(const std::vector<store::LoggedCall>& calls);
 struct LeadingDestinations {
     std::vector<const DestinationSum*> leading;
     std::size_t otherCount = 0; // destinations in `others`
-    Tally others;
+    CurrencySum others;
 };
-LeadingDestinations leadingDestinations(const ReportSummary& summary, std::string_view currency,
+LeadingDestinations leadingDestinations(const ReportSummary& summary, std::uint32_t currency,
                                         std::size_t count);
 
 } // namespace quendal::core

@@ -49,8 +49,8 @@ std::string hoursText(std::size_t hour) {
     return std::to_string(hour) + " bis " + std::to_string(hour + 1) + " Uhr";
 }
 
-void appendCell(std::string& page, std::size_t day, std::size_t hour, const CurrencySum* part,
-                std::int64_t highest) {
+void appendCell(std::string& page, std::size_t day, std::size_t hour, std::string_view currency,
+                const CurrencySum* part, std::int64_t highest) {
     const std::int64_t amount = part == nullptr ? 0 : part->amount;
     const int x = kDayLabel + static_cast<int>(hour) * (kCellWidth + kGap);
     const int y = kHourLabel + static_cast<int>(day) * (kCellHeight + kGap);
@@ -60,8 +60,8 @@ void appendCell(std::string& page, std::size_t day, std::size_t hour, const Curr
             std::to_string(hour) + "\" data-amount=\"" + std::to_string(amount) + "\" data-calls=\"" +
             std::to_string(part == nullptr ? 0 : part->calls) + "\"><title>";
     std::string title = std::string(kDayNames[day]) + ", " + hoursText(hour) + ": ";
-    title += part == nullptr ? "keine Verbindung"
-                             : amountText(part->currency, amount) + ", " + callsText(part->calls);
+    title +=
+        part == nullptr ? "keine Verbindung" : amountText(currency, amount) + ", " + callsText(part->calls);
     appendText(page, title);
     page += "</title></rect>";
 }
@@ -79,7 +79,7 @@ void appendLegend(std::string& page, const std::string& currency, std::int64_t h
     page += '\n';
 }
 
-void appendTable(std::string& page, const ReportSummary& summary, const std::string& currency,
+void appendTable(std::string& page, const ReportSummary& summary, std::uint32_t currency,
                  const std::string& title) {
     page += "<table class=\"hours\"><caption>";
     appendText(page, title);
@@ -106,11 +106,12 @@ void appendTable(std::string& page, const ReportSummary& summary, const std::str
 
 } // namespace
 
-void appendWeekHoursChart(std::string& page, const ReportSummary& summary, const std::string& currency) {
+void appendWeekHoursChart(std::string& page, const ReportSummary& summary, std::uint32_t currency) {
     const CurrencySum* total = summary.total.in(currency);
     if (total == nullptr) {
         return;
     }
+    const std::string& currencyText = summary.currencies[currency];
     std::int64_t highest = 0;
     for (const auto& day : summary.weekHours) {
         for (const Tally& hour : day) {
@@ -119,9 +120,9 @@ void appendWeekHoursChart(std::string& page, const ReportSummary& summary, const
             }
         }
     }
-    const std::string title = "Kosten nach Wochentag und Stunde des Beginns in " + currency;
+    const std::string title = "Kosten nach Wochentag und Stunde des Beginns in " + currencyText;
     appendChartStart(page,
-                     {"hours", currency, "data-total=\"" + std::to_string(total->amount) + "\"", title,
+                     {"hours", currencyText, "data-total=\"" + std::to_string(total->amount) + "\"", title,
                       kGridWidth, kHeight,
                       "Eine Zeile je Wochentag, eine Spalte je Stunde; je dunkler eine Zelle, desto mehr "
                       "kosteten die Verbindungen, die in dieser Stunde begannen. Dieselben Zahlen stehen in "
@@ -138,11 +139,11 @@ void appendWeekHoursChart(std::string& page, const ReportSummary& summary, const
         page += kDayNames[day].substr(0, 2);
         page += "</text>";
         for (std::size_t hour = 0; hour < kHoursOfDay; ++hour) {
-            appendCell(page, day, hour, summary.weekHours[day][hour].in(currency), highest);
+            appendCell(page, day, hour, currencyText, summary.weekHours[day][hour].in(currency), highest);
         }
         page += '\n';
     }
-    appendLegend(page, currency, highest);
+    appendLegend(page, currencyText, highest);
     appendChartEnd(page);
     appendTable(page, summary, currency, title);
 }

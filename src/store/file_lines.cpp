@@ -5,9 +5,7 @@
 #include "store/file_lines.h"
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <unistd.h>
 
@@ -26,36 +24,6 @@ FileLines::~FileLines() {
 
 FileRead FileLines::open(const std::filesystem::path& file) {
     return openRegularFile(file, fd_);
-}
-
-// The first CR or LF at or after `from`, end_ when there is none: both line ends in one pass, eight bytes
-// at a time (a memchr for each, called anew for every line, cost more than the search on lines of
-// some tens of bytes).
-std::size_t FileLines::lineEndAtOrAfter(std::size_t from) const {
-    const char* data = buffer_.data();
-    std::size_t at = from;
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-        constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-        for (; at + 8 <= end_; at += 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, data + at, sizeof word);
-            const std::uint64_t carriageReturns = word ^ (kOnes * '\r');
-            const std::uint64_t lineFeeds = word ^ (kOnes * '\n');
-            // The high bit of each byte that is zero here; bytes after the first such byte may be marked
-            // wrongly, but not those before it, so the lowest mark is exact.
-            const std::uint64_t marks =
-                (((carriageReturns - kOnes) & ~carriageReturns) | ((lineFeeds - kOnes) & ~lineFeeds)) &
-                kHighBits;
-            if (marks != 0) {
-                return at + static_cast<std::size_t>(std::countr_zero(marks)) / 8;
-            }
-        }
-    }
-    while (at < end_ && data[at] != '\r' && data[at] != '\n') {
-        ++at;
-    }
-    return at;
 }
 
 // Moves the unread bytes to the front (or makes the buffer larger, when they fill it) and reads the next
@@ -85,7 +53,8 @@ bool FileLines::readMore() {
     }
 }
 
-bool FileLines::next(std::string_view& line) {
+// The line at the end of the bytes read: more are read first, unless the file has ended.
+bool FileLines::nextAfterRead(std::string_view& line) {
     if (fd_ < 0 || failed_) {
         return false;
     }

@@ -11,8 +11,14 @@
 #include "store/time_text.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace quendal::store {
 namespace {
@@ -193,6 +199,75 @@ std::optional<std::int64_t> laidAmountBefore(const char* data, std::size_t value
     return negative ? -amount : amount;
 }
 
+// The end of data[begin, end) without the blanks at its end: the padding of a destination or a currency,
+// its blanks counted eight at a time. data is the line's start, so the eight bytes before end may reach
+// before begin, where no blank is counted.
+std::size_t endBeforeBlanks(const char* data, std::size_t begin, std::size_t end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
+        while (end > begin && end >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, data + end - 8, sizeof word);
+            const std::uint64_t others = word ^ kEightBlanks;
+            // The last byte is the highest: the zero bytes above the highest other one are blanks.
+            const std::size_t blanks = std::min<std::size_t>(
+                others == 0 ? 8 : static_cast<std::size_t>(std::countl_zero(others)) / 8, end - begin);
+            end -= blanks;
+            if (blanks < 8) {
+                break;
+            }
+        }
+    }
+    // Tabs and Ctrl-Z.
+    while (end > begin && isLineEdgeBlank(data[end - 1])) {
+        --end;
+    }
+    return end;
+}
+
+// The first "=" of the line at or after `from`, the line's size when there is none: sixteen bytes at a
+// time, inline (a memchr called for each line cost more than the search on its few tens of bytes).
+std::size_t firstEqualsSign(std::string_view line, std::size_t from) {
+    const char* data = line.data();
+    std::size_t at = from;
+#if defined(__SSE2__)
+    const __m128i equalsSigns = _mm_set1_epi8('=');
+    for (; at + 16 <= line.size(); at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        if (const int marks = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, equalsSigns)); marks != 0) {
+            return at + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(marks)));
+        }
+    }
+#endif
+    while (at < line.size() && data[at] != '=') {
+        ++at;
+    }
+    return at;
+}
+
+// Whether the bytes are all ASCII, eight at a time.
+bool isAscii(const char* data, std::size_t size) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    std::uint64_t any = 0;
+    std::size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, data + at, sizeof word);
+        any |= word;
+    }
+    for (; at < size; ++at) {
+        any |= static_cast<unsigned char>(data[at]);
+    }
+    return (any & kHighBits) == 0;
+}
+
+// The text in place of the string's, in its room: an append to the emptied string, which costs less than
+// assign for a text of a few bytes.
+void assignText(std::string& to, std::string_view text) {
+    to.clear();
+    to.append(text);
+}
+
 // The fixed part of a connection entry as the log's writer lays it, "dd.mm.yy hh:nn - hh:mm:ss -": the
 // destination follows at kLaidDestination.
 constexpr std::size_t kLaidDestination = 27;
@@ -236,12 +311,10 @@ bool readLaidEntry(std::string_view b, const platform::RegionalSettings& regiona
     }
     // Positions into the line rather than views of views: this runs for nearly every line of a log.
     const std::size_t size = b.size();
-    const auto* found =
-        static_cast<const char*>(std::memchr(data + kLaidDestination, '=', size - kLaidDestination));
-    if (found == nullptr) {
+    const std::size_t equals = firstEqualsSign(b, kLaidDestination);
+    if (equals == size) {
         return false;
     }
-    const auto equals = static_cast<std::size_t>(found - data);
     std::size_t keyEnd = equals; // no blank before the date
     while (keyEnd > kLaidDestination && isLineEdgeBlank(data[keyEnd - 1])) {
         --keyEnd;
@@ -258,43 +331,37 @@ bool readLaidEntry(std::string_view b, const platform::RegionalSettings& regiona
         (valueBegin < valueEnd && (data[valueBegin] == '"' || data[valueBegin] == '\''))) {
         return false;
     }
-    // A line that is not UTF-8 is Windows-1252 throughout, as lineText takes it; its ASCII bytes, the
-    // only ones looked at here, stay what they are, so only the texts taken from it are decoded.
-    const bool utf8 = isValidUtf8(b.substr(kLaidDestination));
     std::size_t amountStart = 0;
     const std::optional<std::int64_t> amount = laidAmountBefore(data, valueBegin, valueEnd, amountStart);
     if (!amount) {
         return false;
     }
+    const std::size_t destinationEnd = endBeforeBlanks(data, kLaidDestination, keyEnd - 1);
     std::size_t destinationBegin = kLaidDestination;
-    std::size_t destinationEnd = keyEnd - 1;
-    // The padding of the destination, eight blanks at a time.
-    constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
-    std::uint64_t eight = 0;
-    while (destinationEnd >= destinationBegin + 8 &&
-           (std::memcpy(&eight, data + destinationEnd - 8, sizeof eight), eight == kEightBlanks)) {
-        destinationEnd -= 8;
-    }
-    while (destinationEnd > destinationBegin && isLineEdgeBlank(data[destinationEnd - 1])) {
-        --destinationEnd;
-    }
     while (destinationBegin < destinationEnd && isLineEdgeBlank(data[destinationBegin])) {
         ++destinationBegin;
     }
-    std::size_t currencyEnd = amountStart;
-    while (currencyEnd > valueBegin && isLineEdgeBlank(data[currencyEnd - 1])) {
-        --currencyEnd;
-    }
-    call.date = {yearOfTwoDigits(year), month, day};
+    const std::size_t currencyEnd = endBeforeBlanks(data, valueBegin, amountStart);
+    // The date in one copy: a reader of the call that loads the year and the month at once gets them
+    // from one store rather than waiting for two.
+    const CalendarDate date{yearOfTwoDigits(year), month, day};
+    std::memcpy(&call.date, &date, sizeof date);
     call.hour = hour;
     call.minute = minute;
     call.durationSeconds = durationHours * 3600 + durationMinutes * 60 + durationSeconds;
     const std::string_view destination(data + destinationBegin, destinationEnd - destinationBegin);
     const std::string_view currency(data + valueBegin, currencyEnd - valueBegin);
-    if (utf8) {
-        call.destination.assign(destination);
+    // A line that is not UTF-8 is Windows-1252 throughout, as lineText takes it; its ASCII bytes, the
+    // only ones looked at here, stay what they are, so only the texts taken from it are decoded. Every
+    // byte outside the destination and the currency has been found to be ASCII, so the line is UTF-8
+    // when these two are; most lines are ASCII from the destination to the currency, told in one look.
+    if (isAscii(data + destinationBegin, currencyEnd - destinationBegin) ||
+        (isValidUtf8(destination) && isValidUtf8(currency))) {
+        if (!sameShortText(call.destination, destination)) {
+            assignText(call.destination, destination);
+        }
         if (!sameShortText(call.currency, currency)) {
-            call.currency.assign(currency);
+            assignText(call.currency, currency);
         }
     } else {
         call.destination.clear();
@@ -381,7 +448,7 @@ bool mayHoldMonth(std::string_view bytes, const MonthOfEntries& month) {
 }
 
 LogRead readLines(const std::filesystem::path& file, const platform::RegionalSettings& regional,
-                  const CallSink& onCall, const MonthOfEntries* month) {
+                  CallSink onCall, const MonthOfEntries* month) {
     LogRead read;
     FileLines lines;
     read.state = lines.open(file);
@@ -426,12 +493,12 @@ LogRead readLines(const std::filesystem::path& file, const platform::RegionalSet
 } // namespace
 
 LogRead readLogCalls(const std::filesystem::path& file, const platform::RegionalSettings& regional,
-                     const CallSink& onCall) {
+                     CallSink onCall) {
     return readLines(file, regional, onCall, nullptr);
 }
 
 LogRead readLogCallsOfMonth(const std::filesystem::path& file, const platform::RegionalSettings& regional,
-                            int year, int month, const CallSink& onCall) {
+                            int year, int month, CallSink onCall) {
     const MonthOfEntries entries = monthOfEntries(year, month);
     return readLines(file, regional, onCall, &entries);
 }

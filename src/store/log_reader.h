@@ -15,10 +15,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace quendal::store {
@@ -75,8 +76,30 @@ struct LogRead {
     SkippedLines skipped;
 };
 
-// Takes each call of the log as the reader finds it; the call is valid only during the call.
-using CallSink = std::function<void(const LoggedCall&)>;
+class CallSink;
+// A function that takes the calls: anything callable with a call but a sink itself, which is copied.
+template <typename Function>
+concept CallFunction = !std::is_same_v<std::remove_cvref_t<Function>, CallSink> &&
+                       std::is_invocable_v<Function&, const LoggedCall&>;
+
+// Takes each call of the log as the reader finds it; the call is valid only during the call. It refers to
+// the caller's function (a lambda passed to the read), which it neither copies nor keeps: one plain
+// indirect call per call of the log.
+class CallSink {
+  public:
+    template <CallFunction Function>
+    CallSink(Function&& function) // NOLINT(bugprone-forwarding-reference-overload): not for a sink
+        : function_(const_cast<void*>(static_cast<const void*>(std::addressof(function)))),
+          call_([](void* object, const LoggedCall& call) {
+              (*static_cast<std::remove_reference_t<Function>*>(object))(call);
+          }) {}
+
+    void operator()(const LoggedCall& call) const { call_(function_, call); }
+
+  private:
+    void* function_;
+    void (*call_)(void*, const LoggedCall&);
+};
 
 // Reads the log and hands each call to onCall, in file order; the log is read block by block and never
 // held whole. Lines end in CR LF, LF or CR; a line that is not valid UTF-8 is taken as Windows-1252 (a
@@ -86,12 +109,12 @@ using CallSink = std::function<void(const LoggedCall&)>;
 // does not block, so a FIFO never hangs the reader. A read error after the open ends the read with the
 // state Unreadable, after the calls read until then.
 LogRead readLogCalls(const std::filesystem::path& file, const platform::RegionalSettings& regional,
-                     const CallSink& onCall);
+                     CallSink onCall);
 
 // The same for the calls that began in one month alone: a line that does not begin with that month's
 // date is passed over unread, so it is neither handed on nor counted as skipped.
 LogRead readLogCallsOfMonth(const std::filesystem::path& file, const platform::RegionalSettings& regional,
-                            int year, int month, const CallSink& onCall);
+                            int year, int month, CallSink onCall);
 
 // The whole log at once, for a small one: its calls in a vector.
 struct ConnectionLog {

@@ -115,6 +115,8 @@ TEST(LogReport, CsvMarksCellsASpreadsheetWouldEvaluateAsText) {
         {"'Zitat'", "'Zitat'"},
         {"  0301234567", "'  0301234567"}, // a spreadsheet passes over the blanks
         {"", ""},
+        {std::string(100, 'x'), std::string(100, 'x')},
+        {"0" + std::string(99, 'x'), "'0" + std::string(99, 'x')},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.destination);
