@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace quendal::port {
 namespace {
@@ -101,9 +102,23 @@ const SimulatedPortState& SimulatedModems::sampled(int port) {
     return sampling->state;
 }
 
-// One stat while the file stays as it was (the idle meter's every tick); a missing file, or something
-// other than a regular file, is the defaults, as state() reads it.
+// Nothing while the directory is watched and no change of the file was reported (the idle meter's every
+// tick), else one stat while the file stays as it was; a missing file, or something other than a regular
+// file, is the defaults, as state() reads it.
 SimulatedPortState SimulatedModems::currentState(int port) {
+    const auto index = static_cast<std::size_t>(port - 1);
+    if (unchanged_[index]) {
+        return *unchanged_[index];
+    }
+    const SimulatedPortState state = checkedState(port);
+    // Checked after the read: a change from the read on is reported, and takeChanges() forgets the state.
+    if (changes_ && changes_->watching() && reportsEveryChange(files_[index])) {
+        unchanged_[index] = state;
+    }
+    return state;
+}
+
+SimulatedPortState SimulatedModems::checkedState(int port) {
     const auto index = static_cast<std::size_t>(port - 1);
     std::optional<FileRead>& read = reads_[index];
     struct stat status {};
@@ -170,6 +185,29 @@ int SimulatedModems::closeComm(int /*handle*/) {
 
 bool SimulatedModems::exclusivelyHeld(int /*port*/) const {
     return false;
+}
+
+int SimulatedModems::watchChanges() {
+    if (!changes_) {
+        std::vector<std::string> names;
+        for (const std::filesystem::path& file : files_) {
+            names.push_back(file.filename().string());
+        }
+        changes_ = std::make_unique<DirectoryChanges>(directory_, std::move(names));
+    }
+    return changes_->start();
+}
+
+void SimulatedModems::takeChanges() {
+    if (!changes_) {
+        return;
+    }
+    const std::uint32_t changed = changes_->take();
+    for (std::size_t i = 0; i < unchanged_.size(); ++i) {
+        if ((changed & (std::uint32_t{1} << i)) != 0 || !changes_->watching()) {
+            unchanged_[i].reset();
+        }
+    }
 }
 
 } // namespace quendal::port
