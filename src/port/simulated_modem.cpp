@@ -92,6 +92,12 @@ SimulatedPortState SimulatedModems::state(int port) const {
     return content ? parseSimulatedPort(*content) : SimulatedPortState{};
 }
 
+// A file kept unchanged is the same in every sampling: no clock is read for it.
+const SimulatedPortState& SimulatedModems::known(int port) {
+    const std::optional<SimulatedPortState>& unchanged = unchanged_[static_cast<std::size_t>(port - 1)];
+    return unchanged ? *unchanged : sampled(port);
+}
+
 // The file is read at the first access of a sampling, and again at the first access after it.
 const SimulatedPortState& SimulatedModems::sampled(int port) {
     std::optional<Sampling>& sampling = samplings_[static_cast<std::size_t>(port - 1)];
@@ -160,7 +166,7 @@ std::uint8_t SimulatedModems::readPort(std::uint16_t address) {
         if (!presentAtDetection(port)) {
             return 0;
         }
-        const SimulatedPortState& modem = sampled(port);
+        const SimulatedPortState& modem = known(port);
         return offset == kModemControlOffset ? modem.mcr
                : offset == kLineStatusOffset ? modem.lsr
                                              : modem.msr;
@@ -176,7 +182,7 @@ int SimulatedModems::openComm(std::string_view name, int inQueueSize, int outQue
     if (!presentAtDetection(port)) {
         return kCommNoHardware;
     }
-    return probeResult(sampled(port).open, inQueueSize, outQueueSize);
+    return probeResult(known(port).open, inQueueSize, outQueueSize);
 }
 
 int SimulatedModems::closeComm(int /*handle*/) {

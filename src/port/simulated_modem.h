@@ -82,6 +82,7 @@ class SimulatedModems final : public PortHardware {
     };
 
     bool presentAtDetection(int port) const;
+    const SimulatedPortState& known(int port);
     const SimulatedPortState& sampled(int port);
     SimulatedPortState currentState(int port);
     SimulatedPortState checkedState(int port);
