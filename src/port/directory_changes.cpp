@@ -22,6 +22,8 @@ constexpr std::uint32_t kAllEntries = ~std::uint32_t{0};
 constexpr std::uint32_t kReported = IN_MODIFY | IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVED_FROM |
                                     IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR |
                                     IN_DONT_FOLLOW | IN_EXCL_UNLINK;
+// A change of a file's content or metadata, through any of its names.
+constexpr std::uint32_t kFileReported = IN_MODIFY | IN_ATTRIB | IN_DONT_FOLLOW;
 // After these the watch no longer stands for the directory at the path.
 constexpr std::uint32_t kDirectoryGone = IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT;
 
@@ -51,7 +53,7 @@ bool isNetworkFileSystem(const std::filesystem::path& directory) {
 } // namespace
 
 DirectoryChanges::DirectoryChanges(std::filesystem::path directory, std::vector<std::string> names)
-    : directory_(std::move(directory)), names_(std::move(names)) {}
+    : directory_(std::move(directory)), names_(std::move(names)), entryWatches_(names_.size(), -1) {}
 
 DirectoryChanges::~DirectoryChanges() {
     if (descriptor_ >= 0) {
@@ -109,7 +111,8 @@ std::uint32_t DirectoryChanges::take() {
             if ((event.mask & IN_Q_OVERFLOW) != 0) {
                 changed = kAllEntries;
             } else if (event.wd != watch_) {
-                continue; // of a directory watched before
+                // of an entry's file, or of a directory watched before
+                changed |= bitsOfEntryWatch(event.wd, (event.mask & IN_IGNORED) != 0);
             } else if ((event.mask & kDirectoryGone) != 0) {
                 changed = kAllEntries;
                 gone = true;
@@ -135,12 +138,39 @@ std::uint32_t DirectoryChanges::bitOf(const char* name) const {
     return 0;
 }
 
-bool reportsEveryChange(const std::filesystem::path& file) {
+// Two names of the directory may be one file, with one watch.
+std::uint32_t DirectoryChanges::bitsOfEntryWatch(int watch, bool ended) {
+    std::uint32_t bits = 0;
+    for (std::size_t i = 0; i < entryWatches_.size(); ++i) {
+        if (entryWatches_[i] == watch) {
+            bits |= std::uint32_t{1} << i;
+            if (ended) {
+                entryWatches_[i] = -1;
+            }
+        }
+    }
+    return bits;
+}
+
+// The watch of a file replaced since stays until the file goes (or for good, while another name keeps it):
+// its reports are then of no entry.
+bool DirectoryChanges::watchEntry(std::size_t i) {
+    if (!watching() || i >= names_.size()) {
+        return false;
+    }
+    const std::filesystem::path file = directory_ / names_[i];
     struct stat link {};
     if (::lstat(file.c_str(), &link) != 0) {
-        return errno == ENOENT;
+        return errno == ENOENT; // its creation is reported
     }
-    return S_ISREG(link.st_mode) ? link.st_nlink == 1 : !S_ISLNK(link.st_mode);
+    if (S_ISLNK(link.st_mode)) {
+        return false;
+    }
+    if (!S_ISREG(link.st_mode)) {
+        return true; // read as no file whatever it holds; a change of its kind is a change of the name
+    }
+    entryWatches_[i] = ::inotify_add_watch(descriptor_, file.c_str(), kFileReported);
+    return entryWatches_[i] >= 0;
 }
 
 } // namespace quendal::port

@@ -7,12 +7,13 @@
 // What the kernel reports of changes to a few named entries of one directory (inotify), so that a reader of
 // them can keep what it read until a report comes instead of asking the file system at every sampling. A
 // write to an entry, a touch, its creation, removal or a rename to or from its name is reported, and so is
-// the directory's own rename, removal or unmount, after which the directory now at the path is watched.
-// Changes that reach the entries by another way are not reported: through a symbolic link or another hard
-// link to the file, or on a network file system (changes made on another machine). The reader tells such
-// entries apart itself (reportsEveryChange); a directory that is a symbolic link or lies on a network file
-// system is not watched at all.
+// the directory's own rename, removal or unmount, after which the directory now at the path is watched. A
+// file that watchEntry() took on is watched itself as well, so that a write through another hard link of it
+// is reported too. A symbolic link can change unreported (its target may be replaced in another directory),
+// and so can anything on a network file system (changes made on another machine): a directory that is a
+// symbolic link or lies on a network file system is not watched at all.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -31,8 +32,12 @@ class DirectoryChanges {
     // Begins to watch. Returns the descriptor that turns readable when a report waits (it stays this
     // object's), or -1 when the directory cannot be watched.
     int start();
-    // True while every change to an entry that reportsEveryChange is reported.
+    // True while the directory is watched.
     bool watching() const { return watch_ >= 0; }
+    // Watches the entry names[i] itself, before it is read: true when every change of it from now on is
+    // reported (a regular file now watched, something else than a file or a symbolic link, or no entry at
+    // all), false for a symbolic link or while the directory is not watched.
+    bool watchEntry(std::size_t i);
     // Takes the reports that wait, without blocking: bit i is set when names[i] may have changed since
     // the previous call, all bits after a lost report or a report of the directory itself. When the
     // directory went, the one now at its path is watched; when there is none (or it cannot be watched),
@@ -42,16 +47,13 @@ class DirectoryChanges {
   private:
     bool watchDirectory();
     std::uint32_t bitOf(const char* name) const;
+    std::uint32_t bitsOfEntryWatch(int watch, bool ended);
 
     std::filesystem::path directory_;
     std::vector<std::string> names_;
     int descriptor_ = -1;
-    int watch_ = -1;
+    int watch_ = -1;                // of the directory
+    std::vector<int> entryWatches_; // of each entry's file, -1 for none
 };
-
-// True when a change to the entry `file` reaches a watch of its directory: a regular file of one name
-// only, something else than a file and a symbolic link (a FIFO, a device, a directory), or no entry at
-// all. A symbolic link or a file with other hard links can be changed through another directory.
-bool reportsEveryChange(const std::filesystem::path& file);
 
 } // namespace quendal::port

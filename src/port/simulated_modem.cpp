@@ -116,9 +116,10 @@ SimulatedPortState SimulatedModems::currentState(int port) {
     if (unchanged_[index]) {
         return *unchanged_[index];
     }
+    // Watched before the read: a change from the read on is reported, and takeChanges() forgets the state.
+    const bool reported = changes_ && changes_->watchEntry(index);
     const SimulatedPortState state = checkedState(port);
-    // Checked after the read: a change from the read on is reported, and takeChanges() forgets the state.
-    if (changes_ && changes_->watching() && reportsEveryChange(files_[index])) {
+    if (reported) {
         unchanged_[index] = state;
     }
     return state;

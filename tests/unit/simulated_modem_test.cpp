@@ -129,8 +129,9 @@ bool readable(int descriptor) {
 }
 
 // While the program directory is watched, a sampling sees each change of the file once the reports that
-// the change made are taken: the file written anew, replaced by a rename, removed and made again, and the
-// whole directory replaced, either renamed away or removed.
+// the change made are taken: the file written anew, replaced by a rename, removed and made again, written
+// through another name in another directory, and the whole directory replaced, either renamed away or
+// removed.
 TEST(SimulatedModem, AWatchedDirectoryReportsEveryChangeBeforeTheNextSampling) {
     testing::TempDir top;
     const std::filesystem::path dir = top / "program";
@@ -169,6 +170,13 @@ TEST(SimulatedModem, AWatchedDirectoryReportsEveryChangeBeforeTheNextSampling) {
          0x20},
         {"removed", [&] { std::filesystem::remove(dir / "COM2.SIM"); }, 0},
         {"made again", [&] { testing::writeFile(dir / "COM2.SIM", "msr=10"); }, 0x10},
+        {"written through a hard link elsewhere",
+         [&] {
+             std::filesystem::create_hard_link(dir / "COM2.SIM", top / "linked");
+             testing::writeFile(top / "linked", "msr=40");
+         },
+         0x40},
+        {"written through it again", [&] { testing::writeFile(top / "linked", "msr=50"); }, 0x50},
         {"the directory renamed away, another in its place", [&] { replaceDirectory("msr=80", true); }, 0x80},
         {"a change in the new directory", [&] { testing::writeFile(dir / "COM2.SIM", "msr=90"); }, 0x90},
         {"the directory removed, another in its place", [&] { replaceDirectory("msr=A0", false); }, 0xA0},
@@ -186,28 +194,24 @@ TEST(SimulatedModem, AWatchedDirectoryReportsEveryChangeBeforeTheNextSampling) {
     }
 }
 
-// A file whose changes need not pass through the directory (a symbolic link, a file with another hard
-// link) is checked at every sampling as without the watch, and so is every file once the directory has
-// gone without another in its place.
+// A symbolic link can change unreported (its target replaced in another directory): it is checked at every
+// sampling as without the watch, and so is every file once the directory has gone without another in its
+// place.
 TEST(SimulatedModem, FilesThatCanChangeUnreportedAreCheckedAtEverySampling) {
     testing::TempDir top;
     const std::filesystem::path dir = top / "program";
     std::filesystem::create_directory(dir);
     testing::writeFile(top / "target", "msr=B0");
     std::filesystem::create_symlink(top / "target", dir / "COM1.SIM");
-    testing::writeFile(top / "linked", "msr=B0");
-    std::filesystem::create_hard_link(top / "linked", dir / "COM2.SIM");
     std::chrono::steady_clock::time_point now{};
     SimulatedModems modems(dir, [&now] { return now; });
     ASSERT_GE(modems.watchChanges(), 0);
     now += kSamplingSpan;
     EXPECT_EQ(modems.readPort(0x3FE), 0xB0);
-    EXPECT_EQ(modems.readPort(0x2FE), 0xB0);
-    testing::writeFile(top / "target", "msr=30");
-    testing::writeFile(top / "linked", "msr=30");
+    testing::writeFile(top / "target.new", "msr=30");
+    std::filesystem::rename(top / "target.new", top / "target");
     now += kSamplingSpan;
     EXPECT_EQ(modems.readPort(0x3FE), 0x30);
-    EXPECT_EQ(modems.readPort(0x2FE), 0x30);
 
     testing::writeFile(dir / "COM3.SIM", "msr=B0");
     now += kSamplingSpan;
