@@ -18,10 +18,11 @@ namespace {
 
 constexpr std::uint32_t kAllEntries = ~std::uint32_t{0};
 
-// A change of an entry's content, its metadata or its name, and the directory's own going.
-constexpr std::uint32_t kReported = IN_MODIFY | IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVED_FROM |
-                                    IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR |
-                                    IN_DONT_FOLLOW | IN_EXCL_UNLINK;
+// A change of an entry's name, and the directory's own going. Not the writes to the directory's files: the
+// program's own log and settings, and whatever else lies there, would wake it for each; the watched entries'
+// files are watched themselves.
+constexpr std::uint32_t kReported = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF |
+                                    IN_MOVE_SELF | IN_ONLYDIR | IN_DONT_FOLLOW | IN_EXCL_UNLINK;
 // A change of a file's content or metadata, through any of its names.
 constexpr std::uint32_t kFileReported = IN_MODIFY | IN_ATTRIB | IN_DONT_FOLLOW;
 // After these the watch no longer stands for the directory at the path.

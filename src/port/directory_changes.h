@@ -5,13 +5,13 @@
 #pragma once
 
 // What the kernel reports of changes to a few named entries of one directory (inotify), so that a reader of
-// them can keep what it read until a report comes instead of asking the file system at every sampling. A
-// write to an entry, a touch, its creation, removal or a rename to or from its name is reported, and so is
-// the directory's own rename, removal or unmount, after which the directory now at the path is watched. A
-// file that watchEntry() took on is watched itself as well, so that a write through another hard link of it
-// is reported too. A symbolic link can change unreported (its target may be replaced in another directory),
-// and so can anything on a network file system (changes made on another machine): a directory that is a
-// symbolic link or lies on a network file system is not watched at all.
+// them can keep what it read until a report comes instead of asking the file system at every sampling. The
+// creation of an entry, its removal or a rename to or from its name is reported, and so is the directory's
+// own rename, removal or unmount, after which the directory now at the path is watched. A write to an
+// entry's file or a touch of it is reported once watchEntry() took the file on (before it is read), also
+// when it is made through another hard link. A symbolic link can change unreported (its target may be
+// replaced in another directory), and so can anything on a network file system (changes made on another
+// machine): a directory that is a symbolic link or lies on a network file system is not watched at all.
 
 #include <cstddef>
 #include <cstdint>

@@ -131,19 +131,21 @@ bool readable(int descriptor) {
 // While the program directory is watched, a sampling sees each change of the file once the reports that
 // the change made are taken: the file written anew, replaced by a rename, removed and made again, written
 // through another name in another directory, and the whole directory replaced, either renamed away or
-// removed.
+// removed. Writes to the directory's other files (the program's log) are not reported.
 TEST(SimulatedModem, AWatchedDirectoryReportsEveryChangeBeforeTheNextSampling) {
     testing::TempDir top;
     const std::filesystem::path dir = top / "program";
     std::filesystem::create_directory(dir);
     testing::writeFile(dir / "COM2.SIM", "msr=B0");
+    testing::writeFile(dir / "quendal.LOG", "a line of the log");
     std::chrono::steady_clock::time_point now{};
     SimulatedModems modems(dir, [&now] { return now; });
     const int changes = modems.watchChanges();
     ASSERT_GE(changes, 0);
     now += kSamplingSpan;
     EXPECT_EQ(modems.readPort(0x2FE), 0xB0);
-    EXPECT_FALSE(readable(changes));
+    testing::writeFile(dir / "quendal.LOG", "a longer line of the log"); // its writes wake nobody
+    EXPECT_FALSE(readable(changes)) << "a write to another file of the directory woke the meter";
     struct Change {
         const char* what;
         std::function<void()> make;
