@@ -58,6 +58,14 @@ class PortHardware {
     // True while the program that holds COM port (1 to 4) has it to itself, so that its lines cannot be
     // read (they read 0 and the port counts as in use), as of the latest reading of the port.
     virtual bool exclusivelyHeld(int port) const = 0;
+
+    // For a backend that learns of changes of its ports from the system and keeps what it read until then:
+    // a descriptor that turns readable when a change waits, which the caller watches from then on (in the
+    // event loop of the user-interface thread), calling takeChanges() whenever it is readable, before the
+    // next sampling; the descriptor stays the backend's. -1, the default, for a backend that reads its ports
+    // at every sampling.
+    virtual int watchChanges() { return -1; }
+    virtual void takeChanges() {}
 };
 
 } // namespace quendal::port

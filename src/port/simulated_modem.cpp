@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace quendal::port {
 namespace {
@@ -91,6 +92,12 @@ SimulatedPortState SimulatedModems::state(int port) const {
     return content ? parseSimulatedPort(*content) : SimulatedPortState{};
 }
 
+// A file kept unchanged is the same in every sampling: no clock is read for it.
+const SimulatedPortState& SimulatedModems::known(int port) {
+    const std::optional<SimulatedPortState>& unchanged = unchanged_[static_cast<std::size_t>(port - 1)];
+    return unchanged ? *unchanged : sampled(port);
+}
+
 // The file is read at the first access of a sampling, and again at the first access after it.
 const SimulatedPortState& SimulatedModems::sampled(int port) {
     std::optional<Sampling>& sampling = samplings_[static_cast<std::size_t>(port - 1)];
@@ -101,9 +108,24 @@ const SimulatedPortState& SimulatedModems::sampled(int port) {
     return sampling->state;
 }
 
-// One stat while the file stays as it was (the idle meter's every tick); a missing file, or something
-// other than a regular file, is the defaults, as state() reads it.
+// Nothing while the directory is watched and no change of the file was reported (the idle meter's every
+// tick), else one stat while the file stays as it was; a missing file, or something other than a regular
+// file, is the defaults, as state() reads it.
 SimulatedPortState SimulatedModems::currentState(int port) {
+    const auto index = static_cast<std::size_t>(port - 1);
+    if (unchanged_[index]) {
+        return *unchanged_[index];
+    }
+    // Watched before the read: a change from the read on is reported, and takeChanges() forgets the state.
+    const bool reported = changes_ && changes_->watchEntry(index);
+    const SimulatedPortState state = checkedState(port);
+    if (reported) {
+        unchanged_[index] = state;
+    }
+    return state;
+}
+
+SimulatedPortState SimulatedModems::checkedState(int port) {
     const auto index = static_cast<std::size_t>(port - 1);
     std::optional<FileRead>& read = reads_[index];
     struct stat status {};
@@ -145,7 +167,7 @@ std::uint8_t SimulatedModems::readPort(std::uint16_t address) {
         if (!presentAtDetection(port)) {
             return 0;
         }
-        const SimulatedPortState& modem = sampled(port);
+        const SimulatedPortState& modem = known(port);
         return offset == kModemControlOffset ? modem.mcr
                : offset == kLineStatusOffset ? modem.lsr
                                              : modem.msr;
@@ -161,7 +183,7 @@ int SimulatedModems::openComm(std::string_view name, int inQueueSize, int outQue
     if (!presentAtDetection(port)) {
         return kCommNoHardware;
     }
-    return probeResult(sampled(port).open, inQueueSize, outQueueSize);
+    return probeResult(known(port).open, inQueueSize, outQueueSize);
 }
 
 int SimulatedModems::closeComm(int /*handle*/) {
@@ -170,6 +192,29 @@ int SimulatedModems::closeComm(int /*handle*/) {
 
 bool SimulatedModems::exclusivelyHeld(int /*port*/) const {
     return false;
+}
+
+int SimulatedModems::watchChanges() {
+    if (!changes_) {
+        std::vector<std::string> names;
+        for (const std::filesystem::path& file : files_) {
+            names.push_back(file.filename().string());
+        }
+        changes_ = std::make_unique<DirectoryChanges>(directory_, std::move(names));
+    }
+    return changes_->start();
+}
+
+void SimulatedModems::takeChanges() {
+    if (!changes_) {
+        return;
+    }
+    const std::uint32_t changed = changes_->take();
+    for (std::size_t i = 0; i < unchanged_.size(); ++i) {
+        if ((changed & (std::uint32_t{1} << i)) != 0 || !changes_->watching()) {
+            unchanged_[i].reset();
+        }
+    }
 }
 
 } // namespace quendal::port

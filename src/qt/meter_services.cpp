@@ -10,7 +10,7 @@
 namespace quendal::qt {
 
 MeterServices::MeterServices(const platform::ProgramPaths& paths, bool simulate)
-    : instance(paths.directory), ports(core::makePorts(simulate, paths, files)),
+    : instance(paths.directory), ports(core::makePorts(simulate, paths, files)), portChanges(*ports),
       sound(std::make_unique<CanberraBackend>()) {
     process.setCleanUp([this] { instance.release(); });
 }

@@ -16,6 +16,7 @@
 #include "port/port_hardware.h"
 #include "qt/async_sound.h"
 #include "qt/dbus_notifier.h"
+#include "qt/port_change_watch.h"
 #include "qt/qt_process.h"
 #include "qt/qt_single_instance.h"
 #include "store/profile.h"
@@ -36,6 +37,7 @@ struct MeterServices {
     // The one store of the profile files, read and written on this (the user-interface) thread only.
     profile::Store files;
     std::unique_ptr<port::PortHardware> ports;
+    PortChangeWatch portChanges;
     AsyncSound sound;
     DBusNotifier notifier;
     platform::PosixProgramStarter programs;

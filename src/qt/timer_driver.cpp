@@ -6,13 +6,37 @@
 
 #include "qt/qt_text.h"
 
-namespace quendal::qt {
+#include <QTimerEvent>
 
-TimerDriver::TimerDriver(ui::Timer& timer, QObject* owner) : timer_(timer), qtimer_(new QTimer(owner)) {
+namespace quendal::qt {
+namespace {
+
+// A QTimer whose timeouts fire the model's timer themselves, without the signal and its connection (the
+// idle meter's every tick passes here). Its timeout signal is not emitted.
+class FiringTimer final : public QTimer {
+  public:
+    FiringTimer(ui::Timer& timer, QObject* owner) : QTimer(owner), timer_(timer) {}
+
+  protected:
+    void timerEvent(QTimerEvent* event) override {
+        if (event->timerId() == timerId()) {
+            timer_.fire();
+        } else {
+            QTimer::timerEvent(event);
+        }
+    }
+
+  private:
+    ui::Timer& timer_;
+};
+
+} // namespace
+
+TimerDriver::TimerDriver(ui::Timer& timer, QObject* owner)
+    : timer_(timer), qtimer_(new FiringTimer(timer, owner)) {
     qtimer_->setObjectName(toQString(timer_.name()));
     // The tick measures tenths of a second: a coarse timer may be 5 % late.
     qtimer_->setTimerType(Qt::PreciseTimer);
-    QObject::connect(qtimer_, &QTimer::timeout, qtimer_, [this] { timer_.fire(); });
     apply(ui::Change::Interval);
     apply(ui::Change::Running);
 }

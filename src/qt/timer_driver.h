@@ -4,9 +4,9 @@
 
 #pragma once
 
-// A model's timer driven by a QTimer: its timeouts fire the timer, and the QTimer follows the timer's
-// interval and whether it runs. Qt Core only: the renderer's timer view holds one, and so does the meter
-// without windows, where the forms are not rendered.
+// A model's timer driven by a QTimer: its timeouts fire the timer (the QTimer emits no timeout signal), and
+// the QTimer follows the timer's interval and whether it runs. Qt Core only: the renderer's timer view holds
+// one, and so does the meter without windows, where the forms are not rendered.
 
 #include "ui/controls/timer.h"
 

@@ -5,11 +5,18 @@
 #include "port/simulated_modem.h"
 #include "support/temp_dir.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <poll.h>
 #include <sys/inotify.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace quendal::port {
@@ -113,6 +120,163 @@ TEST(SimulatedModem, EveryChangeOfTheFileIsSeenAtTheNextSampling) {
     EXPECT_EQ(next(), 0);
     testing::writeFile(dir / "COM2.SIM", "msr=20");
     EXPECT_EQ(next(), 0x20);
+}
+
+// True when the descriptor is readable now: the event loop would serve it in its next round.
+bool readable(int descriptor) {
+    pollfd poll{.fd = descriptor, .events = POLLIN, .revents = 0};
+    return ::poll(&poll, 1, 0) == 1;
+}
+
+// While the program directory is watched, a sampling sees each change of the file once the reports that
+// the change made are taken: the file written anew, replaced by a rename, removed and made again, written
+// through another name in another directory, and the whole directory replaced, either renamed away or
+// removed. Writes to the directory's other files (the program's log) are not reported.
+TEST(SimulatedModem, AWatchedDirectoryReportsEveryChangeBeforeTheNextSampling) {
+    testing::TempDir top;
+    const std::filesystem::path dir = top / "program";
+    std::filesystem::create_directory(dir);
+    testing::writeFile(dir / "COM2.SIM", "msr=B0");
+    testing::writeFile(dir / "quendal.LOG", "a line of the log");
+    std::chrono::steady_clock::time_point now{};
+    SimulatedModems modems(dir, [&now] { return now; });
+    const int changes = modems.watchChanges();
+    ASSERT_GE(changes, 0);
+    now += kSamplingSpan;
+    EXPECT_EQ(modems.readPort(0x2FE), 0xB0);
+    testing::writeFile(dir / "quendal.LOG", "a longer line of the log"); // its writes wake nobody
+    EXPECT_FALSE(readable(changes)) << "a write to another file of the directory woke the meter";
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::uint8_t msr;
+    };
+    const auto replaceDirectory = [&](const char* content, bool keepOld) {
+        const std::filesystem::path fresh = top / "fresh";
+        std::filesystem::create_directory(fresh);
+        testing::writeFile(fresh / "COM2.SIM", content);
+        if (keepOld) {
+            std::filesystem::rename(dir, top / "old");
+        } else {
+            std::filesystem::remove_all(dir);
+        }
+        std::filesystem::rename(fresh, dir);
+    };
+    const Change cases[] = {
+        {"written anew, the same size", [&] { testing::writeFile(dir / "COM2.SIM", "msr=30"); }, 0x30},
+        {"replaced by a rename",
+         [&] {
+             testing::writeFile(dir / "COM2.SIM.new", "msr=20 open=1");
+             std::filesystem::rename(dir / "COM2.SIM.new", dir / "COM2.SIM");
+         },
+         0x20},
+        {"removed", [&] { std::filesystem::remove(dir / "COM2.SIM"); }, 0},
+        {"made again", [&] { testing::writeFile(dir / "COM2.SIM", "msr=10"); }, 0x10},
+        {"written through a hard link elsewhere",
+         [&] {
+             std::filesystem::create_hard_link(dir / "COM2.SIM", top / "linked");
+             testing::writeFile(top / "linked", "msr=40");
+         },
+         0x40},
+        {"written through it again", [&] { testing::writeFile(top / "linked", "msr=50"); }, 0x50},
+        {"the directory renamed away, another in its place", [&] { replaceDirectory("msr=80", true); }, 0x80},
+        {"a change in the new directory", [&] { testing::writeFile(dir / "COM2.SIM", "msr=90"); }, 0x90},
+        {"the directory removed, another in its place", [&] { replaceDirectory("msr=A0", false); }, 0xA0},
+        {"a change in that one", [&] { testing::writeFile(dir / "COM2.SIM", "msr=F0"); }, 0xF0},
+    };
+    for (const Change& change : cases) {
+        SCOPED_TRACE(change.what);
+        change.make();
+        EXPECT_TRUE(readable(changes));
+        modems.takeChanges();
+        now += kSamplingSpan;
+        EXPECT_EQ(modems.readPort(0x2FE), change.msr);
+        std::filesystem::remove_all(top / "old");
+        modems.takeChanges(); // the old directory's going is no change here
+    }
+}
+
+// A symbolic link can change unreported (its target replaced in another directory): it is checked at every
+// sampling as without the watch, and so is every file once the directory has gone without another in its
+// place.
+TEST(SimulatedModem, FilesThatCanChangeUnreportedAreCheckedAtEverySampling) {
+    testing::TempDir top;
+    const std::filesystem::path dir = top / "program";
+    std::filesystem::create_directory(dir);
+    testing::writeFile(top / "target", "msr=B0");
+    std::filesystem::create_symlink(top / "target", dir / "COM1.SIM");
+    std::chrono::steady_clock::time_point now{};
+    SimulatedModems modems(dir, [&now] { return now; });
+    ASSERT_GE(modems.watchChanges(), 0);
+    now += kSamplingSpan;
+    EXPECT_EQ(modems.readPort(0x3FE), 0xB0);
+    testing::writeFile(top / "target.new", "msr=30");
+    std::filesystem::rename(top / "target.new", top / "target");
+    now += kSamplingSpan;
+    EXPECT_EQ(modems.readPort(0x3FE), 0x30);
+
+    testing::writeFile(dir / "COM3.SIM", "msr=B0");
+    now += kSamplingSpan;
+    EXPECT_EQ(modems.readPort(0x3EE), 0xB0);
+    std::filesystem::rename(dir, top / "gone");
+    modems.takeChanges();
+    std::filesystem::create_directory(dir);
+    testing::writeFile(dir / "COM3.SIM", "msr=30"); // unreported: the directory is no longer watched
+    now += kSamplingSpan;
+    EXPECT_EQ(modems.readPort(0x3EE), 0x30);
+}
+
+// A program directory that is a symbolic link may be pointed elsewhere unseen: it is not watched.
+TEST(SimulatedModem, ALinkedDirectoryIsNotWatched) {
+    testing::TempDir top;
+    std::filesystem::create_directory(top / "program");
+    std::filesystem::create_directory_symlink(top / "program", top / "link");
+    SimulatedModems modems(top / "link");
+    EXPECT_EQ(modems.watchChanges(), -1);
+}
+
+// Makes every later system call that looks up or opens a file fail with EPERM, in this process only
+// (for a child of a death test).
+void forbidFileLookUps() {
+    std::vector<sock_filter> filter = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, static_cast<__u32>(offsetof(seccomp_data, nr))),
+    };
+    for (const long number : {
+#ifdef SYS_stat
+             long{SYS_stat}, long{SYS_lstat}, long{SYS_open},
+#endif
+             long{SYS_newfstatat}, long{SYS_statx}, long{SYS_openat}, long{SYS_fstat}}) {
+        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(number), 0, 1));
+        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM));
+    }
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    const sock_fprog program{.len = static_cast<unsigned short>(filter.size()), .filter = filter.data()};
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+        ::_exit(2);
+    }
+}
+
+// The idle meter's tick: while no change of a watched file is reported, a sampling asks nothing of the
+// file system (here every look-up fails, which would read as no file) and keeps the state last read.
+TEST(SimulatedModem, AnUnchangedWatchedFileCostsASamplingNoSystemCall) {
+    testing::TempDir dir;
+    testing::writeFile(dir / "COM2.SIM", "msr=B0 open=1");
+    std::chrono::steady_clock::time_point now{};
+    SimulatedModems modems(dir.path(), [&now] { return now; });
+    ASSERT_GE(modems.watchChanges(), 0);
+    now += kSamplingSpan;
+    ASSERT_EQ(modems.readPort(0x2FE), 0xB0);
+    modems.takeChanges();
+    EXPECT_EXIT(
+        {
+            forbidFileLookUps();
+            now += kSamplingSpan;
+            const bool same =
+                modems.readPort(0x2FE) == 0xB0 && modems.openComm("COM2", 0, 0) == kCommAlreadyOpen;
+            ::_exit(same ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(SimulatedModem, OtherAddressesAndPortsReadNothing) {
