@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -33,23 +34,76 @@ constexpr std::size_t kRowNumbers = 4 * 11 + 3 * 21 + 12;
 // A destination or a currency that is written into a row's buffer: one not longer than this.
 constexpr std::size_t kShortText = 64;
 
+// A text of at most kShortText bytes, copied in words rather than by a call of memcpy: eight bytes at a
+// time, the last word overlapping the one before; a text shorter than eight in two overlapping halves.
 char* putText(char* out, std::string_view text) {
-    std::memcpy(out, text.data(), text.size());
-    return out + text.size();
+    const char* from = text.data();
+    const std::size_t size = text.size();
+    if (size >= 8) {
+        for (std::size_t at = 0; at + 8 < size; at += 8) {
+            std::memcpy(out + at, from + at, 8);
+        }
+        std::memcpy(out + size - 8, from + size - 8, 8);
+    } else if (size >= 4) {
+        std::memcpy(out, from, 4);
+        std::memcpy(out + size - 4, from + size - 4, 4);
+    } else {
+        for (std::size_t at = 0; at < size; ++at) {
+            out[at] = from[at];
+        }
+    }
+    return out + size;
 }
 
-// The digits written from the last one back, straight into the row.
-char* putDigits(char* out, std::uint64_t value) {
-    std::size_t length = 1;
-    for (std::uint64_t rest = value / 10; rest > 0; rest /= 10) {
-        ++length;
+// "00" to "99", each number's two digits.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
     }
-    char* at = out + length;
-    do {
-        *--at = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value > 0);
-    return out + length;
+    return pairs;
+}();
+
+// The two digits of a number below 100 in one store.
+char* putDigitPair(char* out, std::uint64_t value) {
+    std::memcpy(out, kDigitPairs.data() + 2 * value, 2);
+    return out + 2;
+}
+
+constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// The number of decimal digits of the value (one for 0), from its bits: 1233 / 4096 is just above
+// log10(2).
+std::size_t digitCount(std::uint64_t value) {
+    const std::uint64_t nonZero = value | 1;
+    const auto estimate = static_cast<std::size_t>(std::bit_width(nonZero) * 1233 >> 12);
+    return estimate + 1 - static_cast<std::size_t>(nonZero < kPowersOfTen[estimate]);
+}
+
+// The digits written from the last one back, two at a time, straight into the row.
+char* putDigits(char* out, std::uint64_t value) {
+    char* const end = out + digitCount(value);
+    char* at = end;
+    while (value >= 100) {
+        at -= 2;
+        putDigitPair(at, value % 100);
+        value /= 100;
+    }
+    if (value >= 10) {
+        putDigitPair(at - 2, value);
+    } else {
+        at[-1] = static_cast<char>('0' + value);
+    }
+    return end;
 }
 
 std::uint64_t magnitudeOf(std::int64_t value) {
@@ -64,13 +118,20 @@ char* putDecimal(char* out, std::int64_t value) {
     return putDigits(out, magnitudeOf(value));
 }
 
+// A year of four digits in two stores, any other as its decimal.
+char* putYear(char* out, int year) {
+    if (year >= 1000 && year <= 9999) {
+        const auto digits = static_cast<unsigned>(year);
+        putDigitPair(out, digits / 100);
+        return putDigitPair(out + 2, digits % 100);
+    }
+    return putDecimal(out, year);
+}
+
 // At least two digits: a value of 100 or more, which no field of a call holds, whole.
 char* putTwoDigits(char* out, std::int64_t value) {
     if (value >= 0 && value < 100) {
-        const auto digits = static_cast<unsigned>(value);
-        *out++ = static_cast<char>('0' + digits / 10);
-        *out++ = static_cast<char>('0' + digits % 10);
-        return out;
+        return putDigitPair(out, static_cast<std::uint64_t>(value));
     }
     if (value >= 100) {
         out = putDigits(out, static_cast<std::uint64_t>(value / 100));
@@ -88,9 +149,44 @@ char* putAmount(char* out, std::int64_t amount) {
     }
     out = putDigits(out, magnitude / 100);
     *out++ = ',';
-    *out++ = static_cast<char>('0' + magnitude % 100 / 10);
-    *out++ = static_cast<char>('0' + magnitude % 10);
+    return putDigitPair(out, magnitude % 100);
+}
+
+// A CSV row's fields before the destination: "dd.mm.yyyy;hh:mm;seconds;".
+char* putCallStart(char* out, const LoggedCall& call) {
+    out = putTwoDigits(out, call.date.day);
+    *out++ = '.';
+    out = putTwoDigits(out, call.date.month);
+    *out++ = '.';
+    out = putYear(out, call.date.year);
+    *out++ = ';';
+    out = putTwoDigits(out, call.hour);
+    *out++ = ':';
+    out = putTwoDigits(out, call.minute);
+    *out++ = ';';
+    out = putDecimal(out, call.durationSeconds);
+    *out++ = ';';
     return out;
+}
+
+// The amount between the destination and the currency: ";amount;".
+char* putAmountField(char* out, std::int64_t amount) {
+    *out++ = ';';
+    out = putAmount(out, amount);
+    *out++ = ';';
+    return out;
+}
+
+char* putRowEnd(char* out) {
+    *out++ = '\r';
+    *out++ = '\n';
+    return out;
+}
+
+// What was written from begin to end, appended with its size: append of two pointers goes through the
+// string's replace.
+void appendWritten(std::string& csv, const char* begin, const char* end) {
+    csv.append(begin, static_cast<std::size_t>(end - begin));
 }
 
 bool before(const CalendarDate& a, const CalendarDate& b) {
@@ -293,38 +389,21 @@ void appendCsvRow(std::string& csv, const LoggedCall& call) {
     // The row is written into a buffer and appended at once, a million rows without a call per field;
     // only a destination or a currency that is long or needs quotes or the apostrophe is appended apart.
     std::array<char, kRowNumbers + 2 * kShortText> row; // written before it is read
-    char* out = row.data();
-    out = putTwoDigits(out, call.date.day);
-    *out++ = '.';
-    out = putTwoDigits(out, call.date.month);
-    *out++ = '.';
-    out = putDecimal(out, call.date.year);
-    *out++ = ';';
-    out = putTwoDigits(out, call.hour);
-    *out++ = ':';
-    out = putTwoDigits(out, call.minute);
-    *out++ = ';';
-    out = putDecimal(out, call.durationSeconds);
-    *out++ = ';';
-    const bool plain = call.destination.size() <= kShortText && call.currency.size() <= kShortText &&
-                       isPlainCsvText(call.destination) && isPlainCsvText(call.currency);
-    const auto text = [&](std::string_view field) {
-        if (plain) {
-            out = putText(out, field);
-            return;
-        }
-        csv.append(row.data(), out);
-        appendCsvText(csv, field);
-        out = row.data();
-    };
-    text(call.destination);
-    *out++ = ';';
-    out = putAmount(out, call.amount);
-    *out++ = ';';
-    text(call.currency);
-    *out++ = '\r';
-    *out++ = '\n';
-    csv.append(row.data(), out);
+    char* out = putCallStart(row.data(), call);
+    if (call.destination.size() <= kShortText && call.currency.size() <= kShortText &&
+        arePlainCsvTexts(call.destination, call.currency)) {
+        out = putText(out, call.destination);
+        out = putAmountField(out, call.amount);
+        out = putText(out, call.currency);
+        out = putRowEnd(out);
+        appendWritten(csv, row.data(), out);
+        return;
+    }
+    appendWritten(csv, row.data(), out);
+    appendCsvText(csv, call.destination);
+    appendWritten(csv, row.data(), putAmountField(row.data(), call.amount));
+    appendCsvText(csv, call.currency);
+    appendWritten(csv, row.data(), putRowEnd(row.data()));
 }
 
 std::string reportCsv(const std::vector<LoggedCall>& calls) {
