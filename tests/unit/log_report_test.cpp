@@ -128,6 +128,29 @@ TEST(LogReport, CsvMarksCellsASpreadsheetWouldEvaluateAsText) {
               "Datum;Beginn;Dauer (s);Ziel;Betrag;Währung\r\n19.12.2026;14:03;60;Mailbox;1,38;'=1+1\r\n");
 }
 
+// The separator, a quote or a line break gets the field its quotes wherever it stands in a destination or a
+// currency of any length: the texts are looked at in words, which a text shorter than a word, or its last
+// bytes, would slip through. (A carriage return that begins it also gets the apostrophe.)
+TEST(LogReport, CsvQuotesATextWhereverItsQuoteCharacterStands) {
+    for (const char quoted : {';', '"', '\r', '\n'}) {
+        for (std::size_t length = 1; length <= 20; ++length) {
+            for (std::size_t at = 0; at < length; ++at) {
+                std::string text(length, 'x');
+                text[at] = quoted;
+                const std::string mark = quoted == '\r' && at == 0 ? "'" : "";
+                const std::string field =
+                    "\"" + mark + (quoted == '"' ? text.substr(0, at) + "\"\"" + text.substr(at + 1) : text) +
+                    "\"";
+                SCOPED_TRACE(testing::Message() << "length " << length << ", at " << at);
+                EXPECT_EQ(reportCsv({call({2026, 12, 19}, 60, text, 5, "EUR")}),
+                          std::string(csvHeader()) + "19.12.2026;14:03;60;" + field + ";0,05;EUR\r\n");
+                EXPECT_EQ(reportCsv({call({2026, 12, 19}, 60, "Nah", 5, text)}),
+                          std::string(csvHeader()) + "19.12.2026;14:03;60;Nah;0,05;" + field + "\r\n");
+            }
+        }
+    }
+}
+
 TEST(LogReport, SkippedLinesAreNamedUpToTenThenCounted) {
     const auto skipped = [](std::initializer_list<std::size_t> lines) {
         store::SkippedLines read;
