@@ -22,8 +22,5 @@ void appendCsvField(std::string& csv, std::string_view text);
 // usual mark of text, which LibreOffice shows in front of it. The CSV is for spreadsheets, not for reading
 // back.
 void appendCsvText(std::string& csv, std::string_view text);
-// Whether appendCsvText appends both texts as they stand: neither needs quotes or the apostrophe. The two
-// texts of a row in one look.
-bool arePlainCsvTexts(std::string_view first, std::string_view second);
 
 } // namespace quendal::core

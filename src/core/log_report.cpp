@@ -7,6 +7,7 @@
 #include "base/date_time.h"
 #include "base/text.h"
 #include "core/csv_field.h"
+#include "core/csv_plain_text.h"
 #include "store/program_files.h"
 #include "ui/display_format.h"
 
