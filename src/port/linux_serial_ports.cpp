@@ -61,9 +61,13 @@ LinuxSerialPorts::LinuxSerialPorts(profile::Store& files, std::filesystem::path 
     : files_(files), settingsFile_(std::move(settingsFile)), paths_(options.paths), now_(options.now),
       worker_(options.paths, options.mode, options.now, options.openDevice) {}
 
+std::filesystem::path standardDevice(const LinuxSystemPaths& paths, int port) {
+    return paths.dev / ("ttyS" + std::to_string(port - 1));
+}
+
 std::filesystem::path LinuxSerialPorts::devicePath(int port) const {
     const std::string key = "COM" + std::to_string(port);
-    const std::filesystem::path fallback = paths_.dev / ("ttyS" + std::to_string(port - 1));
+    const std::filesystem::path fallback = standardDevice(paths_, port);
     const std::string device = files_.readString(settingsFile_, "Devices", key, fallback.string());
     return device.empty() ? fallback : std::filesystem::path(device);
 }

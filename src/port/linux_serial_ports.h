@@ -82,4 +82,7 @@ class LinuxSerialPorts final : public PortHardware {
 // The address that stands in for a present port without an I/O address: nonzero and distinct per port.
 std::uint16_t standInAddress(int port);
 
+// The device of COM port (1 to 4) when the settings file names none: ttyS0 to ttyS3 in paths.dev.
+std::filesystem::path standardDevice(const LinuxSystemPaths& paths, int port);
+
 } // namespace quendal::port

@@ -13,6 +13,7 @@
 #include "platform/notification_lines.h"
 #include "platform/program_module.h"
 #include "platform/standard_error.h"
+#include "port/linux_serial_ports.h"
 #include "qt/application_loop.h"
 #include "qt/form_timers.h"
 #include "qt/meter_services.h"
@@ -22,6 +23,7 @@
 #include "qt/termination_signals.h"
 #include "store/profile.h"
 #include "store/program_files.h"
+#include "store/settings_file.h"
 
 #include <QCoreApplication>
 
@@ -42,10 +44,11 @@ void tellWhenNoPortIsWatched(quendal::core::Program& program, quendal::profile::
         return;
     }
     const std::filesystem::path settings = store::settingsPath(paths);
-    const std::string named = files.readString(settings, "Options", "COM-Port", "");
-    if (named.size() == 1 && named[0] >= '1' && named[0] <= '4') {
-        const std::string port = "COM" + named;
-        const std::string standard = "/dev/ttyS" + std::string(1, static_cast<char>(named[0] - 1));
+    // Read as the settings load reads it; a port it brings into the present ports' bounds is chosen.
+    const std::int32_t named = store::SettingsFile(files, settings).readInteger("Options", "COM-Port", 0);
+    if (named >= 1 && named <= 4) {
+        const std::string port = "COM" + std::to_string(named);
+        const std::string standard = port::standardDevice(port::LinuxSystemPaths{}, named).string();
         platform::writeStandardError(port + " aus " + settings.string() +
                                      " gibt es in diesem Rechner nicht: Quendal überwacht keine Leitung. "
                                      "Welches Gerät " +
