@@ -229,10 +229,6 @@ std::u32string collationKey(std::string_view text) {
     return key;
 }
 
-bool isAsciiText(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 int sign(int value) {
     return (value > 0) - (value < 0);
 }
@@ -307,18 +303,9 @@ std::string_view trimBlanks(std::string_view text) {
 // that is not.
 bool isValidUtf8(std::string_view bytes) {
     constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-    // Most texts are ASCII: told by their words alone, the last one overlapping the one before.
-    if (bytes.size() >= 8) {
-        std::uint64_t any = 0;
-        std::uint64_t word = 0;
-        for (std::size_t i = 0; i + 8 <= bytes.size(); i += 8) {
-            std::memcpy(&word, bytes.data() + i, sizeof word);
-            any |= word;
-        }
-        std::memcpy(&word, bytes.data() + bytes.size() - 8, sizeof word);
-        if (((any | word) & kHighBits) == 0) {
-            return true;
-        }
+    // Most texts are ASCII: told by their words alone.
+    if (isAsciiText(bytes)) {
+        return true;
     }
     for (std::size_t i = 0; i < bytes.size();) {
         if (i + 8 <= bytes.size()) {

@@ -20,6 +20,24 @@ inline constexpr std::size_t kMaxTextLength = 255;
 
 std::size_t characterCount(std::string_view text);
 
+// Whether the bytes are all ASCII, eight at a time, inline: most texts of the program and of its logs are,
+// and a line of a log is asked once.
+inline bool isAsciiText(std::string_view text) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    const char* data = text.data();
+    std::uint64_t any = 0;
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, data + at, sizeof word);
+        any |= word;
+    }
+    for (; at < text.size(); ++at) {
+        any |= static_cast<unsigned char>(data[at]);
+    }
+    return (any & kHighBits) == 0;
+}
+
 // Whether two texts are the same, compared in place eight bytes at a time: for texts of a few bytes
 // compared many times over (a destination, a currency, for each line of a log), cheaper than a call of
 // memcmp.

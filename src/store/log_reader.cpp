@@ -245,22 +245,6 @@ std::size_t firstEqualsSign(std::string_view line, std::size_t from) {
     return at;
 }
 
-// Whether the bytes are all ASCII, eight at a time.
-bool isAscii(const char* data, std::size_t size) {
-    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-    std::uint64_t any = 0;
-    std::size_t at = 0;
-    for (; at + 8 <= size; at += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, data + at, sizeof word);
-        any |= word;
-    }
-    for (; at < size; ++at) {
-        any |= static_cast<unsigned char>(data[at]);
-    }
-    return (any & kHighBits) == 0;
-}
-
 // The text in place of the string's, in its room: an append to the emptied string, which costs less than
 // assign for a text of a few bytes.
 void assignText(std::string& to, std::string_view text) {
@@ -355,7 +339,7 @@ bool readLaidEntry(std::string_view b, const platform::RegionalSettings& regiona
     // only ones looked at here, stay what they are, so only the texts taken from it are decoded. Every
     // byte outside the destination and the currency has been found to be ASCII, so the line is UTF-8
     // when these two are; most lines are ASCII from the destination to the currency, told in one look.
-    if (isAscii(data + destinationBegin, currencyEnd - destinationBegin) ||
+    if (isAsciiText(std::string_view(data + destinationBegin, currencyEnd - destinationBegin)) ||
         (isValidUtf8(destination) && isValidUtf8(currency))) {
         if (!sameShortText(call.destination, destination)) {
             assignText(call.destination, destination);
